@@ -1,0 +1,14 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Velmoria: a solitaire adventure in seven locations."};
+    bool headless = false;
+    int frames = 0;
+    app.add_flag("--headless", headless, "Run the game screen without a window");
+    app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}

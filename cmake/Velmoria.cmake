@@ -1,0 +1,73 @@
+# Every folder with a CMakeLists.txt under src/, apps/, tests/ and bench/ is a room of its own,
+# found here so that adding a room never means editing a shared list.
+
+set(VELMORIA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+if(VELMORIA_WERROR)
+  list(APPEND VELMORIA_WARNINGS -Werror)
+endif()
+if(VELMORIA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Where the game finds its data when it runs from the build tree.
+set(VELMORIA_SOURCE_ASSETS ${CMAKE_SOURCE_DIR}/assets)
+
+function(velmoria_add_rooms root)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${root}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(file IN LISTS lists)
+    get_filename_component(dir ${file} DIRECTORY)
+    # Nested rooms are added by their parent room.
+    get_filename_component(parent ${dir} DIRECTORY)
+    set(nested OFF)
+    while(NOT parent STREQUAL root AND NOT parent STREQUAL "/")
+      if(EXISTS ${parent}/CMakeLists.txt)
+        set(nested ON)
+      endif()
+      get_filename_component(parent ${parent} DIRECTORY)
+    endwhile()
+    if(NOT nested)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+function(velmoria_target_defaults target)
+  target_compile_options(${target} PRIVATE ${VELMORIA_WARNINGS})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+endfunction()
+
+# velmoria_library(NAME [DEPS targets...]): a static library from every .cpp below the current folder.
+function(velmoria_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  velmoria_target_defaults(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# velmoria_test(NAME [DEPS targets...]): one GoogleTest program from every *_test.cpp below the current folder.
+function(velmoria_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  add_executable(${name} ${sources})
+  velmoria_target_defaults(${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  find_package(GTest REQUIRED)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    VELMORIA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    VELMORIA_SOURCE_ASSETS="${VELMORIA_SOURCE_ASSETS}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# velmoria_bench(NAME SOURCES... [DEPS targets...]): a Google Benchmark program.
+function(velmoria_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  velmoria_target_defaults(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
