@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/io/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Decoded sound: 16-bit samples, interleaved, with a device buffer when a device is open.
+class AudioClip {
+public:
+    // An Ogg Vorbis file, decoded whole.
+    static Result<std::shared_ptr<AudioClip>> LoadOgg(const std::filesystem::path& path);
+    // Samples made in memory (tests, generated sounds). One or two channels.
+    static Result<std::shared_ptr<AudioClip>> FromSamples(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate);
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int Channels() const { return channels_; }
+    int SampleRate() const { return sampleRate_; }
+    size_t Frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+    // Length in seconds.
+    float Length() const { return static_cast<float>(Frames()) / static_cast<float>(sampleRate_); }
+    // The device buffer, 0 without a device.
+    unsigned Buffer() const { return buffer_; }
+
+private:
+    AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate);
+
+    std::string name_;
+    std::vector<std::int16_t> samples_;
+    int channels_;
+    int sampleRate_;
+    unsigned buffer_ = 0;
+};
+
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The sound device, opened on first use. When no device can be opened the game runs silent:
+// every source still keeps its clock, so code that waits for a sound to end still moves on.
+class AudioDevice {
+public:
+    // True when sound reaches a device (OpenAL's null driver counts: it mixes and discards).
+    static bool Available();
+    // True when the device can filter sources (low-pass).
+    static bool HasFilters();
+    static std::string Name();
+    // Closes the device; the next use opens it again. Sources and clips must be gone first.
+    static void Shutdown();
+};
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/render/Image.h"
+#include "platform/math/Vector.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform {
+
+enum class BlendMode { Alpha, Additive };
+
+// Texture coordinates of a quad's corners: u right, v down, both 0..1 across the picture.
+struct UvRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// One drawing surface and its textures: a window's renderer, or a software renderer on an
+// image in memory that needs no display at all. Textures are cached by an owner id and a
+// variant (a size bucket, a text revision) and dropped when unused for a while.
+class Canvas {
+public:
+    // Draws into memory with SDL's software renderer; works with no video driver.
+    static std::unique_ptr<Canvas> Offscreen(int width, int height);
+    // Draws into the window (accelerated when possible, else software).
+    static std::unique_ptr<Canvas> ForWindow(SDL_Window* window);
+
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Output size in pixels (a window's drawable size, which is larger on dense displays).
+    int Width() const;
+    int Height() const;
+    // Offscreen canvases take a new size; window canvases follow their window.
+    void Resize(int width, int height);
+
+    void Clear(Color color);
+    // Draws the texture on the quad given by its screen corners in the order top-left,
+    // top-right, bottom-right, bottom-left of the picture. Any shape is allowed, so a turned
+    // card narrows and a card seen from behind still shows.
+    void DrawQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corners, UvRect uv, Color tint, BlendMode blend);
+    // A tinted quad with no texture.
+    void FillQuad(const std::array<Vector2, 4>& corners, Color color, BlendMode blend);
+
+    // The cached texture of (owner, variant), made with make() the first time it is asked for.
+    // Null when the picture is empty or the texture cannot be created.
+    SDL_Texture* Texture(std::uint64_t owner, std::uint64_t variant, const std::function<Image()>& make);
+    // A fresh owner id for Texture(): sprites, labels and anything else that caches pictures.
+    static std::uint64_t NewOwnerId();
+    // A soft round spot, white in the middle, fading to clear at the edge (lights, particles).
+    SDL_Texture* SoftSpot();
+    // Ends a frame: textures not used for a while are released.
+    void EndFrame();
+    size_t CachedTextures() const { return textures_.size(); }
+
+    // What has been drawn so far, as an RGBA image.
+    Image ReadPixels() const;
+    void Present();
+
+private:
+    Canvas(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
+
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastFrame = 0;
+    };
+    struct Key {
+        std::uint64_t owner, variant;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return std::hash<std::uint64_t>{}(k.owner * 0x9E3779B97F4A7C15ull ^ k.variant); }
+    };
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_; // offscreen only
+    SDL_Window* window_;   // window only
+    std::unordered_map<Key, Entry, KeyHash> textures_;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace platform

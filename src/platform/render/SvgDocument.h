@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/io/Result.h"
+#include "platform/render/Image.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+// A parsed SVG picture that can be rasterised at any pixel size.
+class SvgDocument {
+public:
+    static Result<SvgDocument> Load(const std::filesystem::path& path);
+    static Result<SvgDocument> Parse(std::span<const std::uint8_t> bytes);
+
+    // The picture's own size in pixels (its width and height attributes).
+    Vector2 Size() const { return size_; }
+
+    // The whole picture scaled into width x height pixels.
+    Image Rasterize(int width, int height) const;
+
+private:
+    struct Handle;
+    explicit SvgDocument(std::shared_ptr<Handle> handle, Vector2 size) : handle_(std::move(handle)), size_(size) {}
+
+    std::shared_ptr<Handle> handle_;
+    Vector2 size_;
+};
+
+} // namespace platform

@@ -1,0 +1,154 @@
+#include "platform/window/Screen.h"
+
+#include "platform/io/Log.h"
+#include "platform/io/Process.h"
+
+#include <SDL.h>
+
+#include <cctype>
+
+namespace platform {
+
+namespace {
+
+struct ScreenState {
+    Window* window = nullptr;
+    Resolution offscreen{1920, 1080};
+    bool fullScreen = false;
+    bool neverSleep = false;
+    bool cursorVisible = true;
+    bool quit = false;
+};
+
+ScreenState& State()
+{
+    static ScreenState state;
+    return state;
+}
+
+} // namespace
+
+void Screen::Attach(Window* window)
+{
+    State().window = window;
+    if (window) {
+        State().fullScreen = window->IsFullScreen();
+        SDL_ShowCursor(State().cursorVisible ? SDL_ENABLE : SDL_DISABLE);
+    }
+}
+
+void Screen::SetOffscreenResolution(Resolution size)
+{
+    State().offscreen = size;
+}
+
+int Screen::Width()
+{
+    return State().window ? State().window->Size().width : State().offscreen.width;
+}
+
+int Screen::Height()
+{
+    return State().window ? State().window->Size().height : State().offscreen.height;
+}
+
+Resolution Screen::CurrentResolution()
+{
+    return State().window ? State().window->DisplayResolution() : State().offscreen;
+}
+
+void Screen::SetResolution(int width, int height, bool fullScreen)
+{
+    ScreenState& s = State();
+    s.fullScreen = fullScreen;
+    if (s.window)
+        s.window->SetResolution(width, height, fullScreen);
+    else if (width > 0 && height > 0)
+        s.offscreen = {width, height};
+}
+
+bool Screen::FullScreen()
+{
+    return State().window ? State().window->IsFullScreen() : State().fullScreen;
+}
+
+void Screen::SetNeverSleep(bool neverSleep)
+{
+    State().neverSleep = neverSleep;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (neverSleep)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+}
+
+bool Screen::NeverSleep()
+{
+    return State().neverSleep;
+}
+
+void Screen::SetCursorVisible(bool visible)
+{
+    State().cursorVisible = visible;
+    if (State().window)
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool Screen::CursorVisible()
+{
+    return State().cursorVisible;
+}
+
+SystemLanguage Screen::LanguageOfLocale(std::string_view locale)
+{
+    std::string code;
+    for (char c : locale) {
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            break;
+        code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    if (code == "en")
+        return SystemLanguage::English;
+    if (code == "ru")
+        return SystemLanguage::Russian;
+    if (code == "de")
+        return SystemLanguage::German;
+    return SystemLanguage::Other;
+}
+
+SystemLanguage Screen::Language()
+{
+    // SDL reads LC_ALL, LC_MESSAGES, LANG and LANGUAGE; the first preference wins.
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    SystemLanguage language = SystemLanguage::Other;
+    if (locales && locales[0].language)
+        language = LanguageOfLocale(locales[0].language);
+    SDL_free(locales);
+    return language;
+}
+
+bool Screen::OpenUrl(const std::string& url)
+{
+    auto started = Process::OpenWithDesktop(url);
+    if (!started)
+        Log::Error("cannot open " + url + ": " + started.ErrorMessage());
+    return started.Ok();
+}
+
+void Screen::Quit()
+{
+    State().quit = true;
+}
+
+bool Screen::QuitRequested()
+{
+    return State().quit;
+}
+
+void Screen::Reset()
+{
+    State() = ScreenState{};
+}
+
+} // namespace platform

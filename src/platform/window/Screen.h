@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/window/Window.h"
+
+#include <string>
+
+namespace platform {
+
+enum class SystemLanguage { English, Russian, German, Other };
+
+// Screen and system services for the game: resolution, full screen, screen sleep, the
+// system pointer, the system language, web addresses and quitting. They act on the window
+// attached here; with none (offscreen runs, tests) they keep the values asked for, so the
+// game reads back what it set.
+class Screen {
+public:
+    static void Attach(Window* window);
+    // The size the game draws at when no window is attached.
+    static void SetOffscreenResolution(Resolution size);
+
+    // The game's drawing size in screen coordinates.
+    static int Width();
+    static int Height();
+    // The display's own resolution.
+    static Resolution CurrentResolution();
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool FullScreen();
+
+    // Never lets the screen sleep while true; false lets the system decide.
+    static void SetNeverSleep(bool neverSleep);
+    static bool NeverSleep();
+    static void SetCursorVisible(bool visible);
+    static bool CursorVisible();
+
+    static SystemLanguage Language();
+    // The language of a locale name such as "ru_RU.UTF-8", "de" or "en-GB".
+    static SystemLanguage LanguageOfLocale(std::string_view locale);
+
+    // Opens a web address with the desktop's handler (an argument, never a shell line).
+    static bool OpenUrl(const std::string& url);
+
+    // Asks the frame loop to end after this frame.
+    static void Quit();
+    static bool QuitRequested();
+    // Back to no window, 1920 x 1080 offscreen, pointer shown, sleeping allowed (tests).
+    static void Reset();
+};
+
+} // namespace platform

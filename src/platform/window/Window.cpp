@@ -1,0 +1,109 @@
+#include "platform/window/Window.h"
+
+#include "platform/io/Log.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+bool VideoStarted()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("cannot open the display: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+Resolution WindowedSize(Resolution display, Resolution asked)
+{
+    if (asked.width > 0 && asked.height > 0)
+        return asked;
+    const int width = static_cast<int>(static_cast<float>(display.width) * 0.8f);
+    return {width, static_cast<int>(static_cast<float>(width) / 1.7777f)};
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options)
+{
+    if (!VideoStarted())
+        return nullptr;
+    SDL_DisplayMode mode{};
+    Resolution display{1920, 1080};
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
+        display = {mode.w, mode.h};
+    const Resolution size = options.fullScreen ? display : WindowedSize(display, options.size);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (!window) {
+        Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto canvas = Canvas::ForWindow(window);
+    if (!canvas) {
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(new Window(window, std::move(canvas)));
+}
+
+Window::~Window()
+{
+    canvas_.reset();
+    SDL_DestroyWindow(window_);
+}
+
+bool Window::PollEvents(const std::function<void(const SDL_Event&)>& handler)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            closed_ = true;
+        if (handler)
+            handler(event);
+    }
+    return !closed_;
+}
+
+Resolution Window::Size() const
+{
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+Resolution Window::DisplayResolution() const
+{
+    SDL_DisplayMode mode{};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDesktopDisplayMode(index < 0 ? 0 : index, &mode) != 0)
+        return Size();
+    return {mode.w, mode.h};
+}
+
+bool Window::IsFullScreen() const
+{
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetResolution(int width, int height, bool fullScreen)
+{
+    if (fullScreen) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    if (width > 0 && height > 0) {
+        SDL_SetWindowSize(window_, width, height);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+} // namespace platform
