@@ -11,6 +11,7 @@
 #include "core/ValueTypes.h"
 #include "platform/math/Vector.h"
 #include "platform/random/Random.h"
+#include "platform/xml/Xml.h"
 
 // Helpers shared by the whole game: shuffles, the flight curve, tolerant XML reading, array
 // sizing for the profile, interval mapping and opening a folder on the desktop.
@@ -62,6 +63,18 @@ public:
     // only and keeps C's depth, so a flight never changes the drawing layer on the way.
     static platform::Vector2 AS_BezierCurve(platform::Vector2 A, platform::Vector2 B, platform::Vector2 C, float t);
     static platform::Vector3 AS_BezierCurve(platform::Vector3 A, platform::Vector3 B, platform::Vector3 C, float t);
+
+    // An attribute's value, or the default when the attribute is missing or does not parse.
+    // Numbers are read the same way whatever the user's locale: "." is the decimal point.
+    static std::string TryParseString(const platform::XmlAttribute& attribute, std::string def);
+    static int32_t TryParseInt(const platform::XmlAttribute& attribute, int32_t def);
+    static float TryParseFloat(const platform::XmlAttribute& attribute, float def);
+    // "true" or "false" in any letter case.
+    static bool TryParseBool(const platform::XmlAttribute& attribute, bool def);
+    // Attributes "X", "Y" (and "Z"), each defaulting to the default's component; a missing
+    // element gives the whole default.
+    static platform::Vector2 TryParseVector2(const platform::XmlNode& node, platform::Vector2 def);
+    static platform::Vector3 TryParseVector3(const platform::XmlNode& node, platform::Vector3 def);
 
     // True when the array exists and has exactly n elements. Arrays of the profile may be
     // absent (std::optional or a pointer); plain containers always exist.
