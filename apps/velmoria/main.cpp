@@ -1,3 +1,5 @@
+#include "platform/io/Paths.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -9,6 +11,9 @@ int main(int argc, char** argv)
     int frames = 0;
     app.add_flag("--headless", headless, "Run the game screen without a window");
     app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir, "Read the game's data from this folder")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
+    if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
     return 0;
 }
