@@ -12,6 +12,10 @@
 
 #include "platform/io/Process.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using platform::Vector2;
 using platform::Vector3;
 using platform::XmlDocument;
@@ -98,6 +102,15 @@ TEST(F_TryParse, VectorsFallBackPerComponent)
 
 namespace {
 
+// glibc's setlocale keeps one allocation of its search path when LOCPATH is set; that memory is
+// the C library's, so the leak checker looks away while locales are switched.
+struct LocaleSwitch {
+#if defined(__SANITIZE_ADDRESS__)
+    LocaleSwitch() { __lsan_disable(); }
+    ~LocaleSwitch() { __lsan_enable(); }
+#endif
+};
+
 // Switches the C and C++ locales to German (decimal comma) and restores them afterwards. When
 // the system has no German locale but can build one, it is built into a temporary folder.
 class GermanLocale : public ::testing::Test {
@@ -112,6 +125,7 @@ protected:
 
     void TearDown() override
     {
+        LocaleSwitch quiet;
         std::locale::global(savedCpp);
         std::setlocale(LC_ALL, savedC.c_str());
         if (savedLocPath) ::setenv("LOCPATH", savedLocPath->c_str(), 1);
@@ -121,6 +135,7 @@ protected:
 
     bool Activate()
     {
+        LocaleSwitch quiet;
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
             if (!std::setlocale(LC_ALL, name)) continue;
             try {
