@@ -118,7 +118,7 @@ Result<std::vector<fs::path>> Files::List(const fs::path& folder, std::string_vi
     std::vector<fs::path> found;
     for (const fs::directory_entry& entry : entries) {
         if (!entry.is_regular_file(ec)) continue;
-        if (fnmatch(glob.c_str(), entry.path().filename().c_str(), FNM_PERIOD) == 0) found.push_back(entry.path());
+        if (fnmatch(glob.c_str(), entry.path().filename().c_str(), 0) == 0) found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
     return found;

@@ -74,7 +74,7 @@ TEST(Files, ListMatchesPatternsAmongFilesOnly) {
         const char* pattern;
         std::vector<std::string> names;
     } cases[] = {
-        {"*.sav", {"a.sav", "b.sav"}},
+        {"*.sav", {".hidden.sav", "a.sav", "b.sav"}},
         {"track_?.ogg", {"track_1.ogg"}},
         {"*.ogg", {"track_1.ogg", "track_10.ogg"}},
         {"*.wav", {}},
