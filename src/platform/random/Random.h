@@ -12,6 +12,8 @@ namespace platform {
 // SetReproducible(seed) is the one switch that makes every draw of the game repeatable: it
 // reseeds the shared generator and makes MakeShuffleGenerator hand out generators seeded from
 // a fixed sequence derived from the seed instead of the clock.
+//
+// Like the rest of the game, it is used from the main thread only.
 class Random {
 public:
     static void InitState(std::uint64_t seed);
