@@ -139,10 +139,14 @@ void Canvas::DrawQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corner
 
 void Canvas::FillQuad(const std::array<Vector2, 4>& corners, Color color, BlendMode blend)
 {
-    if (color.a <= 0)
-        return;
-    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
-    Geometry(renderer_, nullptr, corners, UvRect{}, color);
+    // Through a white texture: SDL's software renderer blends textured triangles in every
+    // mode but untextured ones only with plain alpha.
+    static const std::uint64_t owner = NewOwnerId();
+    DrawQuad(Texture(owner, 0, [] {
+        Image white(1, 1);
+        white.SetPixel(0, 0, Color::white());
+        return white;
+    }), corners, UvRect{}, color, blend);
 }
 
 SDL_Texture* Canvas::Texture(std::uint64_t owner, std::uint64_t variant, const std::function<Image()>& make)
