@@ -1,7 +1,10 @@
 # Every folder with a CMakeLists.txt under src/, apps/, tests/ and bench/ is a room of its own,
 # found here so that adding a room never means editing a shared list.
 
-set(VELMORIA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+set(VELMORIA_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND VELMORIA_WARNINGS -Wshadow=local)
+endif()
 if(VELMORIA_WERROR)
   list(APPEND VELMORIA_WARNINGS -Werror)
 endif()
@@ -59,8 +62,11 @@ function(velmoria_test name)
   target_compile_definitions(${name} PRIVATE
     VELMORIA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     VELMORIA_SOURCE_ASSETS="${VELMORIA_SOURCE_ASSETS}")
+  # Tests never touch the real user's folders: the XDG homes point into the build tree.
+  set(home ${CMAKE_BINARY_DIR}/test-home)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT
+      "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_STATE_HOME=${home}/state;XDG_CACHE_HOME=${home}/cache")
 endfunction()
 
 # velmoria_bench(NAME SOURCES... [DEPS targets...]): a Google Benchmark program.
