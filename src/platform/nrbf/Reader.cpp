@@ -1,0 +1,559 @@
+#include "platform/nrbf/Reader.h"
+
+#include "platform/nrbf/RecordType.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace platform::nrbf {
+
+// The stream is little-endian, as is every machine the game runs on.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+std::size_t MinimumSize(PrimitiveType type)
+{
+    switch (type) {
+    case PrimitiveType::Int16: case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single: return 4;
+    case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
+    case PrimitiveType::TimeSpan: case PrimitiveType::DateTime: return 8;
+    default: return 1; // bytes, booleans, and the variable-length char and decimal
+    }
+}
+
+bool ValidPrimitive(std::uint8_t code)
+{
+    return code >= 1 && code <= 16 && code != 4;
+}
+
+bool ValidUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t extra = 0;
+        char32_t code = 0;
+        if (c < 0x80) { ++i; continue; }
+        if ((c & 0xE0) == 0xC0) { extra = 1; code = c & 0x1F; }
+        else if ((c & 0xF0) == 0xE0) { extra = 2; code = c & 0x0F; }
+        else if ((c & 0xF8) == 0xF0) { extra = 3; code = c & 0x07; }
+        else return false;
+        if (i + extra >= s.size()) return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            code = (code << 6) | (d & 0x3F);
+        }
+        static constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+class Parser {
+public:
+    Parser(std::span<const std::uint8_t> bytes, const ReadLimits& limits) : in_(bytes), limits_(limits) {}
+
+    Graph Run()
+    {
+        if (ReadByte("the stream header") != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
+            Fail(0, "expected the stream header (record type 0)");
+        const std::int32_t rootId = ReadInt32("the root id");
+        ReadInt32("the header id");
+        const std::int32_t major = ReadInt32("the major version");
+        const std::int32_t minor = ReadInt32("the minor version");
+        if (major != 1 || minor != 0)
+            Fail(9, "expected format version 1.0, found " + std::to_string(major) + "." + std::to_string(minor));
+
+        for (;;) {
+            const std::size_t at = pos_;
+            const std::uint8_t type = ReadByte("a record");
+            if (type == static_cast<std::uint8_t>(RecordType::MessageEnd)) break;
+            if (type == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
+                ReadLibrary();
+                continue;
+            }
+            if (!IsObjectRecord(type))
+                Fail(at, "expected an object record, found record type " + std::to_string(type));
+            ReadObject(type, at, false);
+        }
+        if (pos_ != in_.size())
+            Fail(pos_, std::to_string(in_.size() - pos_) + " bytes follow the message end");
+
+        Resolve();
+        const auto root = byId_.find(rootId);
+        if (root == byId_.end()) Fail(1, "the root id " + std::to_string(rootId) + " names no object");
+        graph_.root = root->second;
+        return std::move(graph_);
+    }
+
+private:
+    struct Fixup {
+        std::uint32_t object;
+        std::uint32_t slot;
+        std::size_t offset;
+        std::int32_t id;
+        TypeInfo declared;
+    };
+
+    [[noreturn]] static void Fail(std::size_t offset, const std::string& what)
+    {
+        throw FormatError("at byte " + std::to_string(offset) + ": " + what);
+    }
+
+    void Need(std::size_t count, const char* what)
+    {
+        if (in_.size() - pos_ < count)
+            Fail(pos_, std::string("the stream ends inside ") + what);
+    }
+
+    std::uint8_t ReadByte(const char* what)
+    {
+        Need(1, what);
+        return in_[pos_++];
+    }
+
+    template <class T>
+    T ReadRaw(const char* what)
+    {
+        Need(sizeof(T), what);
+        T value;
+        std::memcpy(&value, in_.data() + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return value;
+    }
+
+    std::int32_t ReadInt32(const char* what) { return ReadRaw<std::int32_t>(what); }
+
+    // A count or length: never negative, and never more than what the rest of the stream could hold.
+    std::size_t ReadCount(const char* what, std::size_t bytesEach)
+    {
+        const std::size_t at = pos_;
+        const std::int32_t n = ReadInt32(what);
+        if (n < 0) Fail(at, std::string("negative ") + what + " " + std::to_string(n));
+        if (bytesEach && static_cast<std::size_t>(n) > (in_.size() - pos_) / bytesEach)
+            Fail(at, std::string(what) + " " + std::to_string(n) + " is more than the stream holds");
+        return static_cast<std::size_t>(n);
+    }
+
+    std::string ReadString(const char* what)
+    {
+        const std::size_t at = pos_;
+        std::uint32_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            if (shift > 28) Fail(at, std::string("bad length prefix of ") + what);
+            const std::uint8_t b = ReadByte(what);
+            length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) break;
+        }
+        if (length > 0x7FFFFFFF) Fail(at, std::string("bad length prefix of ") + what);
+        Need(length, what);
+        std::string text(reinterpret_cast<const char*>(in_.data() + pos_), length);
+        if (!ValidUtf8(text)) Fail(pos_, std::string(what) + " is not valid UTF-8");
+        pos_ += length;
+        return text;
+    }
+
+    void ReadLibrary()
+    {
+        const std::size_t at = pos_;
+        const std::int32_t id = ReadInt32("a library id");
+        std::string name = ReadString("a library name");
+        if (!libraries_.emplace(id, std::move(name)).second)
+            Fail(at, "library id " + std::to_string(id) + " is defined twice");
+    }
+
+    static bool IsObjectRecord(std::uint8_t type)
+    {
+        switch (static_cast<RecordType>(type)) {
+        case RecordType::ClassWithId: case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes: case RecordType::BinaryObjectString:
+        case RecordType::BinaryArray: case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject: case RecordType::ArraySingleString:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    std::uint32_t Reserve(std::int32_t id, std::size_t at, bool inPlace)
+    {
+        if (id == 0) Fail(at, "object id 0 is not allowed");
+        if (graph_.objects.size() >= limits_.maxObjects)
+            Fail(at, "more than " + std::to_string(limits_.maxObjects) + " objects");
+        const auto index = static_cast<std::uint32_t>(graph_.objects.size());
+        if (!byId_.emplace(id, index).second) Fail(at, "object id " + std::to_string(id) + " is defined twice");
+        graph_.objects.push_back(Object{id, inPlace, StringObject{}});
+        return index;
+    }
+
+    void CountValues(std::size_t n)
+    {
+        values_ += n;
+        if (values_ > limits_.maxValues)
+            Fail(pos_, "more than " + std::to_string(limits_.maxValues) + " values in the stream");
+    }
+
+    TypeInfo ReadPrimitiveType(TypeInfo info)
+    {
+        const std::size_t at = pos_;
+        const std::uint8_t code = ReadByte("a primitive type");
+        if (!ValidPrimitive(code)) Fail(at, "unknown primitive type " + std::to_string(code));
+        info.primitive = static_cast<PrimitiveType>(code);
+        return info;
+    }
+
+    // The extra part of a type that its binary type calls for.
+    TypeInfo ReadTypeDetail(BinaryType type)
+    {
+        TypeInfo info;
+        info.type = type;
+        switch (type) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray:
+            return ReadPrimitiveType(info);
+        case BinaryType::SystemClass:
+            info.className = ReadString("a class name");
+            return info;
+        case BinaryType::Class: {
+            info.className = ReadString("a class name");
+            const std::size_t at = pos_;
+            const std::int32_t library = ReadInt32("a library id");
+            const auto found = libraries_.find(library);
+            if (found == libraries_.end()) Fail(at, "library id " + std::to_string(library) + " is not defined");
+            info.library = found->second;
+            return info;
+        }
+        default:
+            return info;
+        }
+    }
+
+    BinaryType ReadBinaryType()
+    {
+        const std::size_t at = pos_;
+        const std::uint8_t code = ReadByte("a binary type");
+        if (code > 7) Fail(at, "unknown binary type " + std::to_string(code));
+        return static_cast<BinaryType>(code);
+    }
+
+    std::shared_ptr<const ClassInfo> ReadClassInfo(std::int32_t& id, bool system)
+    {
+        auto info = std::make_shared<ClassInfo>();
+        id = ReadInt32("an object id");
+        info->name = ReadString("a class name");
+        const std::size_t count = ReadCount("member count", 2);
+        info->members.resize(count);
+        for (auto& member : info->members) member.name = ReadString("a member name");
+        std::vector<BinaryType> types(count);
+        for (auto& type : types) type = ReadBinaryType();
+        for (std::size_t i = 0; i < count; ++i) info->members[i].type = ReadTypeDetail(types[i]);
+        if (!system) {
+            const std::size_t libraryAt = pos_;
+            const std::int32_t library = ReadInt32("a library id");
+            const auto found = libraries_.find(library);
+            if (found == libraries_.end())
+                Fail(libraryAt, "library id " + std::to_string(library) + " is not defined");
+            info->library = found->second;
+            if (info->library.empty()) Fail(libraryAt, "empty library name for class " + info->name);
+        }
+        return info;
+    }
+
+    std::uint32_t ReadObject(std::uint8_t type, std::size_t at, bool inPlace)
+    {
+        if (inPlace && ++depth_ > limits_.maxDepth)
+            Fail(at, "records nested more than " + std::to_string(limits_.maxDepth) + " deep");
+        std::uint32_t index = 0;
+        switch (static_cast<RecordType>(type)) {
+        case RecordType::ClassWithId: {
+            const std::int32_t id = ReadInt32("an object id");
+            const std::size_t metaAt = pos_;
+            const std::int32_t metadataId = ReadInt32("a metadata id");
+            const auto meta = classes_.find(metadataId);
+            if (meta == classes_.end())
+                Fail(metaAt, "metadata id " + std::to_string(metadataId) + " names no class read before");
+            index = ReadClass(id, at, inPlace, meta->second);
+            break;
+        }
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes: {
+            std::int32_t id = 0;
+            auto info = ReadClassInfo(id, type == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes));
+            index = ReadClass(id, at, inPlace, std::move(info));
+            break;
+        }
+        case RecordType::BinaryObjectString: {
+            const std::int32_t id = ReadInt32("an object id");
+            index = Reserve(id, at, inPlace);
+            graph_.objects[index].body = StringObject{ReadString("a string")};
+            break;
+        }
+        case RecordType::BinaryArray:
+            index = ReadBinaryArray(at, inPlace);
+            break;
+        case RecordType::ArraySinglePrimitive: {
+            const std::int32_t id = ReadInt32("an object id");
+            index = Reserve(id, at, inPlace);
+            ArrayObject array;
+            const std::size_t lengthAt = pos_;
+            const std::int32_t length = ReadInt32("an array length");
+            array.element = ReadPrimitiveType(PrimitiveTypeInfo());
+            if (length < 0 || static_cast<std::size_t>(length) > (in_.size() - pos_) / MinimumSize(array.element.primitive))
+                Fail(lengthAt, "array length " + std::to_string(length) + " is more than the stream holds");
+            array.lengths = {length};
+            CountValues(static_cast<std::size_t>(length));
+            array.elements.reserve(static_cast<std::size_t>(length));
+            for (std::int32_t i = 0; i < length; ++i) array.elements.push_back(ReadPrimitive(array.element.primitive));
+            graph_.objects[index].body = std::move(array);
+            break;
+        }
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString: {
+            const std::int32_t id = ReadInt32("an object id");
+            index = Reserve(id, at, inPlace);
+            ArrayObject array;
+            array.element.type = type == static_cast<std::uint8_t>(RecordType::ArraySingleObject) ? BinaryType::Object
+                                                                                                   : BinaryType::String;
+            const std::size_t length = ReadCount("array length", 0);
+            array.lengths = {static_cast<std::int32_t>(length)};
+            array.elements = ReadElements(index, array.element, length);
+            graph_.objects[index].body = std::move(array);
+            break;
+        }
+        default:
+            Fail(at, "expected an object record, found record type " + std::to_string(type));
+        }
+        if (inPlace) --depth_;
+        return index;
+    }
+
+    std::uint32_t ReadClass(std::int32_t id, std::size_t at, bool inPlace, std::shared_ptr<const ClassInfo> info)
+    {
+        const std::uint32_t index = Reserve(id, at, inPlace);
+        classes_.emplace(id, info);
+        ClassObject object;
+        CountValues(info->members.size());
+        object.values.reserve(info->members.size());
+        for (std::size_t i = 0; i < info->members.size(); ++i)
+            object.values.push_back(ReadValue(info->members[i].type, index, static_cast<std::uint32_t>(i)));
+        object.info = std::move(info);
+        graph_.objects[index].body = std::move(object);
+        return index;
+    }
+
+    std::uint32_t ReadBinaryArray(std::size_t at, bool inPlace)
+    {
+        const std::int32_t id = ReadInt32("an object id");
+        const std::uint32_t index = Reserve(id, at, inPlace);
+        ArrayObject array;
+        const std::size_t shapeAt = pos_;
+        const std::uint8_t shape = ReadByte("an array shape");
+        if (shape > 5) Fail(shapeAt, "unknown array shape " + std::to_string(shape));
+        array.shape = static_cast<ArrayShape>(shape);
+        const std::size_t rankAt = pos_;
+        const std::size_t rank = ReadCount("array rank", 4);
+        const bool single = array.shape == ArrayShape::Single || array.shape == ArrayShape::Jagged ||
+                            array.shape == ArrayShape::SingleOffset || array.shape == ArrayShape::JaggedOffset;
+        if (rank == 0 || rank > 32 || (single && rank != 1))
+            Fail(rankAt, "array rank " + std::to_string(rank) + " does not fit its shape");
+        std::uint64_t total = 1;
+        for (std::size_t d = 0; d < rank; ++d) {
+            const std::size_t length = ReadCount("array length", 0);
+            array.lengths.push_back(static_cast<std::int32_t>(length));
+            total *= length;
+            if (total > limits_.maxValues) Fail(rankAt, "array of " + std::to_string(total) + " elements is too large");
+        }
+        if (shape >= 3)
+            for (std::size_t d = 0; d < rank; ++d) array.lowerBounds.push_back(ReadInt32("an array lower bound"));
+        array.element = ReadTypeDetail(ReadBinaryType());
+        array.elements = ReadElements(index, array.element, static_cast<std::size_t>(total));
+        graph_.objects[index].body = std::move(array);
+        return index;
+    }
+
+    std::vector<Value> ReadElements(std::uint32_t owner, const TypeInfo& type, std::size_t count)
+    {
+        std::vector<Value> elements;
+        if (type.type == BinaryType::Primitive) {
+            if (count > (in_.size() - pos_) / MinimumSize(type.primitive))
+                Fail(pos_, "array of " + std::to_string(count) + " elements is more than the stream holds");
+            CountValues(count);
+            elements.reserve(count);
+            for (std::size_t i = 0; i < count; ++i) elements.push_back(ReadPrimitive(type.primitive));
+            return elements;
+        }
+        // Runs of nulls take a few bytes for any number of elements, so memory grows with what
+        // was actually read, under the value budget, rather than with the stated length.
+        elements.reserve(std::min(count, in_.size() - pos_));
+        while (elements.size() < count) {
+            const std::size_t at = pos_;
+            const std::uint8_t peek = in_.size() > pos_ ? in_[pos_] : 0xFF;
+            std::size_t nulls = 0;
+            if (peek == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)) {
+                ++pos_;
+                nulls = ReadByte("a null count");
+            } else if (peek == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple)) {
+                ++pos_;
+                nulls = ReadCount("null count", 0);
+            } else {
+                CountValues(1);
+                elements.push_back(ReadValue(type, owner, static_cast<std::uint32_t>(elements.size())));
+                continue;
+            }
+            if (nulls == 0 || nulls > count - elements.size())
+                Fail(at, "a run of " + std::to_string(nulls) + " nulls does not fit the array");
+            CountValues(nulls);
+            elements.resize(elements.size() + nulls, Null{});
+        }
+        return elements;
+    }
+
+    Value ReadPrimitive(PrimitiveType type)
+    {
+        switch (type) {
+        case PrimitiveType::Boolean: return ReadByte("a boolean") != 0;
+        case PrimitiveType::Byte: return ReadByte("a byte");
+        case PrimitiveType::SByte: return static_cast<std::int8_t>(ReadByte("a byte"));
+        case PrimitiveType::Char: return ReadChar();
+        case PrimitiveType::Decimal:
+            graph_.decimals.push_back(ReadString("a decimal"));
+            return Decimal{static_cast<std::uint32_t>(graph_.decimals.size() - 1)};
+        case PrimitiveType::Double: return ReadRaw<double>("a double");
+        case PrimitiveType::Int16: return ReadRaw<std::int16_t>("an Int16");
+        case PrimitiveType::Int32: return ReadRaw<std::int32_t>("an Int32");
+        case PrimitiveType::Int64: return ReadRaw<std::int64_t>("an Int64");
+        case PrimitiveType::Single: return ReadRaw<float>("a float");
+        case PrimitiveType::TimeSpan: return TimeSpan{ReadRaw<std::int64_t>("a time span")};
+        case PrimitiveType::DateTime: return DateTime{ReadRaw<std::uint64_t>("a date")};
+        case PrimitiveType::UInt16: return ReadRaw<std::uint16_t>("a UInt16");
+        case PrimitiveType::UInt32: return ReadRaw<std::uint32_t>("a UInt32");
+        case PrimitiveType::UInt64: return ReadRaw<std::uint64_t>("a UInt64");
+        }
+        Fail(pos_, "unknown primitive type");
+    }
+
+    Char ReadChar()
+    {
+        const std::size_t at = pos_;
+        const std::uint8_t first = ReadByte("a char");
+        const std::size_t extra = first < 0x80 ? 0 : (first & 0xE0) == 0xC0 ? 1 : (first & 0xF0) == 0xE0 ? 2 : 3;
+        Need(extra, "a char");
+        const std::string_view bytes(reinterpret_cast<const char*>(in_.data() + at), extra + 1);
+        if (!ValidUtf8(bytes)) Fail(at, "a char is not valid UTF-8");
+        pos_ += extra;
+        static constexpr std::uint8_t masks[] = {0x7F, 0x1F, 0x0F, 0x07};
+        char32_t code = first & masks[extra];
+        for (std::size_t k = 1; k <= extra; ++k) code = (code << 6) | (in_[at + k] & 0x3F);
+        return Char{code};
+    }
+
+    // A member value or array element of the declared type.
+    Value ReadValue(const TypeInfo& declared, std::uint32_t owner, std::uint32_t slot)
+    {
+        if (declared.type == BinaryType::Primitive) return ReadPrimitive(declared.primitive);
+        std::size_t at = pos_;
+        std::uint8_t type = ReadByte("a member value");
+        // A value may bring the library of its class with it.
+        while (type == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
+            ReadLibrary();
+            at = pos_;
+            type = ReadByte("a member value");
+        }
+        switch (static_cast<RecordType>(type)) {
+        case RecordType::ObjectNull:
+            return Null{};
+        case RecordType::MemberReference: {
+            const std::int32_t id = ReadInt32("a reference");
+            fixups_.push_back(Fixup{owner, slot, at, id, declared});
+            return Null{};
+        }
+        case RecordType::MemberPrimitiveTyped: {
+            if (declared.type != BinaryType::Object)
+                Fail(at, std::string("expected a value of type ") + Name(declared.type) + ", found a boxed primitive");
+            const TypeInfo boxed = ReadPrimitiveType(PrimitiveTypeInfo());
+            return ReadPrimitive(boxed.primitive);
+        }
+        default:
+            break;
+        }
+        if (!IsObjectRecord(type))
+            Fail(at, std::string("expected a value of type ") + Name(declared.type) + ", found record type " +
+                         std::to_string(type));
+        const std::uint32_t index = ReadObject(type, at, true);
+        CheckKind(declared, graph_.objects[index], at);
+        return Ref{index};
+    }
+
+    static void CheckKind(const TypeInfo& declared, const Object& object, std::size_t at)
+    {
+        const auto* array = std::get_if<ArrayObject>(&object.body);
+        bool fits = true;
+        switch (declared.type) {
+        case BinaryType::String:
+            fits = std::holds_alternative<StringObject>(object.body);
+            break;
+        case BinaryType::PrimitiveArray:
+            fits = array && array->lengths.size() == 1 && array->element.type == BinaryType::Primitive &&
+                   array->element.primitive == declared.primitive;
+            break;
+        case BinaryType::StringArray:
+            fits = array && array->element.type == BinaryType::String;
+            break;
+        case BinaryType::ObjectArray:
+            fits = array && array->element.type == BinaryType::Object;
+            break;
+        case BinaryType::SystemClass:
+        case BinaryType::Class:
+            fits = !std::holds_alternative<StringObject>(object.body);
+            break;
+        default:
+            break;
+        }
+        if (!fits)
+            Fail(at, std::string("expected ") + Name(declared.type) +
+                         (declared.className.empty() ? "" : " " + declared.className) + ", found " +
+                         (array ? "an array" : std::holds_alternative<StringObject>(object.body) ? "a string" : "a class"));
+    }
+
+    void Resolve()
+    {
+        for (const Fixup& fixup : fixups_) {
+            const auto found = byId_.find(fixup.id);
+            if (found == byId_.end())
+                Fail(fixup.offset, "reference to object id " + std::to_string(fixup.id) + ", which is not in the stream");
+            CheckKind(fixup.declared, graph_.objects[found->second], fixup.offset);
+            Object& owner = graph_.objects[fixup.object];
+            auto& values = std::holds_alternative<ClassObject>(owner.body) ? std::get<ClassObject>(owner.body).values
+                                                                           : std::get<ArrayObject>(owner.body).elements;
+            values[fixup.slot] = Ref{found->second};
+        }
+    }
+
+    std::span<const std::uint8_t> in_;
+    const ReadLimits& limits_;
+    std::size_t pos_ = 0;
+    std::size_t depth_ = 0;
+    std::size_t values_ = 0;
+    Graph graph_;
+    std::unordered_map<std::int32_t, std::uint32_t> byId_;
+    std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> classes_;
+    std::unordered_map<std::int32_t, std::string> libraries_;
+    std::vector<Fixup> fixups_;
+};
+
+} // namespace
+
+Graph Read(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
+{
+    return Parser(bytes, limits).Run();
+}
+
+} // namespace platform::nrbf
