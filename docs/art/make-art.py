@@ -312,13 +312,13 @@ def make_papers():
     # Joker card: a harlequin band of violet and gold diamonds.
     d = new("cards/paper_wild_1", CARD_W, CARD_H)
     paper_base(d, "#fff8ff", "#eedff3")
-    d.add(card_rect(7, fill="none", stroke=d.lin([(0, "#8d4bb5"), (1, "#5a2a7c")], 0, 0, 1, 1), sw=9))
-    spots = [(x, -104) for x in range(-64, 65, 16)] + [(x, 104) for x in range(-64, 65, 16)]
-    spots += [(-72, y) for y in range(-88, 89, 16)] + [(72, y) for y in range(-88, 89, 16)]
+    d.add(card_rect(5, fill="none", stroke=d.lin([(0, "#8d4bb5"), (1, "#5a2a7c")], 0, 0, 1, 1), sw=6.5))
+    spots = [(x, -107) for x in range(-60, 61, 12)] + [(x, 107) for x in range(-60, 61, 12)]
+    spots += [(-75, y) for y in range(-90, 91, 12)] + [(75, y) for y in range(-90, 91, 12)]
     for i, (x, y) in enumerate(spots):
         colour = GOLD_HI if i % 2 == 0 else "#e9c46a"
-        d.add(path(poly([(x, y - 4.5), (x + 4.5, y), (x, y + 4.5), (x - 4.5, y)]), colour, GOLD_LO, 0.5))
-    d.add(card_rect(12, fill="none", stroke=GOLD_LO, sw=1.2))
+        d.add(path(poly([(x, y - 3), (x + 3, y), (x, y + 3), (x - 3, y)]), colour, GOLD_LO, 0.4))
+    d.add(card_rect(9, fill="none", stroke=GOLD_LO, sw=1))
     d.add(card_rect(0.75, fill="none", stroke=PAPER_EDGE, sw=1.5))
     write(d)
 
@@ -561,12 +561,28 @@ def make_court(s, rank):
     if rank == 11:  # sash
         fig.append(path("M-44 36L36 96H52L-32 28Z", gold_fill(d), INK, 1.1))
     fig.append(emblem(d, s, 54))
+    # What each figure holds, on the side away from the corner marks' column.
+    if rank == 11:  # a spear over the shoulder
+        fig += [path("M34 96L36 -46", "none", INK, 6), path("M34 96L36 -46", "none", WOOD, 3.5),
+                path("M36 -72C41 -62 42 -54 36 -44C30 -54 31 -62 36 -72Z", steel(d), INK, 1.3),
+                rrect(32, -46, 8, 5, 2, gold_fill(d), INK, 1)]
+    elif rank == 12:  # a flower, light against the robe
+        petal = "#ffe08a" if s == 3 else "#f7b6cf"
+        petals = [circle(32 + 4.5 * math.cos(math.radians(a)), 36 + 4.5 * math.sin(math.radians(a)), 4.2, petal, INK, 0.9)
+                  for a in range(-90, 270, 72)]
+        fig += [path("M32 40C30 52 28 60 24 70", "none", "#2f6c40", 2.2), path("M28 56C22 52 20 54 18 50C24 48 26 52 28 56Z", "#4f9a62", INK, 0.8)]
+        fig += petals + [circle(32, 36, 3, GOLD_HI, INK, 0.8)]
+    else:  # a sceptre with an orb
+        fig += [path("M34 96L34 -28", "none", INK, 6.5), path("M34 96L34 -28", "none", GOLD, 4), path("M33 90L33 -26", "none", GOLD_HI, 1.2),
+                circle(34, -34, 7, gold_fill(d), INK, 1.3), path("M34 -45V-39M31 -42H37", "none", INK, 1.6),
+                circle(32, -36, 2, "#ffffff", opacity="0.7")]
     fig += face(d)
     if rank == 11:
         fig.append(path("M-17 -18C-19 -38 19 -38 17 -18C12 -26 -6 -30 -17 -18Z", hair, INK, 1.2))
         fig.append(path("M-17 -20C-20 -8 -17 0 -13 2L-13 -12Z M17 -20C20 -8 17 0 13 2L13 -12Z", hair, INK, 1.1))
-        fig.append(path("M-22 -30C-22 -44 24 -46 24 -31C14 -36 -12 -36 -22 -30Z", d.lin([(0, hi), (1, lo)]), INK, 1.3))
-        fig.append(path("M-21 -31C-10 -34 12 -34 23 -31", "none", GOLD, 2.2))
+        fig.append(path("M-24 -30C-30 -42 -10 -54 12 -50C28 -47 32 -38 24 -30C10 -35 -10 -35 -24 -30Z", d.lin([(0, hi), (1, lo)]), INK, 1.3))
+        fig.append(path("M-16 -44C-8 -49 4 -50 12 -47", "none", "#ffffff", 1.6, opacity="0.35"))
+        fig.append(path("M-23 -31C-10 -35 10 -35 24 -31", "none", GOLD, 2.4))
         fig.append(path("M14 -38C20 -52 30 -60 40 -62C34 -54 26 -46 16 -36Z", d.lin([(0, "#ffffff"), (1, GOLD_HI)]), INK, 1.1))
         fig.append(path("M15 -37C22 -48 30 -56 38 -60", "none", GOLD_LO, 0.8))
     elif rank == 12:
@@ -680,14 +696,19 @@ def draw_key(d):
 
 
 def draw_torch(d, lit=False):
-    parts = [path("M-6 -20L-4 50Q0 54 4 50L6 -20Z", wood(d), INK, 2),
-             path("M-10 -38Q0 -44 10 -38L8 -16Q0 -12 -8 -16Z", d.lin([(0, "#e8d2a6"), (1, "#a9885a")], 0, 0, 1, 0), INK, 2),
-             path("M-9 -31Q0 -26 9 -31M-8 -23Q0 -18 8 -23", "none", "#7d6140", 1.4)]
+    cloth = d.lin([(0, "#f0dcb0"), (1, "#a9885a")], 0, 0, 1, 0)
+    parts = [path("M-7 -18L-4 52Q0 56 4 52L7 -18Z", wood(d), INK, 2),
+             path("M-3 -10L-1 48", "none", WOOD_HI, 1.6, opacity="0.7"),
+             path("M-13 -44Q0 -52 13 -44L11 -14Q0 -8 -11 -14Z", cloth, INK, 2),
+             path("M-12 -36Q0 -30 12 -36M-11.5 -27Q0 -21 11.5 -27M-11 -19Q0 -13 11 -19", "none", "#7d6140", 1.6),
+             path("M-12 -40L10 -16M-2 -46L12 -30", "none", "#7d6140", 1, opacity="0.6")]
     if lit:
-        parts.append(g(draw_flame(d), "translate(0 -62) scale(0.62)"))
+        parts.append(g(draw_flame(d), "translate(0 -72) scale(0.66)"))
     else:
-        parts.append(path("M-10 -38Q0 -44 10 -38Q0 -34 -10 -38Z", "#3d2b1c", INK, 1.5))
-    return g(parts, "rotate(18) translate(0 6)" if not lit else "rotate(18) translate(0 14)")
+        # An unlit torch: a charred, pitch-soaked head.
+        parts.append(path("M-13 -44Q0 -52 13 -44Q12 -56 0 -58Q-12 -56 -13 -44Z", d.lin([(0, "#5a4030"), (1, "#1f1610")]), INK, 1.8))
+        parts.append(path("M-6 -52Q0 -55 5 -52", "none", "#8a6a50", 1.2))
+    return g(parts, "rotate(20) translate(0 10)" if not lit else "rotate(20) translate(0 18)")
 
 
 def draw_flame(d):
@@ -1084,17 +1105,17 @@ def make_overlays():
     d = new("overlays/roots", OV_W, OV_H)
     clip = d.clip(card_rect(-6))
     bark = d.lin([(0, "#8a5e36"), (1, "#4a2e16")], 0, 0, 1, 1)
-    main = [("M-92 124C-80 90 -70 60 -76 20C-80 -6 -70 -20 -60 -30", 13, 9, 5),
+    main = [("M-92 124C-80 90 -70 60 -76 24C-80 6 -72 -2 -62 -8", 13, 9, 5),
             ("M-92 124C-60 108 -30 112 -6 100C14 90 22 96 34 106", 12, 8, 4),
             ("M-76 40C-60 30 -44 36 -36 22", 6, 4, 2.5),
             ("M-40 108C-36 88 -22 78 -10 74", 6, 4, 2.5),
-            ("M-74 -4C-84 -14 -88 -24 -84 -34", 4, 3, 2)]
+            ("M-76 16C-84 8 -88 0 -86 -10", 4, 3, 2)]
     roots = []
     for dpath, w1, w2, w3 in main:
         roots += [path(dpath, "none", INK, w1 + 3), path(dpath, "none", bark, w1),
                   path(dpath, "none", "#a77a4c", w3, opacity="0.6", stroke_dasharray="14 10")]
     leaves = [path("M0 0C6 -6 14 -6 18 0C14 6 6 6 0 0Z", d.lin([(0, "#8fcf6a"), (1, "#3f8a3a")]), INK, 1, transform=f"translate({x} {y}) rotate({a})")
-              for x, y, a in ((-60, -30, -60), (-36, 22, -30), (-10, 74, -20), (34, 106, -40), (-84, -34, -100))]
+              for x, y, a in ((-62, -8, -40), (-36, 22, -30), (-10, 74, -20), (34, 106, -40), (-86, -10, -100))]
     d.add(g(drop_shadow(d, roots + leaves), clip_path=clip))
     write(d)
 
@@ -1238,7 +1259,7 @@ def table_scene(scale):
     i = 0
     rows = [(3, 1.55), (6, 1.1), (9, 0.55), (10, 0)]
     for r, (count, _) in enumerate(rows):
-        y = 200 + r * sy * 0.5
+        y = 190 + r * sy * 0.62
         for c in range(count):
             if r == 0:
                 x = 960 + (c - 1) * sx * 3
