@@ -1,0 +1,43 @@
+#include "platform/host/Host.h"
+
+#include "platform/host/Application.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+
+Host::Host(Runtime& runtime, Backend& backend) : runtime_(runtime), backend_(backend)
+{
+    Input::Reset();
+    Application::ResetQuit();
+}
+
+void Host::RunFrame()
+{
+    Time::BeginFrame(backend_.FrameSeconds());
+    events_.clear();
+    backend_.PollInput(events_);
+    Input::BeginFrame(events_);
+
+    runtime_.StartComponents();
+    runtime_.UpdateComponents();
+    runtime_.ResumeRoutines();
+    runtime_.LateUpdateComponents();
+    backend_.Draw(runtime_.activeScene());
+    backend_.Present();
+    runtime_.ResumeEndOfFrame();
+    runtime_.FinishFrame();
+}
+
+std::int64_t Host::Run(std::optional<std::int64_t> maxFrames)
+{
+    std::int64_t frames = 0;
+    while (!maxFrames || frames < *maxFrames) {
+        if (backend_.QuitRequested() || Application::quitRequested()) break;
+        RunFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+} // namespace platform

@@ -1,0 +1,345 @@
+#include "platform/scene/Runtime.h"
+
+#include "platform/io/Log.h"
+#include "platform/time/Time.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+Runtime* current = nullptr;
+
+// Builds stay open while a builder runs, even if it throws.
+class BuildGuard {
+public:
+    explicit BuildGuard(Runtime& runtime, void (Runtime::*end)()) : runtime_(runtime), end_(end) {}
+    ~BuildGuard() { (runtime_.*end_)(); }
+    BuildGuard(const BuildGuard&) = delete;
+    BuildGuard& operator=(const BuildGuard&) = delete;
+
+private:
+    Runtime& runtime_;
+    void (Runtime::*end_)();
+};
+
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& into)
+{
+    into.push_back(&object);
+    for (const auto& child : object.transform().children()) CollectSubtree(*child, into);
+}
+} // namespace
+
+Runtime::Runtime() : active_(std::make_unique<Scene>(""))
+{
+    if (current) throw std::logic_error("only one Runtime may exist at a time");
+    current = this;
+    Time::Reset();
+}
+
+Runtime::~Runtime()
+{
+    inFrame_ = true;  // destroy requests made by the callbacks below wait for the flush
+    while (!active_->roots_.empty()) DestroyNow(*active_->roots_.front());
+    FlushDestroyQueue();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current()
+{
+    if (!current) throw std::logic_error("no Runtime: scene objects need one");
+    return *current;
+}
+
+void Runtime::RegisterScene(std::string name, SceneBuilder builder)
+{
+    builders_[std::move(name)] = std::move(builder);
+}
+
+bool Runtime::HasScene(std::string_view name) const
+{
+    return builders_.find(name) != builders_.end();
+}
+
+bool Runtime::LoadScene(std::string_view name)
+{
+    if (!HasScene(name)) {
+        Log::Error("scene '" + std::string(name) + "' is not registered");
+        return false;
+    }
+    pendingLoad_.reset();
+    if (!inFrame_) {
+        SwitchScene(std::string(name));
+        return true;
+    }
+    pendingScene_ = name;
+    return true;
+}
+
+std::shared_ptr<const SceneLoad> Runtime::LoadSceneAsync(std::string_view name)
+{
+    if (!HasScene(name)) {
+        Log::Error("scene '" + std::string(name) + "' is not registered");
+        return nullptr;
+    }
+    pendingScene_.clear();
+    pendingLoad_ = std::make_shared<SceneLoad>(std::string(name));
+    return pendingLoad_;
+}
+
+void Runtime::KeepAcrossScenes(GameObject& object)
+{
+    kept_.emplace_back(&object.transform().root().gameObject());
+}
+
+void Runtime::Destroy(GameObject* object)
+{
+    if (!object || object->destroyPending()) return;
+    if (!inFrame_) {
+        DestroyNow(*object);
+        return;
+    }
+    object->destroyMarked_ = true;
+    destroyObjects_.emplace_back(object);
+}
+
+void Runtime::Destroy(Component* component)
+{
+    if (!component || component->destroying_) return;
+    if (!inFrame_) {
+        DestroyNow(*component);
+        return;
+    }
+    component->destroying_ = true;
+    destroyComponents_.emplace_back(component);
+}
+
+GameObject* Runtime::Instantiate(const Template& from, Transform* parent)
+{
+    if (!from) {
+        Log::Error("cannot instantiate an empty template");
+        return nullptr;
+    }
+    BeginBuild();
+    BuildGuard guard(*this, &Runtime::EndBuild);
+    GameObject* root = GameObject::Create(from.name(), parent);
+    from.Build(*root);
+    return root;
+}
+
+GameObject* Runtime::Instantiate(const Template& from, Vector3 position, Quaternion rotation, Transform* parent)
+{
+    if (!from) {
+        Log::Error("cannot instantiate an empty template");
+        return nullptr;
+    }
+    BeginBuild();
+    BuildGuard guard(*this, &Runtime::EndBuild);
+    GameObject* root = GameObject::Create(from.name(), parent);
+    from.Build(*root);
+    root->transform().SetPosition(position);
+    root->transform().SetRotation(rotation);
+    return root;
+}
+
+void Runtime::EndBuild()
+{
+    if (--buildDepth_ > 0) return;
+    const auto waiting = std::move(awaitingAwake_);
+    awaitingAwake_.clear();
+    for (Component* c : waiting)
+        if (c->gameObject_->activeInHierarchy_) Activate(*c);
+}
+
+void Runtime::Register(Component& component)
+{
+    component.slot_ = components_.size();
+    components_.push_back(&component);
+    awaitingStart_.push_back(&component);
+}
+
+void Runtime::Activate(Component& c)
+{
+    if (buildDepth_ > 0) {
+        awaitingAwake_.push_back(&c);
+        return;
+    }
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.enableCalled_ && !c.destroying_ && c.gameObject_->activeInHierarchy_) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void Runtime::Deactivate(Component& c)
+{
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    c.OnDisable();
+}
+
+void Runtime::Unregister(Component& c)
+{
+    routines_.StopAll(c);
+    if (components_[c.slot_] == &c) {
+        components_[c.slot_] = nullptr;
+        ++freeSlots_;
+    }
+    std::erase(awaitingStart_, &c);
+    std::erase(awaitingAwake_, &c);
+}
+
+void Runtime::DestroyNow(Component& c)
+{
+    c.destroying_ = true;
+    routines_.StopAll(c);
+    Deactivate(c);
+    if (c.awoken_) c.OnDestroy();
+    Unregister(c);
+    auto& list = c.gameObject_->components_;
+    const auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
+    const std::unique_ptr<Component> gone = std::move(*it);
+    list.erase(it);
+}
+
+void Runtime::DestroyNow(GameObject& object)
+{
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->destroyMarked_ = true;
+    for (GameObject* o : subtree)
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            c.destroying_ = true;
+            routines_.StopAll(c);
+            Deactivate(c);
+        }
+    for (GameObject* o : subtree)
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            if (o->components_[i]->awoken_) o->components_[i]->OnDestroy();
+    // Again, as the callbacks may have added to the tree.
+    subtree.clear();
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        for (const auto& c : o->components_) {
+            Unregister(*c);
+            c->Sever();
+        }
+        o->transform_.Sever();
+        o->Sever();
+    }
+    auto& list = object.transform_.Siblings();
+    const auto it = std::find_if(list.begin(), list.end(), [&object](const auto& p) { return p.get() == &object; });
+    const std::unique_ptr<GameObject> gone = std::move(*it);
+    list.erase(it);
+}
+
+void Runtime::StartComponents()
+{
+    inFrame_ = true;
+    auto batch = std::move(awaitingStart_);
+    awaitingStart_.clear();
+    for (Component* c : batch) {
+        // Not active yet: it starts in the first frame it is.
+        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+            awaitingStart_.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Runtime::UpdateComponents()
+{
+    // By index and re-read: updates may add components, which wait for their Start.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void Runtime::LateUpdateComponents()
+{
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+}
+
+void Runtime::FlushDestroyQueue()
+{
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        const auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (const auto& ref : components)
+            if (Component* c = ref.get()) DestroyNow(*c);
+        const auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (const auto& ref : objects)
+            if (GameObject* o = ref.get()) DestroyNow(*o);
+    }
+}
+
+void Runtime::FinishFrame()
+{
+    FlushDestroyQueue();
+    if (pendingLoad_) {
+        auto load = pendingLoad_;
+        load->framesDone_ += 1;
+        load->progress_ = static_cast<float>(load->framesDone_) / kBackgroundLoadFrames;
+        if (load->framesDone_ >= kBackgroundLoadFrames) {
+            pendingLoad_.reset();
+            SwitchScene(load->sceneName_);
+            load->progress_ = 1;
+            load->done_ = true;
+        }
+    }
+    if (!pendingScene_.empty()) {
+        const std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        SwitchScene(name);
+    }
+    if (freeSlots_ > 0) {
+        std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+        freeSlots_ = 0;
+    }
+    inFrame_ = false;
+}
+
+void Runtime::SwitchScene(const std::string& name)
+{
+    // Kept trees step out of the old scene before it goes.
+    std::vector<std::unique_ptr<GameObject>> keep;
+    std::erase_if(kept_, [](const Ref<GameObject>& r) { return !r; });
+    for (const auto& ref : kept_) {
+        auto& roots = active_->roots_;
+        const auto it = std::find_if(roots.begin(), roots.end(), [&ref](const auto& p) { return p.get() == ref.get(); });
+        if (it == roots.end()) continue;
+        keep.push_back(std::move(*it));
+        roots.erase(it);
+    }
+    const bool wasInFrame = inFrame_;
+    inFrame_ = true;
+    while (!active_->roots_.empty()) DestroyNow(*active_->roots_.front());
+    FlushDestroyQueue();
+    inFrame_ = wasInFrame;
+
+    auto next = std::make_unique<Scene>(name);
+    for (auto& object : keep) {
+        object->scene_ = next.get();
+        next->roots_.push_back(std::move(object));
+    }
+    active_ = std::move(next);
+    const auto& builder = builders_.find(name)->second;
+    BeginBuild();
+    BuildGuard guard(*this, &Runtime::EndBuild);
+    builder(*active_);
+}
+
+} // namespace platform

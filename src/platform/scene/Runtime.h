@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The live scene world: the active scene, every component in creation order, the routines,
+// the destruction queue and the scene registry. One runtime exists at a time (Current()); the
+// host drives its phases in frame order:
+//   StartComponents, UpdateComponents, ResumeRoutines, LateUpdateComponents, (drawing),
+//   ResumeEndOfFrame, FinishFrame (deferred destruction, then a pending scene change).
+// Components are deleted only in FinishFrame, so raw pointers stay valid within a frame.
+class Runtime {
+public:
+    // A background load reports progress over this many frames before the switch.
+    static constexpr int kBackgroundLoadFrames = 4;
+
+    // Starts with an empty active scene named "" and resets the clock.
+    Runtime();
+    // Destroys every object with its OnDisable/OnDestroy callbacks.
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Throws std::logic_error when there is no runtime: scene objects need one.
+    static Runtime& Current();
+
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    // Switches at the end of this frame (at once outside a frame). An unknown name is logged
+    // and changes nothing; the result says whether the scene is known.
+    bool LoadScene(std::string_view name);
+    // Null (and logged) for an unknown name. A later load request replaces an earlier one
+    // that has not finished; the earlier one then never reports done.
+    std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string_view name);
+    Scene& activeScene() { return *active_; }
+    const std::string& activeSceneName() const { return active_->name(); }
+    // The root of this object (and so the object) moves into each new scene instead of going.
+    void KeepAcrossScenes(GameObject& object);
+
+    // Marks for destruction at the end of the frame (at once outside a frame, with the same
+    // callbacks). Null is ignored, as is a second call.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    // A fresh object tree from the template under `parent` (a root of the active scene when
+    // null), keeping the template's local placement. Awake runs when the tree is complete.
+    // An empty template is logged and gives null.
+    GameObject* Instantiate(const Template& from, Transform* parent = nullptr);
+    // The same, placed at this world position and rotation.
+    GameObject* Instantiate(const Template& from, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+
+    void StartComponents();
+    void UpdateComponents();
+    void ResumeRoutines() { routines_.ResumeFrameWaits(); }
+    void LateUpdateComponents();
+    void ResumeEndOfFrame() { routines_.ResumeEndOfFrame(); }
+    void FinishFrame();
+    bool inFrame() const { return inFrame_; }
+
+    RoutineScheduler& routines() { return routines_; }
+    std::size_t componentCount() const { return components_.size() - freeSlots_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    // While a template or scene is built, Awake and OnEnable wait for the whole tree.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    void Register(Component& component);
+    // Awake and OnEnable for a component that has just become active and enabled.
+    void Activate(Component& component);
+    void Deactivate(Component& component);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void Unregister(Component& component);
+    void FlushDestroyQueue();
+    void SwitchScene(const std::string& name);
+
+    std::unique_ptr<Scene> active_;
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::vector<Component*> components_;  // creation order; null where one was destroyed
+    std::size_t freeSlots_ = 0;
+    std::vector<Component*> awaitingStart_;
+    std::vector<Component*> awaitingAwake_;  // added while building
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<Ref<GameObject>> kept_;
+    std::string pendingScene_;
+    std::shared_ptr<SceneLoad> pendingLoad_;
+    RoutineScheduler routines_;
+    int buildDepth_ = 0;
+    bool inFrame_ = false;
+};
+
+// The calls game code makes most, on the current runtime.
+inline void Destroy(GameObject* object) { Runtime::Current().Destroy(object); }
+inline void Destroy(Component* component) { Runtime::Current().Destroy(component); }
+inline GameObject* Instantiate(const Template& from, Transform* parent = nullptr)
+{
+    return Runtime::Current().Instantiate(from, parent);
+}
+inline GameObject* Instantiate(const Template& from, Vector3 position, Quaternion rotation, Transform* parent = nullptr)
+{
+    return Runtime::Current().Instantiate(from, position, rotation, parent);
+}
+
+} // namespace platform
