@@ -6,6 +6,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/ValueTypes.h"
@@ -59,8 +60,8 @@ public:
         });
     }
 
-    // Quadratic Bezier through control point B, t clamped to 0..1. The 3D form flies in x and y
-    // only and keeps C's depth, so a flight never changes the drawing layer on the way.
+    // Quadratic Bezier pulled towards control point B, t clamped to 0..1: the path of every
+    // flying card, coin and effect. The 3D form curves x and y only and keeps C's depth.
     static platform::Vector2 AS_BezierCurve(platform::Vector2 A, platform::Vector2 B, platform::Vector2 C, float t);
     static platform::Vector3 AS_BezierCurve(platform::Vector3 A, platform::Vector3 B, platform::Vector3 C, float t);
 

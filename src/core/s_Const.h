@@ -1,8 +1,6 @@
 #pragma once
 
-// The game's tuning in one place: one block per subsystem (cards, deal, deck, play, drops,
-// interface, results and fades, buildings, shop, awards, widgets, audio, extras), tables last;
-// speeds are fractions per second, positions are world units.
+// One block per subsystem in play order, tables last; speeds are per second, positions world units.
 
 #include <array>
 #include <string_view>

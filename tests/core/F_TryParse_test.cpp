@@ -125,7 +125,7 @@ protected:
 
     void TearDown() override
     {
-        LocaleSwitch quiet;
+        [[maybe_unused]] LocaleSwitch quiet;
         std::locale::global(savedCpp);
         std::setlocale(LC_ALL, savedC.c_str());
         if (savedLocPath) ::setenv("LOCPATH", savedLocPath->c_str(), 1);
@@ -135,7 +135,7 @@ protected:
 
     bool Activate()
     {
-        LocaleSwitch quiet;
+        [[maybe_unused]] LocaleSwitch quiet;
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
             if (!std::setlocale(LC_ALL, name)) continue;
             try {
