@@ -17,7 +17,6 @@ struct ScreenState {
     bool fullScreen = false;
     bool neverSleep = false;
     bool cursorVisible = true;
-    bool quit = false;
 };
 
 ScreenState& State()
@@ -134,16 +133,6 @@ bool Screen::OpenUrl(const std::string& url)
     if (!started)
         Log::Error("cannot open " + url + ": " + started.ErrorMessage());
     return started.Ok();
-}
-
-void Screen::Quit()
-{
-    State().quit = true;
-}
-
-bool Screen::QuitRequested()
-{
-    return State().quit;
 }
 
 void Screen::Reset()

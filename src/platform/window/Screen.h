@@ -9,7 +9,7 @@ namespace platform {
 enum class SystemLanguage { English, Russian, German, Other };
 
 // Screen and system services for the game: resolution, full screen, screen sleep, the
-// system pointer, the system language, web addresses and quitting. They act on the window
+// system pointer, the system language and web addresses (quitting is Application::Quit). They act on the window
 // attached here; with none (offscreen runs, tests) they keep the values asked for, so the
 // game reads back what it set.
 class Screen {
@@ -39,9 +39,6 @@ public:
     // Opens a web address with the desktop's handler (an argument, never a shell line).
     static bool OpenUrl(const std::string& url);
 
-    // Asks the frame loop to end after this frame.
-    static void Quit();
-    static bool QuitRequested();
     // Back to no window, 1920 x 1080 offscreen, pointer shown, sleeping allowed (tests).
     static void Reset();
 };
