@@ -804,20 +804,21 @@ def make_tools():
             "burning_torch": lambda d: draw_torch(d, lit=True), "asteroid": draw_asteroid,
             "water": draw_water, "scythe": draw_scythe, "lamp": draw_lamp}
     for name, draw in held.items():
-        d = new(f"tools/held_{name}", TOOL + 32, TOOL + 32)
+        # The burning torch's flame stands above the torch's own box.
+        d = new(f"tools/held_{name}", TOOL + 32, TOOL + 88 if name == "burning_torch" else TOOL + 32)
         art = draw(d)
         shadow_blur = d.blur(3)
         d.add(g(g(art, "translate(8 12)"), filter=shadow_blur, opacity="0.35"))
         d.add(art)
         write(d)
 
-    d = new("ui/cursor", 64, 64)
+    # The pointer's tip is the document's centre, so the pivot is the hot spot.
+    d = new("ui/cursor", 96, 96)
     gold = gold_fill(d)
     arrow = "M0 0L6 30L13 22L22 33C24 35 27 35 29 33C31 31 31 28 29 26L19 16L28 10Z"
-    d.add(g(path(arrow, "#000000"), "translate(2 3)", opacity="0.3"))
-    d.add(path(arrow, gold, INK, 2))
-    d.add(path("M3 4L7 24L12 18", "none", GOLD_HI, 1.6, opacity="0.9"))
-    d.add(circle(11.5, 11.5, 3, "#2e7fd1", INK, 1))
+    d.add(g(path(arrow, "#000000"), "translate(2.5 3.5) scale(1.25)", opacity="0.3"))
+    d.add(g([path(arrow, gold, INK, 1.8), path("M3 4L7 24L12 18", "none", GOLD_HI, 1.4, opacity="0.9"),
+             circle(11.5, 11.5, 3, "#2e7fd1", INK, 0.9)], "scale(1.25)"))
     write(d)
 
 
@@ -946,8 +947,8 @@ def make_overlays():
     for side in ("front", "back"):
         d = new(f"overlays/ice_{side}", OV_W, OV_H)
         dense = side == "back"
-        sheet = d.lin([(0, ("#e9fbff", 0.55 if dense else 0.32)), (0.5, ("#bfe8fb", 0.45 if dense else 0.22)),
-                       (1, ("#8fd0f2", 0.6 if dense else 0.36))], 0, 0, 1, 1)
+        sheet = d.lin([(0, ("#d9f4ff", 0.55 if dense else 0.22)), (0.5, ("#a9ddf7", 0.45 if dense else 0.16)),
+                       (1, ("#7cc4ec", 0.6 if dense else 0.3))], 0, 0, 1, 1)
         d.add(card_rect(-2, fill=sheet, stroke="#ffffff", sw=2.5, opacity="0.95"))
         frost = d.blur(4)
         d.add(g(card_rect(2, stroke="#ffffff", sw=7, opacity="0.75"), filter=frost))
@@ -956,7 +957,7 @@ def make_overlays():
                        f"L{cx} {cy + sy * 54}Z", "#ffffff", opacity="0.55"))
         d.add(path("M-20 -96L-6 -60L-22 -30L4 6M-6 -60L18 -48M4 6L-10 40L10 78M4 6L34 18L52 -6", "none", "#ffffff", 1.6, opacity="0.85"))
         d.add(path("M-20 -96L-6 -60L-22 -30L4 6M4 6L34 18", "none", "#7fc3e6", 0.8, opacity="0.7", transform="translate(1.2 1.2)"))
-        d.add(path("M-80 -40L-40 -112H-10L-80 16Z", "#ffffff", opacity="0.16"), path("M80 10L20 112H50L80 60Z", "#ffffff", opacity="0.12"))
+        d.add(path("M-40 -112H-10L-80 16V-40Z", "#ffffff", opacity="0.1"), path("M80 10L20 112H50L80 60Z", "#ffffff", opacity="0.12"))
         d.add(sparkle(50, -80, 8, "#ffffff", 0.95), sparkle(-44, 84, 6, "#ffffff", 0.9), sparkle(28, 30, 4, "#ffffff", 0.8))
         if dense:
             flake = []
