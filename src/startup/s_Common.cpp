@@ -1,0 +1,47 @@
+#include "startup/s_Common.h"
+
+#include "platform/scene/Statics.h"
+
+s_Common* s_Common::instance = nullptr;
+bool s_Common::inputIsBlocked = false;
+bool s_Common::isTutorialNow = false;
+bool s_Common::isNewAwardNow = false;
+bool s_Common::lowQuality = false;
+bool s_Common::showDialogs = true;
+bool s_Common::showTutorials = true;
+bool s_Common::fixedCardsAlways = false;
+
+namespace {
+// Lives in this file so that any use of the flags links the reset in.
+[[maybe_unused]] const bool registered = [] {
+    platform::Statics::Register([] {
+        s_Common::instance = nullptr;
+        s_Common::inputIsBlocked = false;
+        s_Common::isTutorialNow = false;
+        s_Common::isNewAwardNow = false;
+        s_Common::lowQuality = false;
+        s_Common::showDialogs = true;
+        s_Common::showTutorials = true;
+        s_Common::fixedCardsAlways = false;
+    });
+    return true;
+}();
+} // namespace
+
+s_Common::s_Common() : curves{platform::AnimationCurve::EaseInOut(0, 0, 1, 1)} {}
+
+void s_Common::ClearFlags()
+{
+    inputIsBlocked = false;
+    isTutorialNow = false;
+}
+
+void s_Common::Awake()
+{
+    instance = this;
+}
+
+void s_Common::OnDestroy()
+{
+    if (instance == this) instance = nullptr;
+}

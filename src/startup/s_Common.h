@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/curve/AnimationCurve.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+// The common object: game-wide flags and settings, and the easing curves the screens share.
+// The flags are static so that every screen reads them without holding the object.
+class s_Common : public platform::Component {
+public:
+    s_Common();
+
+    // Shared easing curves, by index; 0 eases panels open and shut.
+    std::vector<platform::AnimationCurve> curves;
+
+    inline static const std::string version = "1.6";
+    // Highest level and location index that can be played (280 levels, 7 locations).
+    static constexpr int maxLevel_ce = 279;
+    static constexpr int maxLocation_ce = 6;
+
+    static s_Common* instance;
+    // While set, every screen ignores player input.
+    static bool inputIsBlocked;
+    static bool isTutorialNow;
+    static bool isNewAwardNow;
+    // Widgets show their plain second label.
+    static bool lowQuality;
+    static bool showDialogs;
+    static bool showTutorials;
+    // The deal always keeps the level file's fixed values, tutorials or not.
+    static bool fixedCardsAlways;
+
+    static void ClearFlags();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
