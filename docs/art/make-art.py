@@ -2,6 +2,7 @@
 """Draws the card set as SVG files under assets/art/.
 
     docs/art/make-art.py                    rewrite every sprite
+    docs/art/make-art.py --check            report missing sprites and broken conventions
     docs/art/make-art.py --sheets OUT_DIR   compose review sheets (SVG) from the sprites
 
 The set is drawn from one palette and a handful of shape helpers so that every
@@ -503,7 +504,14 @@ def face(d, cheeks=True, smile="soft"):
 def robe(d, s, neckline):
     hi, mid, lo = SUIT_ROBE[s]
     fill = d.lin([(0, hi), (0.6, mid), (1, lo)], 0, 0, 0.3, 1)
-    return [path("M-52 96V46C-52 28 -32 17 -14 12H14C32 17 52 28 52 46V96Z", fill, INK, 1.5),
+    shape = "M-52 96V46C-52 28 -32 17 -14 12H14C32 17 52 28 52 46V96Z"
+    # A brocade of small suit marks woven into the cloth.
+    pid = d.uid("p")
+    d.defs.append(f'<pattern id="{pid}" width="14" height="14" patternUnits="userSpaceOnUse">'
+                  f'<path d="{SUIT_PATH[s]}" fill="{hi}" transform="translate(7 7) scale(0.16)"/>'
+                  f'<path d="{SUIT_PATH[s]}" fill="{hi}" transform="translate(0 0) scale(0.1)"/>'
+                  f'<path d="{SUIT_PATH[s]}" fill="{hi}" transform="translate(14 14) scale(0.1)"/></pattern>')
+    return [path(shape, fill, INK, 1.5), path(shape, f"url(#{pid})", opacity="0.3"),
             path(neckline, gold_fill(d), INK, 1.2)]
 
 
@@ -1157,6 +1165,9 @@ CARDS_SUITS_POS[5] = CARDS_SUITS_POS[4] + [(0, 0)]
 CARDS_SUITS_POS[7] = CARDS_SUITS_POS[6] + [(0, 0.55)]
 CARDS_SUITS_POS[9] = CARDS_SUITS_POS[8] + [(0, 0.8)]
 CARDS_SUITS_POS[10] = CARDS_SUITS_POS[8] + [(0, 0.8), (0, -0.8)]
+# Suggested colours of the back glow (`backManaLight`, `backCoinsLight`).
+MANA_LIGHT = "#5fb8ff"
+COINS_LIGHT = "#ffc94a"
 TOOL_KINDS = {2: "axe", 3: "key", 4: "torch", 5: "fire", 7: "hammer", 8: "water", 9: "scythe", 10: "scissors", 11: "lamp"}
 
 
@@ -1175,6 +1186,10 @@ def place(name, x=0, y=0, scale=1.0, rot=0):
 def card(suit=0, number=2, kind=0, face_up=True, back=0, **ob):
     """A card as the template would draw it: kind as TCardKind, obstacles as in TCardInfo."""
     out = [place("cards/shadow", 4, 6)]
+    if ob.get("glow"):
+        r, gr, b = (int(ob["glow"][i:i + 2], 16) / 255 for i in (1, 3, 5))
+        tint = f'<filter id="tint{ob["glow"][1:]}"><feColorMatrix type="matrix" values="{r} 0 0 0 0 0 {gr} 0 0 0 0 0 {b} 0 0 0 0 0 1 0"/></filter>'
+        out.append(f'<defs>{tint}</defs><g filter="url(#tint{ob["glow"][1:]})">{place("cards/back_glow")}</g>')
     if kind == 1:
         suit = 0
     colour = "black" if suit < 2 else "red"
@@ -1296,7 +1311,8 @@ def make_sheets(out):
     faces = [card(s, n) for s in range(4) for n in range(2, 16)]
     kinds = ([card(0, 7, 1), card(0, 15, 1), card(0, 9, 2), card(0, 5, 10)]
              + [card(0, 0, k) for k in (3, 4, 5, 7, 8, 9, 11)]
-             + [card(face_up=False, back=b) for b in range(5)])
+             + [card(face_up=False, back=b) for b in range(5)]
+             + [card(face_up=False, back=0, glow=MANA_LIGHT), card(face_up=False, back=2, glow=COINS_LIGHT)])
     obst = [card(3, 7, freezed=True), card(0, 12, blocked=1), card(0, 12, blocked=2), card(0, 12, blocked=3),
             card(2, 9, tied=1), card(2, 9, tied=2), card(2, 9, tied=3),
             card(1, 5, locked=1), card(1, 5, locked=2), card(1, 5, locked=3), card(1, 5, locked=1, unlocking=True),
@@ -1314,12 +1330,62 @@ def make_sheets(out):
         f.write(table_scene(0.7))
 
 
+# ---------------------------------------------------------------- check
+def required_names():
+    """Every sprite the card template, the wall, the cursor and the held tools name."""
+    names = ["cards/paper_default", "cards/paper_wild_0", "cards/paper_wild_1", "cards/paper_special_0",
+             "cards/paper_special_1", "cards/wild_emblem", "cards/wild_joker", "cards/light_on", "cards/back_glow",
+             "cards/shadow", "overlays/ice_front", "overlays/ice_back", "overlays/wall_back", "overlays/armor",
+             "overlays/fire_front", "overlays/fire_back", "overlays/web", "overlays/roots", "overlays/mist_front",
+             "overlays/mist_back", "ui/cursor"]
+    names += [f"cards/num_{c}_{side}_{n}" for c in ("black", "red") for side in ("top", "bottom") for n in range(2, 16)]
+    names += [f"cards/suit_{side}_{s}" for side in ("top", "bottom") for s in range(4)]
+    names += [f"cards/icon_{n}_{s}" for n in range(11, 16) for s in range(4)]
+    names += [f"cards/tool_{t}" for t in TOOL_DRAW]
+    names += [f"cards/back_{k}" for k in range(5)]
+    names += [f"overlays/{o}_{k}" for o in ("plank", "rope", "lock", "lock_shackle") for k in range(3)]
+    names += [f"overlays/wall_{k}" for k in range(1, 6)] + [f"overlays/stone_{k}" for k in range(6)]
+    names += [f"overlays/armor_plate_{s}" for s in range(4)]
+    names += [f"tools/held_{t}" for t in ("key", "torch", "fire", "burning_torch", "asteroid", "water", "scythe", "lamp")]
+    return names
+
+
+def check():
+    """Reports missing sprites and any that break the conventions; returns the number of faults."""
+    faults = []
+    for name in required_names():
+        p = os.path.join(ROOT, name + ".svg")
+        if not os.path.exists(p):
+            faults.append(f"{name}: missing")
+            continue
+        with open(p, encoding="utf-8") as f:
+            text = f.read()
+        head = text.split(">", 1)[0]
+        for bad in ("<text", "<image", "href", "<style", "@font", "font-family"):
+            if bad in text:
+                faults.append(f"{name}: uses {bad}")
+        try:
+            w = float(head.split('width="')[1].split('"')[0])
+            h = float(head.split('height="')[1].split('"')[0])
+            vb = [float(v) for v in head.split('viewBox="')[1].split('"')[0].split()]
+        except (IndexError, ValueError):
+            faults.append(f"{name}: no width, height and view box")
+            continue
+        if vb != [-w / 2, -h / 2, w, h]:
+            faults.append(f"{name}: view box is not centred on the pivot")
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return len(faults)
+
+
 def main(argv):
+    if len(argv) == 2 and argv[1] == "--check":
+        return 1 if check() else 0
     if len(argv) == 3 and argv[1] == "--sheets":
         make_sheets(argv[2])
         return 0
     if len(argv) != 1:
-        print(f"usage: {argv[0]} [--sheets OUT_DIR]", file=sys.stderr)
+        print(f"usage: {argv[0]} [--check | --sheets OUT_DIR]", file=sys.stderr)
         return 2
     make_suits()
     make_numbers()
