@@ -1,4 +1,9 @@
+#include "platform/host/Host.h"
+#include "platform/io/Log.h"
 #include "platform/io/Paths.h"
+#include "platform/window/OffscreenBackend.h"
+#include "platform/window/SampleScene.h"
+#include "platform/window/WindowBackend.h"
 
 #include <CLI/CLI.hpp>
 
@@ -13,7 +18,36 @@ int main(int argc, char** argv)
     app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "Read the game's data from this folder")->check(CLI::ExistingDirectory);
+    std::string screenshot;
+    app.add_option("--screenshot", screenshot, "Draw the scene offscreen for --frames frames (at least one), save it as this PNG and quit");
+    bool windowed = false;
+    bool fullscreen = false;
+    auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window");
+    app.add_flag("--fullscreen", fullscreen, "Play at full screen (the default)")->excludes(windowedFlag);
     CLI11_PARSE(app, argc, argv);
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
+
+    platform::Runtime runtime;
+    runtime.RegisterScene(platform::SampleScene::kName, platform::SampleScene::Build);
+    runtime.LoadScene(platform::SampleScene::kName);
+
+    if (!screenshot.empty()) {
+        platform::OffscreenBackend offscreen(1920, 1080);
+        offscreen.QuitAfter(std::max(frames, 1));
+        platform::Host(runtime, offscreen).Run();
+        if (auto saved = offscreen.Capture().SavePng(screenshot); !saved) {
+            platform::Log::Error(saved.ErrorMessage());
+            return 1;
+        }
+        return 0;
+    }
+    if (!headless) {
+        platform::WindowOptions options;
+        options.fullScreen = !windowed;
+        auto window = platform::Window::Open(options);
+        if (!window) return 1;
+        platform::WindowBackend backend(*window);
+        platform::Host(runtime, backend).Run(frames > 0 ? std::optional<std::int64_t>(frames) : std::nullopt);
+    }
     return 0;
 }

@@ -1,0 +1,133 @@
+#include "platform/window/WindowBackend.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/TextLayout.h"
+#include "platform/window/Screen.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+Key KeyOf(SDL_Keycode code)
+{
+    if (code >= SDLK_a && code <= SDLK_z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    if (code >= SDLK_F1 && code <= SDLK_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    switch (code) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_KP_ENTER: return Key::KeypadEnter;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_INSERT: return Key::Insert;
+    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_RSHIFT: return Key::RightShift;
+    case SDLK_LCTRL: return Key::LeftControl;
+    case SDLK_RCTRL: return Key::RightControl;
+    case SDLK_LALT: return Key::LeftAlt;
+    case SDLK_RALT: return Key::RightAlt;
+    case SDLK_MINUS: return Key::Minus;
+    case SDLK_EQUALS: return Key::Equals;
+    default: return Key::None;
+    }
+}
+
+bool ButtonOf(Uint8 sdl, MouseButton& button)
+{
+    switch (sdl) {
+    case SDL_BUTTON_LEFT: button = MouseButton::Primary; return true;
+    case SDL_BUTTON_RIGHT: button = MouseButton::Secondary; return true;
+    case SDL_BUTTON_MIDDLE: button = MouseButton::Middle; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+WindowBackend::WindowBackend(Window& window) : window_(window)
+{
+    Screen::Attach(&window);
+    Camera::InstallPointerConversion();
+    SDL_StartTextInput();
+}
+
+double WindowBackend::FrameSeconds()
+{
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = first_ ? 1.0 / 60.0 : std::chrono::duration<double>(now - last_).count();
+    first_ = false;
+    last_ = now;
+    return seconds;
+}
+
+void WindowBackend::PollInput(std::vector<InputEvent>& events)
+{
+    const Resolution size = window_.Size();
+    if (size != reported_) {
+        reported_ = size;
+        events.push_back(InputEvent::ScreenResized({static_cast<float>(size.width), static_cast<float>(size.height)}));
+    }
+    const auto height = static_cast<float>(size.height);
+    closed_ = !window_.PollEvents([&](const SDL_Event& e) {
+        MouseButton button{};
+        switch (e.type) {
+        case SDL_MOUSEMOTION:
+            events.push_back(InputEvent::PointerMoved({static_cast<float>(e.motion.x), height - static_cast<float>(e.motion.y)}));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (!ButtonOf(e.button.button, button))
+                break;
+            events.push_back(InputEvent::PointerMoved({static_cast<float>(e.button.x), height - static_cast<float>(e.button.y)}));
+            events.push_back(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown(button) : InputEvent::ButtonUp(button));
+            break;
+        case SDL_MOUSEWHEEL:
+            events.push_back(InputEvent::Wheel({e.wheel.preciseX, e.wheel.preciseY}));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const Key key = KeyOf(e.key.keysym.sym); key != Key::None)
+                events.push_back(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key, e.key.repeat != 0) : InputEvent::KeyUp(key));
+            break;
+        case SDL_TEXTINPUT:
+            events.push_back(InputEvent::Text(DecodeUtf8(e.text.text)));
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                reported_ = window_.Size();
+                events.push_back(InputEvent::ScreenResized({static_cast<float>(reported_.width), static_cast<float>(reported_.height)}));
+            }
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void WindowBackend::Draw(Scene& scene)
+{
+    renderer_.Render(scene, window_.GetCanvas());
+}
+
+void WindowBackend::Present()
+{
+    window_.GetCanvas().Present();
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/host/Backend.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/window/Window.h"
+
+#include <chrono>
+
+namespace platform {
+
+// Runs the frame loop in a real window: SDL events become input, each frame's length is
+// measured, and the scene is drawn into the window and shown.
+class WindowBackend : public Backend {
+public:
+    explicit WindowBackend(Window& window);
+
+    double FrameSeconds() override;
+    void PollInput(std::vector<InputEvent>& events) override;
+    void Draw(Scene& scene) override;
+    void Present() override;
+    bool QuitRequested() const override { return closed_; }
+
+    SceneRenderer& renderer() { return renderer_; }
+
+private:
+    Window& window_;
+    SceneRenderer renderer_;
+    std::chrono::steady_clock::time_point last_;
+    bool first_ = true;
+    bool closed_ = false;
+    Resolution reported_{};
+};
+
+} // namespace platform
