@@ -788,12 +788,13 @@ def draw_lamp(d):
 def draw_asteroid(d):
     trail = d.lin([(0, ("#ffb22e", 0)), (0.6, ("#ff7a1a", 0.75)), (1, ("#fff2a8", 0.95))], 0, 0, 1, 1)
     rock = d.rad([(0, "#9b8470"), (0.7, "#5e4c3e"), (1, "#3a2d24")], 0.4, 0.35, 0.7)
-    return g([path("M-56 -40L-10 -22C4 -18 10 -4 6 8C2 18 -10 22 -22 16Z", trail),
-              path("M-44 -52L-4 -30L-14 -22Z", trail, opacity="0.8"),
+    glow = d.rad([(0, ("#ffe27a", 0.6)), (1, ("#ff7a1a", 0))])
+    return g([path("M-60 -52C-40 -34 -26 -26 -14 -18C0 -30 28 -26 36 -8C22 12 6 26 -20 20C-30 0 -44 -24 -60 -52Z", trail),
+              circle(8, 12, 36, glow),
               path("M-8 -14C6 -26 30 -24 38 -8C48 10 38 34 18 40C-2 46 -20 34 -22 16C-24 4 -18 -6 -8 -14Z", rock, INK, 2),
               ellipse(10, 2, 7, 5, "#3a2d24", opacity="0.55"), ellipse(24, 22, 5, 4, "#3a2d24", opacity="0.55"),
               ellipse(-6, 20, 4, 3, "#3a2d24", opacity="0.55"),
-              path("M-6 -10C4 -18 18 -20 28 -14", "none", "#ffd79a", 2.5, opacity="0.8")], "translate(4 4)")
+              path("M-6 -10C4 -18 18 -20 28 -14", "none", "#ffd79a", 2.5, opacity="0.8")], "scale(1.3) translate(2 0)")
 
 
 TOOL_DRAW = {"axe": draw_axe, "key": draw_key, "torch": draw_torch, "fire": lambda d: g(draw_flame(d)),
@@ -1188,7 +1189,7 @@ def card(suit=0, number=2, kind=0, face_up=True, back=0, **ob):
     out = [place("cards/shadow", 4, 6)]
     if ob.get("glow"):
         r, gr, b = (int(ob["glow"][i:i + 2], 16) / 255 for i in (1, 3, 5))
-        tint = f'<filter id="tint{ob["glow"][1:]}"><feColorMatrix type="matrix" values="{r} 0 0 0 0 0 {gr} 0 0 0 0 0 {b} 0 0 0 0 0 1 0"/></filter>'
+        tint = f'<filter id="tint{ob["glow"][1:]}" x="-30%" y="-30%" width="160%" height="160%"><feColorMatrix type="matrix" values="{r} 0 0 0 0 0 {gr} 0 0 0 0 0 {b} 0 0 0 0 0 1 0"/></filter>'
         out.append(f'<defs>{tint}</defs><g filter="url(#tint{ob["glow"][1:]})">{place("cards/back_glow")}</g>')
     if kind == 1:
         suit = 0
@@ -1312,7 +1313,9 @@ def make_sheets(out):
     kinds = ([card(0, 7, 1), card(0, 15, 1), card(0, 9, 2), card(0, 5, 10)]
              + [card(0, 0, k) for k in (3, 4, 5, 7, 8, 9, 11)]
              + [card(face_up=False, back=b) for b in range(5)]
-             + [card(face_up=False, back=0, glow=MANA_LIGHT), card(face_up=False, back=2, glow=COINS_LIGHT)])
+             + [card(face_up=False, back=0, glow=MANA_LIGHT), card(face_up=False, back=2, glow=COINS_LIGHT)]
+             + [[place(f"tools/held_{t}")] for t in ("key", "torch", "fire", "burning_torch", "asteroid", "water", "scythe", "lamp")]
+             + [[place("ui/cursor")]])
     obst = [card(3, 7, freezed=True), card(0, 12, blocked=1), card(0, 12, blocked=2), card(0, 12, blocked=3),
             card(2, 9, tied=1), card(2, 9, tied=2), card(2, 9, tied=3),
             card(1, 5, locked=1), card(1, 5, locked=2), card(1, 5, locked=3), card(1, 5, locked=1, unlocking=True),
@@ -1323,7 +1326,7 @@ def make_sheets(out):
     obst += [card(face_up=False, back=1, freezed=True), card(face_up=False, back=2, burned=True),
              card(face_up=False, back=3, misted=1), card(0, 4, freezed=True, blocked=1, tied=1, locked=1)]
     for scale, tag in ((1.0, "full"), (0.7, "table")):
-        for name, cells, cols in (("faces", faces, 14), ("kinds", kinds, 8), ("obstacles", obst, 9)):
+        for name, cells, cols in (("faces", faces, 14), ("kinds", kinds, 9), ("obstacles", obst, 9)):
             with open(os.path.join(out, f"{name}-{tag}.svg"), "w", encoding="utf-8") as f:
                 f.write(sheet(cells, cols, scale))
     with open(os.path.join(out, "table-0.7.svg"), "w", encoding="utf-8") as f:
