@@ -46,10 +46,11 @@ Vector3 Quaternion::eulerAngles() const
     const float r00 = 1 - 2 * (y * y + z * z);
     const float r20 = 2 * (x * z - w * y);
 
-    const float sx = std::clamp(-r12, -1.0f, 1.0f);
-    float ax, ay, az;
-    ax = std::asin(sx);
-    if (std::fabs(sx) < 0.9999f) {
+    // cos x from the z column pair keeps x exact near the poles, where asin loses it.
+    const float cx = std::sqrt(r10 * r10 + r11 * r11);
+    const float ax = std::atan2(-r12, cx);
+    float ay, az;
+    if (cx > 1e-3f) {
         ay = std::atan2(r02, r22);
         az = std::atan2(r10, r11);
     } else {
@@ -94,8 +95,11 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t)
 
 float Quaternion::Angle(Quaternion a, Quaternion b)
 {
-    const float d = std::min(std::fabs(Dot(a, b)), 1.0f);
-    return 2.0f * std::acos(d) * kRadToDeg;
+    // From the difference rotation with atan2: acos of a dot product near 1 is too coarse in
+    // float to tell small angles apart.
+    const Quaternion d = a.Inverse() * b;
+    const float v = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2.0f * std::atan2(v, std::fabs(d.w)) * kRadToDeg;
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const
