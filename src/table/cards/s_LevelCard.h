@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/math/Vector.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+#include "table/cards/s_Card.h"
+
+#include <cstdint>
+#include <vector>
+
+// A card in play (table, deck, open pile, wild-card row): hit area, the cards lying on it,
+// its place in its group, hover feedback and the animations of the deal.
+class s_LevelCard : public s_Card {
+public:
+    Ref<platform::BoxCollider2D> collide;
+    // The cards that lie on this one.
+    std::vector<Ref<s_LevelCard>> blockLinks;
+    bool isAnimating = false;
+    std::int32_t groupIndex = 0;
+    // Counted from the end of the group at deal time; names the card in the profile.
+    std::int32_t index = 0;
+    std::int32_t indexInGroup = 0;
+    platform::Vector3 startPos{};
+    platform::Vector3 startLocalPos{};
+    platform::Vector3 cardTr_startPosLocal{};
+
+    bool Clickable() const { return clickable; }
+    // Also switches the hit area.
+    void SetClickable(bool value);
+
+    // Every frame while the pointer is over the card.
+    void OnOver();
+    void OnOverWild();
+    void UpdateBackFx();
+    void SaveStartPos();
+    void SaveCardTrStartPosLocal();
+
+    void RemoveNullLinks();
+    void AddBlockLink(s_LevelCard* iBlockLink);
+    // The first link still lying on the card, or null.
+    s_LevelCard* GetBlockLink();
+    bool isBlocked();
+    bool isArmored() const;
+    bool isAvaliable(bool excludeLock);
+    // Obstacle overlays that appear later start clear.
+    void InitializeLevelCard();
+
+    // The deal: fly in from startFrom to startPos after iDelay seconds.
+    platform::Routine IStartAnimation(float iDelay, platform::Vector3 startFrom);
+    // End of the level: fall below the screen after iDelay seconds.
+    platform::Routine IFinishAnimation(float iDelay);
+    // The deal of deck and open pile cards, local to the deck.
+    platform::Routine IStartDeckAnim(float iDelay, platform::Vector3 startFrom, float iSpeed);
+    // A card joining the wild-card row, and one sliding along it.
+    platform::Routine IStartWildAnim(platform::Vector3 iStartPos, platform::Vector3 newPos);
+    platform::Routine IGroupWildAnim(platform::Vector3 newPos, platform::Vector3 newRot);
+    // Onto the open pile at once (the first target card of a deal).
+    void OpenFromDeckInstant();
+
+protected:
+    void Update() override;
+
+private:
+    void ApplyWildLift();
+
+    bool clickable = false;
+    bool isLightingOn = false;
+    bool isWildChosen = false;
+    float lightOnLevel = 0;
+    float wildOffsetLevel = 0;
+};
