@@ -12,6 +12,11 @@ if(VELMORIA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(VELMORIA_FUZZ)
+  # Everything a fuzz target links is instrumented for coverage and checked by the sanitizers.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 # Where the game finds its data when it runs from the build tree.
 set(VELMORIA_SOURCE_ASSETS ${CMAKE_SOURCE_DIR}/assets)
@@ -74,6 +79,15 @@ function(velmoria_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT
       "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_STATE_HOME=${home}/state;XDG_CACHE_HOME=${home}/cache")
+endfunction()
+
+# velmoria_fuzz(NAME SOURCES... [DEPS targets...]): a libFuzzer program (fuzz preset).
+function(velmoria_fuzz name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  velmoria_target_defaults(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 
 # velmoria_bench(NAME SOURCES... [DEPS targets...]): a Google Benchmark program.

@@ -269,7 +269,9 @@ private:
 
     std::uint32_t ReadObject(std::uint8_t type, std::size_t at, bool inPlace)
     {
-        if (inPlace && ++depth_ > limits_.maxDepth)
+        // Strings hold nothing, so only records that can hold others count towards the depth.
+        const bool nests = inPlace && type != static_cast<std::uint8_t>(RecordType::BinaryObjectString);
+        if (nests && ++depth_ > limits_.maxDepth)
             Fail(at, "records nested more than " + std::to_string(limits_.maxDepth) + " deep");
         std::uint32_t index = 0;
         switch (static_cast<RecordType>(type)) {
@@ -331,7 +333,7 @@ private:
         default:
             Fail(at, "expected an object record, found record type " + std::to_string(type));
         }
-        if (inPlace) --depth_;
+        if (nests) --depth_;
         return index;
     }
 

@@ -1,5 +1,6 @@
 #include "platform/nrbf/Writer.h"
 
+#include "platform/nrbf/Reader.h"
 #include "platform/nrbf/RecordType.h"
 
 #include <algorithm>
@@ -16,9 +17,9 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-// Deeper chains of value-type objects are written as references; a stream with them is still
-// valid, and the writer's own stack stays bounded whatever graph it is given.
-constexpr std::size_t kMaxInPlaceDepth = 64;
+// Deeper chains of value-type objects are written as references: the stream stays valid and
+// within what the reader accepts, and the writer's own stack stays bounded whatever the graph.
+const std::size_t kMaxInPlaceDepth = ReadLimits{}.maxDepth;
 
 PrimitiveType TypeOf(const Value& value)
 {
