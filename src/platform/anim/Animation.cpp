@@ -249,7 +249,20 @@ void Animation::SetSpeed(std::string_view name, float speed)
         s->speed = speed;
 }
 
+void Animation::Start()
+{
+    started_ = true;
+    PlayAutomatically();
+}
+
 void Animation::OnEnable()
+{
+    // The first time waits for Start, so clips added after the component still play.
+    if (started_)
+        PlayAutomatically();
+}
+
+void Animation::PlayAutomatically()
 {
     if (playAutomatically_ && !IsPlaying() && Find(default_))
         Play();

@@ -20,7 +20,8 @@ public:
     const AnimationClip* GetClip(std::string_view name) const;
     const AnimationClip* clip() const;
     void SetClip(std::string_view name);
-    // Plays the default clip whenever the object becomes active.
+    // Plays the default clip when the component starts and whenever its object becomes
+    // active again.
     bool playAutomatically() const { return playAutomatically_; }
     void SetPlayAutomatically(bool play) { playAutomatically_ = play; }
     bool unscaledTime() const { return unscaledTime_; }
@@ -48,6 +49,7 @@ public:
     void Sample();
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void Update() override;
 
@@ -66,11 +68,13 @@ private:
     const State* Find(std::string_view name) const;
     void Advance(float dt);
     void Fire(const std::vector<std::string>& operations);
+    void PlayAutomatically();
 
     std::vector<State> states_;
     std::string default_;
     bool playAutomatically_ = true;
     bool unscaledTime_ = false;
+    bool started_ = false;
 };
 
 } // namespace platform

@@ -54,11 +54,9 @@ int Camera::pixelHeight()
 
 void Camera::InstallPointerConversion()
 {
-    Input::SetScreenToWorld([](Vector2 pixels, Vector2) {
-        if (const Camera* camera = main())
-            return Vector2(camera->ScreenToWorldPoint(pixels));
-        const float unitsPerPixel = 2 * kDefaultSize / static_cast<float>(pixelHeight());
-        return Vector2{(pixels.x - static_cast<float>(pixelWidth()) / 2) * unitsPerPixel, (pixels.y - static_cast<float>(pixelHeight()) / 2) * unitsPerPixel};
+    Input::SetScreenToWorld([](Vector2 pixels, Vector2 screen) {
+        const Camera* camera = main();
+        return camera ? camera->View().ScreenToWorld(pixels, screen) : OrthoView{}.ScreenToWorld(pixels, screen);
     });
 }
 
@@ -67,20 +65,22 @@ float Camera::aspect()
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
+OrthoView Camera::View() const
+{
+    const Vector3 eye = transform().position();
+    return OrthoView{{eye.x, eye.y}, size_};
+}
+
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
 {
-    const float unitsPerPixel = 2 * size_ / static_cast<float>(pixelHeight());
-    const Vector3 eye = transform().position();
-    return {eye.x + (screen.x - static_cast<float>(pixelWidth()) / 2) * unitsPerPixel,
-            eye.y + (screen.y - static_cast<float>(pixelHeight()) / 2) * unitsPerPixel, eye.z + screen.z};
+    const Vector2 world = View().ScreenToWorld({screen.x, screen.y}, Input::screenSize());
+    return {world.x, world.y, transform().position().z + screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const
 {
-    const float pixelsPerUnit = static_cast<float>(pixelHeight()) / (2 * size_);
-    const Vector3 eye = transform().position();
-    return {static_cast<float>(pixelWidth()) / 2 + (world.x - eye.x) * pixelsPerUnit,
-            static_cast<float>(pixelHeight()) / 2 + (world.y - eye.y) * pixelsPerUnit, world.z - eye.z};
+    const Vector2 screen = View().WorldToScreen({world.x, world.y}, Input::screenSize());
+    return {screen.x, screen.y, world.z - transform().position().z};
 }
 
 } // namespace platform

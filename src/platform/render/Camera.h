@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math/Vector.h"
+#include "platform/math/OrthoView.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -10,7 +10,7 @@ namespace platform {
 // screens show more or less at the sides. Looks along +z from its object's position.
 class Camera : public Component {
 public:
-    static constexpr float kDefaultSize = 5.4f;
+    static constexpr float kDefaultSize = OrthoView::kDefaultSize;
 
     float orthographicSize() const { return size_; }
     void SetOrthographicSize(float size) { size_ = size > 0 ? size : kDefaultSize; }
@@ -25,6 +25,8 @@ public:
     // over the screen size Input knows; z is kept as the distance in front of the camera.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The view's maths at the camera's position and size.
+    OrthoView View() const;
     // Width over height of the screen.
     static float aspect();
     static int pixelWidth();
