@@ -1,3 +1,4 @@
+#include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
 #include "platform/io/Log.h"
 #include "platform/io/Paths.h"
@@ -14,8 +15,9 @@ int main(int argc, char** argv)
     CLI::App app{"Velmoria: a solitaire adventure in seven locations."};
     bool headless = false;
     int frames = 0;
-    app.add_flag("--headless", headless, "Run the game screen without a window");
-    app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    auto* headlessFlag = app.add_flag("--headless", headless, "Run the game for --frames frames with no window, no drawing and no player input");
+    auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    headlessFlag->needs(framesOption);
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "Read the game's data from this folder")->check(CLI::ExistingDirectory);
     std::string screenshot;
@@ -41,13 +43,17 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    if (!headless) {
-        platform::WindowOptions options;
-        options.fullScreen = !windowed;
-        auto window = platform::Window::Open(options);
-        if (!window) return 1;
-        platform::WindowBackend backend(*window);
-        platform::Host(runtime, backend).Run(frames > 0 ? std::optional<std::int64_t>(frames) : std::nullopt);
+    if (headless) {
+        platform::HeadlessBackend backend;
+        const std::int64_t ran = platform::Host(runtime, backend).Run(frames);
+        platform::Log::Info("headless run ended after " + std::to_string(ran) + " frames");
+        return 0;
     }
+    platform::WindowOptions options;
+    options.fullScreen = !windowed;
+    auto window = platform::Window::Open(options);
+    if (!window) return 1;
+    platform::WindowBackend backend(*window);
+    platform::Host(runtime, backend).Run(frames > 0 ? std::optional<std::int64_t>(frames) : std::nullopt);
     return 0;
 }
