@@ -72,6 +72,9 @@ public:
         if (major != 1 || minor != 0)
             Fail(9, "expected format version 1.0, found " + std::to_string(major) + "." + std::to_string(minor));
 
+        // Every object record takes at least nine bytes; reserving up front spares moving the
+        // objects as the table grows.
+        graph_.objects.reserve(std::min(in_.size() / 9, limits_.maxObjects));
         for (;;) {
             const std::size_t at = pos_;
             const std::uint8_t type = ReadByte("a record");

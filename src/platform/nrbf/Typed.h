@@ -207,6 +207,21 @@ private:
             const ArrayObject& array = EnterArray(value);
             out.emplace();
             out->reserve(array.elements.size());
+            if constexpr (PrimitiveValue<E>) {
+                // The common case of long arrays of numbers and flags: the path is only made
+                // when an element does not fit.
+                for (std::size_t i = 0; i < array.elements.size(); ++i) {
+                    const E* element = std::get_if<E>(&array.elements[i]);
+                    if (!element) {
+                        path_.push_back({{}, i});
+                        Fail(std::string("expected ") + Name(typed::PrimitiveOf<E>()) + ", found " +
+                             Describe(graph_, array.elements[i]));
+                    }
+                    out->push_back(*element);
+                }
+                Leave(value);
+                return;
+            }
             for (std::size_t i = 0; i < array.elements.size(); ++i) {
                 path_.push_back({{}, i});
                 E element{};

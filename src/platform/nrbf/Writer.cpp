@@ -221,16 +221,22 @@ private:
         for (const MemberInfo& member : info.members)
             if (member.type.type == BinaryType::Class) Library(member.type.library);
 
-        auto& seen = metadata_[info.library + '\n' + info.name];
-        const auto known = std::find_if(seen.begin(), seen.end(), [&](const auto& entry) {
-            return entry.first == &info || *entry.first == info;
-        });
-        if (known != seen.end()) {
+        // Objects of one class usually share one metadata object, so that is looked up first.
+        std::int32_t metadataId = 0;
+        if (const auto same = byInfo_.find(&info); same != byInfo_.end()) {
+            metadataId = same->second;
+        } else {
+            auto& seen = metadata_[info.library + '\n' + info.name];
+            const auto equal = std::find_if(seen.begin(), seen.end(), [&](const auto& entry) { return *entry.first == info; });
+            if (equal != seen.end()) metadataId = equal->second;
+            else seen.emplace_back(&info, id);
+            byInfo_.emplace(&info, metadataId ? metadataId : id);
+        }
+        if (metadataId) {
             Byte(RecordType::ClassWithId);
             Int32(id);
-            Int32(known->second);
+            Int32(metadataId);
         } else {
-            seen.emplace_back(&info, id);
             Byte(info.IsSystem() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
             Int32(id);
             String(info.name);
@@ -318,6 +324,7 @@ private:
     std::size_t depth_ = 0;
     std::unordered_map<std::string, std::int32_t> libraries_;
     std::unordered_map<std::string, std::vector<std::pair<const ClassInfo*, std::int32_t>>> metadata_;
+    std::unordered_map<const ClassInfo*, std::int32_t> byInfo_;
 };
 
 } // namespace

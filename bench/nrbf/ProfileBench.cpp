@@ -1,0 +1,125 @@
+// Loading and saving a full profile: every level passed on every difficulty, every card of
+// every level matched, every building built, a full wild-card row. After our own runs, Mono's
+// formatter loads and saves the same file, timed the same way, and the ratio is printed.
+#include "platform/io/Files.h"
+#include "platform/io/Process.h"
+#include "profile/ProfileFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+SaveData FullProfile()
+{
+    SaveData profile;
+    profile.playerName = "Player";
+    profile.fileName = "/home/player/.local/share/velmoria/Saves/profile.sav";
+    profile.completedDifficulties = std::vector<bool>(3, true);
+    profile.awards = std::vector<std::int32_t>(10, 3);
+    profile.maxCombo = 31;
+    profile.minDeckUsing = 4;
+    for (TDifficultyData& data : *profile.data) {
+        data.money = 123456;
+        data.mana = 321;
+        data.levels = std::vector<std::int32_t>(280, 4);
+        data.completed = std::vector<bool>(280, true);
+        for (std::size_t level = 0; level < 280; ++level) {
+            TMatchedGroups groups;
+            groups.groups.emplace();
+            for (std::size_t g = 0; g < 4 + level % 5; ++g)
+                groups.groups->push_back(TMatchedCards{std::vector<bool>(6 + (level + g) % 7, true)});
+            (*data.matchedCards)[level] = std::move(groups);
+        }
+        for (auto& location : *data.buildings) {
+            location.emplace();
+            for (int stage = 0; stage < 3; ++stage) location->push_back(std::vector<std::int32_t>{3, 2, 4, 1, 2});
+        }
+        data.bonuses = std::vector<float>{0.5f, 0.25f, 1.0f, 0.75f};
+        data.upgrades = std::vector<std::int32_t>(12, 5);
+        data.wildCards = {2, 5, 9, 13, 15, 15, 7};
+        data.scroll = 55.5f;
+        data.lastLevel = 279;
+        data.locationsCompleted = std::vector<bool>(7, true);
+    }
+    return profile;
+}
+
+const std::vector<std::uint8_t>& FullProfileBytes()
+{
+    static const std::vector<std::uint8_t> bytes = ProfileFile::Write(FullProfile());
+    return bytes;
+}
+
+void ProfileLoad(benchmark::State& state)
+{
+    const auto& bytes = FullProfileBytes();
+    for (auto _ : state) benchmark::DoNotOptimize(ProfileFile::Read(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(ProfileLoad)->Unit(benchmark::kMicrosecond);
+
+void ProfileSave(benchmark::State& state)
+{
+    const SaveData profile = ProfileFile::Read(FullProfileBytes());
+    for (auto _ : state) benchmark::DoNotOptimize(ProfileFile::Write(profile));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FullProfileBytes().size()));
+}
+BENCHMARK(ProfileSave)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's mean time per iteration, in nanoseconds, by benchmark name.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> nanoseconds;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() *
+                                                    (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void CompareWithMono(const Recorder& ours)
+{
+#ifdef VELMORIA_PEER
+    const auto file = std::filesystem::temp_directory_path() / ("velmoria-bench-" + std::to_string(getpid()) + ".sav");
+    if (!platform::Files::Write(file, FullProfileBytes()).Ok()) return;
+    const auto mono = platform::Process::Run({VELMORIA_MONO, "--optimize=all", VELMORIA_PEER, "bench", file.string(), "300"}, true);
+    std::filesystem::remove(file);
+    double load = 0, save = 0;
+    if (!mono.Ok() || mono->exitCode != 0 || !(std::istringstream(mono->output) >> load >> save)) {
+        std::printf("Mono's formatter could not be timed\n");
+        return;
+    }
+    const double ourLoad = ours.nanoseconds.at("ProfileLoad");
+    const double ourSave = ours.nanoseconds.at("ProfileSave");
+    std::printf("\nFull profile, %zu bytes (mean time per operation):\n", FullProfileBytes().size());
+    std::printf("  load: ours %8.1f us, Mono %8.1f us, Mono/ours %.1fx\n", ourLoad / 1e3, load / 1e3, load / ourLoad);
+    std::printf("  save: ours %8.1f us, Mono %8.1f us, Mono/ours %.1fx\n", ourSave / 1e3, save / 1e3, save / ourSave);
+#else
+    (void)ours;
+    std::printf("Mono is not installed: no comparison\n");
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+    if (recorder.nanoseconds.contains("ProfileLoad") && recorder.nanoseconds.contains("ProfileSave"))
+        CompareWithMono(recorder);
+    return 0;
+}
