@@ -193,11 +193,12 @@ int s_Level::getInitialLevelCardsCount() const
 
 std::vector<TCardInfo> s_Level::GetFixedLevelCards() const
 {
+    // The deal asks before it fills the groups' lists, so this reads the card objects.
     std::vector<TCardInfo> fixed;
     for (const auto& group : groups)
         if (group)
-            for (const auto& card : group->cards)
-                if (card && card->fixedCard) fixed.push_back(card->cardInfo);
+            for (const s_LevelCard* card : group->GetComponentsInChildren<s_LevelCard>(true))
+                if (card->fixedCard) fixed.push_back(card->cardInfo);
     fixed.insert(fixed.end(), deckFixedCards.begin(), deckFixedCards.end());
     return fixed;
 }
