@@ -233,3 +233,16 @@ TEST_F(RenderTest, LabelBoundsFollowTheTextAndItsSettings)
     EXPECT_NEAR(label->bounds().min.x, -1.5f, 0.01f);
     EXPECT_NEAR(label->bounds().max.y, 2, 0.01f);
 }
+
+TEST_F(RenderTest, DistortionSpritesGoOnlyToTheDistortionHook)
+{
+    auto* wave = Square("wave", {1, 0, 0, 1});
+    wave->SetDistortion(true);
+    EXPECT_TRUE(Near(At(Draw(), 0, 0), {0.05f, 0.06f, 0.09f, 1})) << "off by default: nothing shows";
+    EXPECT_TRUE(renderer.drawn().empty());
+
+    std::vector<SpriteRenderer*> handed;
+    renderer.SetDistortionHook([&](const DrawContext&, const std::vector<SpriteRenderer*>& sprites) { handed = sprites; });
+    Draw();
+    EXPECT_EQ(handed, (std::vector<SpriteRenderer*>{wave}));
+}
