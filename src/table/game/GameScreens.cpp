@@ -1,0 +1,52 @@
+#include "table/game/GameScreens.h"
+
+#include "platform/math/Quaternion.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Runtime.h"
+#include "profile/s_Player.h"
+#include "startup/s_Common.h"
+#include "table/cards/s_Templates.h"
+#include "table/game/GameTemplate.h"
+#include "table/game/s_Game.h"
+#include "table/groups/s_Group.h"
+
+namespace {
+constexpr int kLevelsPerLocation = s_Player::levelsCount / s_Player::locationsCount;
+
+void BuildGameScreen(platform::Scene&)
+{
+    auto* cameraObj = platform::GameObject::Create("Main Camera");
+    cameraObj->SetTag("MainCamera");
+    cameraObj->transform().SetPosition({0, 0, -10});
+    cameraObj->AddComponent<platform::Camera>();
+
+    auto* catalogue = platform::GameObject::Create("Templates");
+    auto* templates = catalogue->AddComponent<s_Templates>();
+    templates->LoadCards();
+    templates->pGroup = MakeGroupTemplate();
+    templates->pGame = MakeGameTemplate();
+
+    auto* game = platform::Instantiate(templates->pGame, {0, 0, 0}, platform::Quaternion::identity());
+    if (game) game->SetName("Game");
+}
+} // namespace
+
+std::string LocationScreenName(int iLocation)
+{
+    return "Location_" + std::to_string(iLocation);
+}
+
+void RegisterGameScreens(platform::Runtime& runtime)
+{
+    for (int location = 0; location <= s_Common::maxLocation_ce; ++location)
+        runtime.RegisterScene(LocationScreenName(location), BuildGameScreen);
+}
+
+bool PlayLevel(platform::Runtime& runtime, int iLevel)
+{
+    if (iLevel < 0 || iLevel > s_Common::maxLevel_ce) return false;
+    s_Game::loadLevel = iLevel;
+    s_Game::loadLocation = iLevel / kLevelsPerLocation;
+    s_Game::doLoad = true;
+    return runtime.LoadScene(LocationScreenName(s_Game::loadLocation));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Runtime;
+}
+
+// The screen that holds the game of location iLocation: "Location_" + iLocation.
+std::string LocationScreenName(int iLocation);
+// Registers "Location_0" to "Location_6". Each builds the camera, the template catalogue of
+// the table and the game screen object, which loads the level asked for (s_Game::doLoad).
+void RegisterGameScreens(platform::Runtime& runtime);
+// Asks for level iLevel (0..279) and changes to its location's screen; false, changing
+// nothing, for a level outside the campaign.
+bool PlayLevel(platform::Runtime& runtime, int iLevel);
