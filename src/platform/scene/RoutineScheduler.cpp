@@ -2,6 +2,7 @@
 
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -68,6 +69,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine)
 
 void RoutineScheduler::Resume(RoutineTask& task)
 {
+    const Runtime::Busy busy(Runtime::Current());
     task.wait = Wait::Running;
     task.running = true;
     task.leaf.resume();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -69,7 +70,7 @@ bool Runtime::LoadScene(std::string_view name)
         return false;
     }
     pendingLoad_.reset();
-    if (!inFrame_) {
+    if (AtOnce()) {
         SwitchScene(std::string(name));
         return true;
     }
@@ -96,7 +97,7 @@ void Runtime::KeepAcrossScenes(GameObject& object)
 void Runtime::Destroy(GameObject* object)
 {
     if (!object || object->destroyPending()) return;
-    if (!inFrame_) {
+    if (AtOnce()) {
         DestroyNow(*object);
         return;
     }
@@ -107,7 +108,7 @@ void Runtime::Destroy(GameObject* object)
 void Runtime::Destroy(Component* component)
 {
     if (!component || component->destroying_) return;
-    if (!inFrame_) {
+    if (AtOnce()) {
         DestroyNow(*component);
         return;
     }
@@ -121,6 +122,7 @@ GameObject* Runtime::Instantiate(const Template& from, Transform* parent)
         Log::Error("cannot instantiate an empty template");
         return nullptr;
     }
+    const Busy busy(*this);
     BeginBuild();
     BuildGuard guard(*this, &Runtime::EndBuild);
     GameObject* root = GameObject::Create(from.name(), parent);
@@ -134,6 +136,7 @@ GameObject* Runtime::Instantiate(const Template& from, Vector3 position, Quatern
         Log::Error("cannot instantiate an empty template");
         return nullptr;
     }
+    const Busy busy(*this);
     BeginBuild();
     BuildGuard guard(*this, &Runtime::EndBuild);
     GameObject* root = GameObject::Create(from.name(), parent);
@@ -165,6 +168,7 @@ void Runtime::Activate(Component& c)
         awaitingAwake_.push_back(&c);
         return;
     }
+    const Busy busy(*this);
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -178,6 +182,7 @@ void Runtime::Activate(Component& c)
 void Runtime::Deactivate(Component& c)
 {
     if (!c.enableCalled_) return;
+    const Busy busy(*this);
     c.enableCalled_ = false;
     c.OnDisable();
 }
@@ -195,6 +200,7 @@ void Runtime::Unregister(Component& c)
 
 void Runtime::DestroyNow(Component& c)
 {
+    const Busy busy(*this);
     c.destroying_ = true;
     routines_.StopAll(c);
     Deactivate(c);
@@ -208,6 +214,7 @@ void Runtime::DestroyNow(Component& c)
 
 void Runtime::DestroyNow(GameObject& object)
 {
+    const Busy busy(*this);
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) o->destroyMarked_ = true;
@@ -240,6 +247,9 @@ void Runtime::DestroyNow(GameObject& object)
 
 void Runtime::StartComponents()
 {
+    // What callbacks asked for between frames.
+    FlushDestroyQueue();
+    if (!pendingScene_.empty()) SwitchScene(std::exchange(pendingScene_, {}));
     inFrame_ = true;
     auto batch = std::move(awaitingStart_);
     awaitingStart_.clear();
@@ -299,11 +309,7 @@ void Runtime::FinishFrame()
             load->done_ = true;
         }
     }
-    if (!pendingScene_.empty()) {
-        const std::string name = std::move(pendingScene_);
-        pendingScene_.clear();
-        SwitchScene(name);
-    }
+    if (!pendingScene_.empty()) SwitchScene(std::exchange(pendingScene_, {}));
     if (freeSlots_ > 0) {
         std::erase(components_, nullptr);
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
@@ -314,6 +320,7 @@ void Runtime::FinishFrame()
 
 void Runtime::SwitchScene(const std::string& name)
 {
+    const Busy busy(*this);
     // Kept trees step out of the old scene before it goes.
     std::vector<std::unique_ptr<GameObject>> keep;
     std::erase_if(kept_, [](const Ref<GameObject>& r) { return !r; });
@@ -324,11 +331,8 @@ void Runtime::SwitchScene(const std::string& name)
         keep.push_back(std::move(*it));
         roots.erase(it);
     }
-    const bool wasInFrame = inFrame_;
-    inFrame_ = true;
     while (!active_->roots_.empty()) DestroyNow(*active_->roots_.front());
     FlushDestroyQueue();
-    inFrame_ = wasInFrame;
 
     auto next = std::make_unique<Scene>(name);
     for (auto& object : keep) {

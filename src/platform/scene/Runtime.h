@@ -22,6 +22,9 @@ namespace platform {
 //   StartComponents, UpdateComponents, ResumeRoutines, LateUpdateComponents, (drawing),
 //   ResumeEndOfFrame, FinishFrame (deferred destruction, then a pending scene change).
 // Components are deleted only in FinishFrame, so raw pointers stay valid within a frame.
+// Between frames, top-level code (set-up, tests) destroys and changes scene at once; the same
+// requests made from inside a callback or routine wait for the start of the next frame, so
+// nothing is deleted under a running callback.
 class Runtime {
 public:
     // A background load reports progress over this many frames before the switch.
@@ -39,7 +42,7 @@ public:
 
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
-    // Switches at the end of this frame (at once outside a frame). An unknown name is logged
+    // Switches at the end of this frame (at once between frames). An unknown name is logged
     // and changes nothing; the result says whether the scene is known.
     bool LoadScene(std::string_view name);
     // Null (and logged) for an unknown name. A later load request replaces an earlier one
@@ -50,7 +53,7 @@ public:
     // The root of this object (and so the object) moves into each new scene instead of going.
     void KeepAcrossScenes(GameObject& object);
 
-    // Marks for destruction at the end of the frame (at once outside a frame, with the same
+    // Marks for destruction at the end of the frame (at once between frames, with the same
     // callbacks). Null is ignored, as is a second call.
     void Destroy(GameObject* object);
     void Destroy(Component* component);
@@ -76,6 +79,20 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class RoutineScheduler;
+
+    // Held while game code runs from inside the runtime (callbacks, builders, routines).
+    class Busy {
+    public:
+        explicit Busy(Runtime& runtime) : runtime_(runtime) { ++runtime_.busy_; }
+        ~Busy() { --runtime_.busy_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        Runtime& runtime_;
+    };
+    bool AtOnce() const { return !inFrame_ && busy_ == 0; }
 
     // While a template or scene is built, Awake and OnEnable wait for the whole tree.
     void BeginBuild() { ++buildDepth_; }
@@ -104,6 +121,7 @@ private:
     std::shared_ptr<SceneLoad> pendingLoad_;
     RoutineScheduler routines_;
     int buildDepth_ = 0;
+    int busy_ = 0;
     bool inFrame_ = false;
 };
 

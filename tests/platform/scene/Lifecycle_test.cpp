@@ -141,6 +141,27 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsItsObject)
     EXPECT_THAT(*journal, ElementsAre("p:Awake", "p:OnEnable", "p:OnDisable", "p:OnDestroy"));
 }
 
+TEST_F(LifecycleTest, DestroyFromACallbackBetweenFramesWaitsForTheNextFrame)
+{
+    // Destroys its own object as soon as it wakes.
+    struct SelfDestruct : Probe {
+        using Probe::Probe;
+        void Awake() override
+        {
+            Probe::Awake();
+            Destroy(&gameObject());
+        }
+    };
+    GameObject* o = GameObject::Create("o");
+    Ref<GameObject> ref = o;
+    auto* c = o->AddComponent<SelfDestruct>(journal, "s");
+    EXPECT_TRUE(ref);  // still there for the caller that added it
+    EXPECT_EQ(o->GetComponent<SelfDestruct>(), c);
+    Frames();
+    EXPECT_FALSE(ref);
+    EXPECT_THAT(*journal, ElementsAre("s:Awake", "s:OnEnable", "s:OnDisable", "s:OnDestroy"));
+}
+
 TEST_F(LifecycleTest, NeverAwakeComponentGetsNoOnDestroy)
 {
     GameObject* o = GameObject::Create("o");

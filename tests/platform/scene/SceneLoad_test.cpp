@@ -91,6 +91,22 @@ TEST_F(SceneLoadTest, BackgroundLoadReportsProgressOverItsFrames)
     EXPECT_EQ(load->sceneName(), "Menu");
 }
 
+TEST_F(SceneLoadTest, ASceneThatMovesOnAsSoonAsItWakesSwitchesAtTheNextFrame)
+{
+    struct MoveOn : Component {
+        void Awake() override { Runtime::Current().LoadScene("Menu"); }
+    };
+    runtime.RegisterScene("First", [](Scene&) { GameObject::Create("loader")->AddComponent<MoveOn>(); });
+    runtime.LoadScene("First");
+    EXPECT_EQ(runtime.activeSceneName(), "First");
+    EXPECT_NE(runtime.activeScene().Find("loader"), nullptr);
+    Frames();
+    EXPECT_EQ(runtime.activeSceneName(), "Menu");
+    EXPECT_EQ(runtime.activeScene().Find("loader"), nullptr);
+    EXPECT_THAT(*journal, ElementsAre("building Menu", "menu:Awake", "menu:OnEnable", "menu:Start", "menu:Update",
+                                      "menu:LateUpdate"));
+}
+
 TEST_F(SceneLoadTest, AnUnknownSceneIsLoggedAndChangesNothing)
 {
     Log::Capture log;
