@@ -291,13 +291,22 @@ void s_Card::RotateInstant(TCardStatus iStatus, bool iForced)
 
 namespace {
 
-// The body's turn during a flip; the back glow goes with it, and the flames of a burned face.
+// The body's turn during a flip; the back glow and the shadow narrow with it, and so do the
+// flames of a burned face. Glow and shadow are even, so they settle back unturned at the end.
 void TurnBody(s_Card& card, Quaternion rotation)
 {
     if (auto* body = card.cardTr.get()) body->SetLocalRotation(rotation);
-    if (auto* glow = card.backLightFx.get()) glow->transform().SetLocalRotation(rotation);
+    for (const auto* part : {&card.backLightFx, &card.shadowRend})
+        if (auto* r = part->get()) r->transform().SetLocalRotation(rotation);
     if (card.cardInfo.burned)
         if (auto* fx = card.frontFxObj.get()) fx->transform().SetLocalRotation(rotation);
+}
+
+void SettleBody(s_Card& card)
+{
+    for (const auto* part : {&card.backLightFx, &card.shadowRend})
+        if (auto* r = part->get()) r->transform().SetLocalRotation(Quaternion::identity());
+    if (auto* fx = card.frontFxObj.get()) fx->transform().SetLocalRotation(Quaternion::identity());
 }
 
 } // namespace
@@ -325,6 +334,7 @@ platform::Routine s_Card::iRotate(bool iForced)
             co_await platform::EndOfFrame{};
             if (!self) co_return;
         }
+        SettleBody(*this);
         isRotating = false;
     }
     isTurnedOver = true;
@@ -360,6 +370,7 @@ platform::Routine s_Card::iBackRotate()
         co_await platform::EndOfFrame{};
         if (!self) co_return;
     }
+    SettleBody(*this);
     isRotating = false;
     isTurnedOver = false;
     status = TCardStatus::Closed;
