@@ -127,3 +127,19 @@ TEST_F(LevelTest, AtTheEndTheTableFallsAwayPileByPile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LevelTest, ANewCardBackRedrawsTheTableAndTheDeck)
+{
+    Deal(Level(52, {Pile(2, 0)}));
+    const auto& backs = s_Templates::instance->pBacks;
+    ASSERT_GE(backs.size(), 2u);
+    s_Player::saveData.backKind = 1;
+    level->UpdateCardsBacks();
+    EXPECT_EQ(GroupCards(0)[0]->backRend->sprite(), backs[1]);
+    EXPECT_EQ(deck->GetFirstDeckCard()->backRend->sprite(), backs[1]);
+    EXPECT_EQ(deck->GetTopCard()->backRend->sprite(), backs[1]);
+}
+
+} // namespace
