@@ -65,7 +65,10 @@ public:
             out = static_cast<T>(wide);
         } else if constexpr (std::same_as<T, float>) {
             if (!json.is_number()) Fail("expected a number");
-            out = json.get<float>();
+            const auto wide = json.get<double>();
+            if (wide < -std::numeric_limits<float>::max() || wide > std::numeric_limits<float>::max())
+                Fail("number out of range for a float");
+            out = static_cast<float>(wide);
         } else if constexpr (std::same_as<T, std::optional<std::string>>) {
             if (json.is_null()) out.reset();
             else if (json.is_string()) out = json.get<std::string>();

@@ -424,7 +424,7 @@ private:
     Value ReadPrimitive(PrimitiveType type)
     {
         switch (type) {
-        case PrimitiveType::Boolean: return ReadByte("a boolean") != 0;
+        case PrimitiveType::Boolean: return ReadByte("a boolean") != 0; // as the platform reads it
         case PrimitiveType::Byte: return ReadByte("a byte");
         case PrimitiveType::SByte: return static_cast<std::int8_t>(ReadByte("a byte"));
         case PrimitiveType::Char: return ReadChar();
