@@ -89,6 +89,31 @@ TEST_F(LevelTest, ToolsAndWallsTakeTheNextCardsValueWithoutUsingItUp)
     EXPECT_EQ(deck->GetCardsLeft() + 1, 48);
 }
 
+TEST_F(LevelTest, AShortSequenceIsReusedFromItsStart)
+{
+    Deal(Level(3, {Pile(5, 0)}));
+    const auto cards = GroupCards(0);
+    ASSERT_EQ(level->randomCardsInfo.size(), 3u);
+    for (int i = 0; i < 5; ++i) {
+        const TCardInfo& entry = level->randomCardsInfo[static_cast<std::size_t>(i % 3)];
+        EXPECT_EQ(cards[static_cast<std::size_t>(i)]->cardInfo.number, entry.number);
+        EXPECT_EQ(cards[static_cast<std::size_t>(i)]->cardInfo.suit, entry.suit);
+    }
+    // Five values used of three: the deck gets what the count has left, here one card.
+    EXPECT_EQ(deck->GetCardsLeft(), 0);
+    ASSERT_NE(deck->GetTopCard(), nullptr);
+    EXPECT_EQ(deck->GetTopCard()->cardInfo.number, level->randomCardsInfo[2].number);
+}
+
+TEST_F(LevelTest, ALevelWithoutValuesDealsNothing)
+{
+    Deal(Level(0, {Pile(2, 0)}));
+    EXPECT_TRUE(level->randomCardsInfo.empty());
+    EXPECT_EQ(level->GetLevelCardsLeft(), 2);
+    EXPECT_EQ(deck->GetCardsLeft(), 0);
+    EXPECT_EQ(deck->GetTopCard(), nullptr);
+}
+
 struct SkipCase {
     bool tutorial;
     int cardsCount;

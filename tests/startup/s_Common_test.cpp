@@ -1,0 +1,51 @@
+#include "startup/s_Common.h"
+
+#include "platform/scene/Statics.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Common, ClearFlagsFreesInputAndEndsTheTutorialStep)
+{
+    platform::Statics::ResetAll();
+    s_Common::inputIsBlocked = true;
+    s_Common::isTutorialNow = true;
+    s_Common::isNewAwardNow = true;
+    s_Common::ClearFlags();
+    EXPECT_FALSE(s_Common::inputIsBlocked);
+    EXPECT_FALSE(s_Common::isTutorialNow);
+    // The award notice clears itself when it is done.
+    EXPECT_TRUE(s_Common::isNewAwardNow);
+}
+
+TEST(Common, ResetRestoresEveryFlagsStartValue)
+{
+    s_Common::inputIsBlocked = true;
+    s_Common::isNewAwardNow = true;
+    s_Common::lowQuality = true;
+    s_Common::showDialogs = false;
+    s_Common::showTutorials = false;
+    s_Common::fixedCardsAlways = true;
+    platform::Statics::ResetAll();
+    EXPECT_FALSE(s_Common::inputIsBlocked);
+    EXPECT_FALSE(s_Common::isNewAwardNow);
+    EXPECT_FALSE(s_Common::lowQuality);
+    EXPECT_TRUE(s_Common::showDialogs);
+    EXPECT_TRUE(s_Common::showTutorials);
+    EXPECT_FALSE(s_Common::fixedCardsAlways);
+    EXPECT_EQ(s_Common::version, "1.6");
+}
+
+TEST(Common, PanelEasingStartsAndEndsFlat)
+{
+    const s_Common common;
+    ASSERT_FALSE(common.curves.empty());
+    const auto& ease = common.curves[0];
+    EXPECT_FLOAT_EQ(ease.Evaluate(0), 0);
+    EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(ease.Evaluate(1), 1);
+    EXPECT_LT(ease.Evaluate(0.1f), 0.1f);
+}
+
+} // namespace
