@@ -5,6 +5,8 @@
 #include "platform/window/OffscreenBackend.h"
 #include "platform/window/SampleScene.h"
 #include "platform/window/WindowBackend.h"
+#include "startup/s_Common.h"
+#include "table/game/GameScreens.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,6 +24,9 @@ int main(int argc, char** argv)
     app.add_option("--data-dir", dataDir, "Read the game's data from this folder")->check(CLI::ExistingDirectory);
     std::string screenshot;
     app.add_option("--screenshot", screenshot, "Draw the scene offscreen for --frames frames (at least one), save it as this PNG and quit");
+    int level = -1;
+    app.add_option("--level", level, "Open the game screen of this campaign level (0 to 279) and deal it")
+        ->check(CLI::Range(0, s_Common::maxLevel_ce));
     bool windowed = false;
     bool fullscreen = false;
     auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window");
@@ -31,7 +36,11 @@ int main(int argc, char** argv)
 
     platform::Runtime runtime;
     runtime.RegisterScene(platform::SampleScene::kName, platform::SampleScene::Build);
-    runtime.LoadScene(platform::SampleScene::kName);
+    RegisterGameScreens(runtime);
+    if (level >= 0)
+        PlayLevel(runtime, level);
+    else
+        runtime.LoadScene(platform::SampleScene::kName);
 
     if (!screenshot.empty()) {
         platform::OffscreenBackend offscreen(1920, 1080);

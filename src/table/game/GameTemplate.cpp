@@ -17,7 +17,7 @@ namespace {
 // the open pile sits just right of it; the row fans out to the right of the pile.
 constexpr platform::Vector3 kDeckPosition{0.87f, -3.95f, 0};
 constexpr platform::Vector3 kTopCardPlace{1.9f, 0, 0};
-constexpr platform::Vector3 kWildRowPosition{5.0f, -3.45f, 0};
+constexpr platform::Vector3 kWildRowPosition{5.0f, -3.7f, 0};
 constexpr platform::Vector3 kCardsLeftCaption{-1.77f, 1.45f, 0};
 // Drawn below everything on the table.
 constexpr int kBackgroundOrder = -1000;

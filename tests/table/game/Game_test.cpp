@@ -1,6 +1,7 @@
 #include "table/game/GameScreens.h"
 #include "table/game/s_Game.h"
 
+#include "core/s_Const.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
 #include "platform/io/Paths.h"
@@ -18,6 +19,7 @@
 #include "table/groups/s_Group.h"
 #include "table/level/LevelFile.h"
 #include "table/level/s_Level.h"
+#include "table/level/s_levelData.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,33 @@ TEST_F(GameScreenTest, TheRowShowsTheFirstSevenCardsOfTheProfile)
     EXPECT_EQ(s_Player::CurrentData()->wildCards.size(), 9u);
 }
 
+TEST_F(GameScreenTest, ADeckOfOneCardStillGivesTheTableToThePlayer)
+{
+    // One table card and one deck card: the deck card becomes the target and the deck is
+    // empty when the landings are spread over it.
+    s_levelData level;
+    level.cardsCount = 2;
+    s_cardData card;
+    card.position.y = 1;
+    card.scale = {1, 1, 1};
+    level.cards = std::vector<std::optional<std::vector<s_cardData>>>{std::vector<s_cardData>{card}};
+    const auto bytes = LevelFile::Write(level);
+    std::ofstream(data.root / "Resources/Locations/Location_0/1.bytes", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    ASSERT_TRUE(PlayLevel(runtime, 1));
+    auto* deck = s_Game::instance->sDeck.get();
+    // The target still waits its 0.3 s of the spread at the start point below the table.
+    for (int frame = 0; frame < 10; ++frame) host.RunFrame();
+    ASSERT_NE(deck->GetTopCard(), nullptr);
+    EXPECT_NEAR((deck->GetTopCard()->transform().localPosition() - s_Const::startAnimStartPosForDeckCards).Magnitude(), 0,
+                1e-4f);
+    EXPECT_GT(DealFrames(600), 0);
+    EXPECT_EQ(deck->GetCardsLeft(), 0);
+    ASSERT_NE(deck->GetTopCard(), nullptr);
+    EXPECT_FALSE(deck->GetTopCard()->isAnimating);
+}
+
 TEST_F(GameScreenTest, LevelsOutsideTheCampaignAreRefused)
 {
     EXPECT_FALSE(PlayLevel(runtime, -1));
@@ -203,7 +232,7 @@ TEST_F(GameScreenTest, ADealtLevelIsDrawnOnTheTable)
     ASSERT_TRUE(PlayLevel(runtime, 0));
     ASSERT_GT(DealFrames(600), 0);
     for (int frame = 0; frame < 90; ++frame) host.RunFrame();
-    auto canvas = platform::Canvas::Offscreen(960, 540);
+    auto canvas = platform::Canvas::Offscreen(1920, 1080);
     platform::SceneRenderer renderer;
     renderer.Render(runtime.activeScene(), *canvas);
     const auto picture = canvas->ReadPixels();
@@ -216,15 +245,15 @@ TEST_F(GameScreenTest, ADealtLevelIsDrawnOnTheTable)
         int hits = 0, all = 0;
         for (float y = from.y; y < to.y; y += 0.04f)
             for (float x = from.x; x < to.x; x += 0.04f, ++all)
-                hits += test(picture.GetPixel(static_cast<int>((x + 9.6f) * 50), static_cast<int>((5.4f - y) * 50)));
+                hits += test(picture.GetPixel(static_cast<int>((x + 9.6f) * 100), static_cast<int>((5.4f - y) * 100)));
         return static_cast<float>(hits) / static_cast<float>(all);
     };
     const auto felt = [](platform::Color c) { return c.g > c.r + 0.1f && c.g > c.b; };
     const auto paper = [](platform::Color c) { return c.r > 0.85f && c.g > 0.8f && c.b > 0.7f; };
     // The open middle of the table is bare felt; the free front card of the first group and
     // the target on the open pile show their ivory paper.
-    EXPECT_GT(share({-1.5f, -1.8f}, {1.5f, -0.8f}, felt), 0.95f);
-    EXPECT_GT(share({-8.0f, -0.3f}, {-6.8f, 1.5f}, paper), 0.3f);
+    EXPECT_GT(share({-1.0f, -2.2f}, {1.0f, -1.2f}, felt), 0.95f);
+    EXPECT_GT(share({-8.0f, -0.8f}, {-6.8f, 1.0f}, paper), 0.3f);
     const auto pile = s_Game::instance->sDeck->topCardPlace->position();
     EXPECT_GT(share({pile.x - 0.7f, pile.y - 1.0f}, {pile.x + 0.7f, pile.y + 1.0f}, paper), 0.3f);
     // The row fans out right of the pile, inside the table.
