@@ -17,10 +17,11 @@ struct Registry {
     std::map<int, TTF_Font*> open;
 };
 
+// Kept for the whole run (fonts are needed until the last frame), so never destroyed.
 Registry& State()
 {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 } // namespace

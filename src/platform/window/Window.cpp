@@ -8,10 +8,9 @@ namespace platform {
 
 namespace {
 
+// Each window holds the video subsystem once; SDL counts them and closes it with the last.
 bool VideoStarted()
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("cannot open the display: ") + SDL_GetError());
         return false;
@@ -44,11 +43,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options)
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     auto canvas = Canvas::ForWindow(window);
     if (!canvas) {
         SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     return std::unique_ptr<Window>(new Window(window, std::move(canvas)));
@@ -58,6 +59,7 @@ Window::~Window()
 {
     canvas_.reset();
     SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::PollEvents(const std::function<void(const SDL_Event&)>& handler)

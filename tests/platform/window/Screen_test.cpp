@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace platform;
 
 TEST(Screen, LocaleNamesGiveTheGamesLanguages)
@@ -43,7 +45,9 @@ TEST(Screen, WithoutAWindowTheSettingsAreKeptAndReadBack)
 TEST(Screen, OpeningAWindowWithoutADisplayFailsCleanly)
 {
     // Tests run with the offscreen video driver: a window may open there; if it cannot,
-    // the answer is null rather than a crash.
+    // the answer is null rather than a crash. The driver's EGL library is kept out: it
+    // leaks when it is unloaded, which the sanitizer build would report.
+    setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
     auto window = Window::Open({"test", false, {320, 180}});
     if (window) {
         EXPECT_EQ(window->Size(), (Resolution{320, 180}));
