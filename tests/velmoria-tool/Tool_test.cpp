@@ -149,6 +149,7 @@ TEST_F(Tool, BadJsonLeavesTheOutputAlone)
         {R"({"data": [{"levels": [1, true]}]})", "data[0].levels[1]: expected an integer"},
         {R"({"backKind": 3000000000})", "backKind: integer out of range"},
         {R"({"tutorial": 1})", "tutorial: expected true or false"},
+        {R"({"data": [{}, {"scroll": 1e300}]})", "data[1].scroll: number out of range for a float"},
         {R"({"playerName": )", "parse error"},
         {R"([])", "the record: expected an object"},
     };
