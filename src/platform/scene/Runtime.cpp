@@ -228,9 +228,16 @@ void Runtime::DestroyNow(GameObject& object)
     for (GameObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i)
             if (o->components_[i]->awoken_) o->components_[i]->OnDestroy();
-    // Again, as the callbacks may have added to the tree.
+    // Again, as the callbacks may have added to the tree: what they added and enabled gets
+    // its OnDisable too, so no registry keeps a pointer to it.
     subtree.clear();
     CollectSubtree(object, subtree);
+    for (GameObject* o : subtree)
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            c.destroying_ = true;
+            Deactivate(c);
+        }
     for (GameObject* o : subtree) {
         for (const auto& c : o->components_) {
             Unregister(*c);

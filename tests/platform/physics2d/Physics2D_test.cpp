@@ -98,6 +98,18 @@ TEST_F(Physics2DTest, ThePointQueryPutsTheTopmostFirstAndSkipsDeadColliders)
     EXPECT_THAT(Physics2D::OverlapPointAll({5, 5}), ElementsAre(away));
 }
 
+TEST_F(Physics2DTest, AColliderAddedWhileItsObjectIsDestroyedLeavesNoTrace)
+{
+    struct Mourner : Component {
+        void OnDestroy() override { gameObject().AddComponent<BoxCollider2D>(); }
+    };
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Mourner>();
+    Destroy(o);
+    EXPECT_EQ(Physics2D::liveColliderCount(), 0u);
+    EXPECT_TRUE(Physics2D::OverlapPointAll({0, 0}).empty());
+}
+
 TEST_F(Physics2DTest, SiblingOrderDecidesBetweenEqualOrders)
 {
     BoxCollider2D* first = Box("first", {0, 0});
