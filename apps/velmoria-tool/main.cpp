@@ -48,7 +48,12 @@ int main(int argc, char** argv)
     write("profile-write", "Write a profile file from JSON", tool::ProfileWrite);
     write("level-write", "Write a level file from JSON", tool::LevelWrite);
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help is an answer; a wrong command line is bad input like any other.
+        return app.exit(e) == 0 ? 0 : 2;
+    }
     try {
         run();
     } catch (const std::exception& e) {

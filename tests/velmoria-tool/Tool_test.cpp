@@ -55,6 +55,9 @@ TEST_F(Tool, HelpListsEveryCommand)
     EXPECT_EQ(help.exitCode, 0);
     for (const char* command : {"nrbf-dump", "profile-dump", "level-dump", "profile-write", "level-write"})
         EXPECT_NE(help.output.find(command), std::string::npos) << command;
+    EXPECT_EQ(RunTool({}).exitCode, 2);
+    EXPECT_EQ(RunTool({"level-dump"}).exitCode, 2);
+    EXPECT_EQ(RunTool({"level-read", "x"}).exitCode, 2);
 }
 
 // Bad input of any kind: exit code 2, nothing on standard output, a message naming the file and
