@@ -71,7 +71,29 @@ GameObject& Wall(Transform& body, int strength, const SpritePtr& stone)
     return wall;
 }
 
-void BuildCard(GameObject& root, TCardStatus status)
+// Walls, planks, ropes, locks, armour, web and roots, lying on the body so they show on both sides.
+void AddTableObstacles(s_LevelCard& card, Transform& body)
+{
+    for (int k = 0; k < 6; ++k) card.wallsSprites.push_back(Art("overlays/stone_" + std::to_string(k)));
+    for (int strength = 1; strength <= 5; ++strength)
+        card.wallObjs.emplace_back(&Wall(body, strength, card.wallsSprites.front()));
+    card.blockedPlanks = Overlays(body, "plank", "overlays/plank_", 3, order::planks);
+    card.tiedWithRopes = Overlays(body, "rope", "overlays/rope_", 3, order::ropes);
+    card.lockedObjs = Overlays(body, "lock", "overlays/lock_", 3, order::locks);
+    for (std::size_t k = 0; k < card.lockedObjs.size(); ++k)
+        Sprite(card.lockedObjs[k]->transform(), "shackle", Art("overlays/lock_shackle_" + std::to_string(k)), order::shackles);
+
+    auto* armor = Sprite(body, "armor", Art("overlays/armor"), order::armor, {}, false);
+    card.armorObj = &armor->gameObject();
+    for (const char* suit : kSuitKeys)
+        card.armorSuits.emplace_back(
+            &Sprite(armor->transform(), "plate", Art(std::string("overlays/armor_plate_") + suit), order::plates)->gameObject());
+    card.webRend = Sprite(body, "web", Art("overlays/web"), order::web, {}, false);
+    card.rootedRend = Sprite(body, "roots", Art("overlays/roots"), order::roots, {}, false);
+}
+
+// Deck and row cards never carry the table's obstacles, so they are built without them.
+void BuildCard(GameObject& root, TCardStatus status, bool tableObstacles)
 {
     auto* card = root.AddComponent<s_LevelCard>();
     card->status = status;
@@ -117,22 +139,7 @@ void BuildCard(GameObject& root, TCardStatus status)
     card->mistRend_back = Sprite(back.transform(), "mist", Art("overlays/mist_back"), order::mist, {}, false);
     card->burnedObj_back = &Sprite(back.transform(), "fire", Art("overlays/fire_back"), order::fire, {}, false)->gameObject();
 
-    for (int k = 0; k < 6; ++k) card->wallsSprites.push_back(Art("overlays/stone_" + std::to_string(k)));
-    for (int strength = 1; strength <= 5; ++strength)
-        card->wallObjs.emplace_back(&Wall(body, strength, card->wallsSprites.front()));
-    card->blockedPlanks = Overlays(body, "plank", "overlays/plank_", 3, order::planks);
-    card->tiedWithRopes = Overlays(body, "rope", "overlays/rope_", 3, order::ropes);
-    card->lockedObjs = Overlays(body, "lock", "overlays/lock_", 3, order::locks);
-    for (std::size_t k = 0; k < card->lockedObjs.size(); ++k)
-        Sprite(card->lockedObjs[k]->transform(), "shackle", Art("overlays/lock_shackle_" + std::to_string(k)), order::shackles);
-
-    auto* armor = Sprite(body, "armor", Art("overlays/armor"), order::armor, {}, false);
-    card->armorObj = &armor->gameObject();
-    for (const char* suit : kSuitKeys)
-        card->armorSuits.emplace_back(
-            &Sprite(armor->transform(), "plate", Art(std::string("overlays/armor_plate_") + suit), order::plates)->gameObject());
-    card->webRend = Sprite(body, "web", Art("overlays/web"), order::web, {}, false);
-    card->rootedRend = Sprite(body, "roots", Art("overlays/roots"), order::roots, {}, false);
+    if (tableObstacles) AddTableObstacles(*card, body);
 
     GameObject& frontFx = Child(tr, "frontFx", {}, false);
     card->frontFxObj = &frontFx;
@@ -191,10 +198,10 @@ std::vector<SpritePtr> MakeBacks()
 
 platform::Template MakeLevelCardTemplate()
 {
-    return {"levelCard", [](GameObject& root) { BuildCard(root, TCardStatus::Closed); }};
+    return {"levelCard", [](GameObject& root) { BuildCard(root, TCardStatus::Closed, true); }};
 }
 
 platform::Template MakeDeckCardTemplate()
 {
-    return {"deckCard", [](GameObject& root) { BuildCard(root, TCardStatus::DeckClosed); }};
+    return {"deckCard", [](GameObject& root) { BuildCard(root, TCardStatus::DeckClosed, false); }};
 }

@@ -12,5 +12,5 @@ TCardTemplate MakeCardSet();
 std::vector<platform::SpritePtr> MakeBacks();
 // A table card: status Closed, every part and overlay of the card.
 platform::Template MakeLevelCardTemplate();
-// A deck and wild-row card: the same card, starting in the deck face down.
+// A deck and wild-row card: the same card without the table obstacles, face down in the deck.
 platform::Template MakeDeckCardTemplate();
