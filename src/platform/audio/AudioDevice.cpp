@@ -3,6 +3,8 @@
 #include "platform/audio/OpenAl.h"
 #include "platform/io/Log.h"
 
+#include <cstdlib>
+
 namespace platform {
 
 namespace {
@@ -41,6 +43,8 @@ DeviceState& Opened()
         s.device = nullptr;
         return s;
     }
+    // Closed when the program ends, after the scenes and their sounds have gone.
+    std::atexit(AudioDevice::Shutdown);
     if (alcIsExtensionPresent(s.device, "ALC_EXT_EFX")) {
         s.efx.genFilters = reinterpret_cast<LPALGENFILTERS>(alGetProcAddress("alGenFilters"));
         s.efx.deleteFilters = reinterpret_cast<LPALDELETEFILTERS>(alGetProcAddress("alDeleteFilters"));

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/SceneRenderer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,11 @@ float DrawScale(const Matrix4x4& m)
 {
     auto length = [&](int col) { return std::sqrt(m.at(0, col) * m.at(0, col) + m.at(1, col) * m.at(1, col) + m.at(2, col) * m.at(2, col)); };
     return std::max(length(0), length(1));
+}
+
+Renderer::Renderer()
+{
+    SceneRenderer::InstallDrawOrder();
 }
 
 DrawContext::DrawContext(Canvas& canvas, Vector2 cameraPosition, float orthographicSize)

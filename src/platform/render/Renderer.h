@@ -38,6 +38,8 @@ float DrawScale(const Matrix4x4& world);
 // sorting group. The scene renderer sorts them by group, order and hierarchy order.
 class Renderer : public Component {
 public:
+    Renderer();
+
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     float alpha() const { return color_.a; }

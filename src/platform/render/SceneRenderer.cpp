@@ -41,7 +41,16 @@ std::vector<const SortingGroup*> Groups(const GameObject& object)
 
 SceneRenderer::SceneRenderer()
 {
-    DrawOrdering::SetResolver(&SceneRenderer::OrderOf);
+    InstallDrawOrder();
+}
+
+void SceneRenderer::InstallDrawOrder()
+{
+    static const bool installed = [] {
+        DrawOrdering::SetResolver(&SceneRenderer::OrderOf);
+        return true;
+    }();
+    (void)installed;
 }
 
 DrawOrder SceneRenderer::OrderOf(const GameObject& object)

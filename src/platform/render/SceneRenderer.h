@@ -21,7 +21,6 @@ class SceneRenderer {
 public:
     using DistortionHook = std::function<void(const DrawContext&, const std::vector<SpriteRenderer*>&)>;
 
-    // Also gives picking the draw order of objects (DrawOrdering).
     SceneRenderer();
 
     void SetDistortionHook(DistortionHook hook) { distortion_ = std::move(hook); }
@@ -32,6 +31,9 @@ public:
     // The object's place in drawing order as picking sees it: its outermost sorting group's
     // order (its own renderer's order when in none) and its renderer's order in that group.
     static DrawOrder OrderOf(const GameObject& object);
+    // Gives picking the draw order of objects (DrawOrdering), once. Every renderer and
+    // sorting group does this when made, so headless runs pick as drawn runs do.
+    static void InstallDrawOrder();
 
 private:
     DistortionHook distortion_;

@@ -8,6 +8,8 @@ namespace platform {
 // sort among themselves and never mix with those of another group.
 class SortingGroup : public Component {
 public:
+    SortingGroup();
+
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 

@@ -1,7 +1,9 @@
 #include "platform/window/SampleScene.h"
 
 #include "platform/anim/Animation.h"
+#include "platform/anim/AnimationEventReceiver.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/host/Application.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -12,6 +14,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -36,6 +41,36 @@ protected:
 private:
     Ref<GameObject> face_, back_;
 };
+
+// Rings a soft chime each time the turning card's clip marks a new turn.
+class Chime : public Component, public AnimationEventReceiver {
+protected:
+    void Awake() override
+    {
+        source_ = GetComponent<AudioSource>();
+        DefineOperation("Chime", [this] {
+            if (auto* s = source_.get())
+                s->Play();
+        });
+    }
+
+private:
+    Ref<AudioSource> source_;
+};
+
+// Two bell partials fading out over half a second.
+AudioClipPtr ChimeClip()
+{
+    constexpr int rate = 22050;
+    std::vector<std::int16_t> samples(rate / 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double bell = std::sin(2 * std::numbers::pi * 880 * t) + 0.5 * std::sin(2 * std::numbers::pi * 1320 * t);
+        samples[i] = static_cast<std::int16_t>(5000 * bell * std::exp(-7 * t) * std::min(1.0, t * 200));
+    }
+    auto clip = AudioClip::FromSamples("chime", std::move(samples), 1, rate);
+    return clip ? *clip : nullptr;
+}
 
 class QuitOnEscape : public Component {
 protected:
@@ -123,15 +158,21 @@ void SampleScene::Build(Scene&)
     eye->AddComponent<Camera>()->SetBackgroundColor(kBackground);
     eye->AddComponent<QuitOnEscape>();
 
-    // Cards: face up, turned 60 degrees about y, leaning, seen from behind, and one turning.
+    // Cards: face up, turned 60 degrees about y, leaning, seen from behind, and one turning
+    // with a chime at the start of each turn.
     Card("card_face", {-6, 0.9f, 0}, {0, 0, 0}, 1);
     Card("card_turned", {-3, 0.9f, 0}, {0, 60, 0}, 2);
     Card("card_leaning", {0, 0.9f, 0}, {0, 0, 20}, 3);
     Card("card_behind", {3, 0.9f, 0}, {0, 180, 0}, 4);
     GameObject* spinning = Card("card_spinning", {6, 0.9f, 0}, {0, 0, 0}, 5);
+    auto* bell = spinning->AddComponent<AudioSource>();
+    bell->SetClip(ChimeClip());
+    bell->SetVolume(0.5f);
+    spinning->AddComponent<Chime>();
     auto* spin = spinning->AddComponent<Animation>();
     spin->AddClip(std::make_shared<AnimationClip>(
         AnimationClip("card_turn", 4, WrapMode::Loop)
+            .Event(0, "Chime")
             .Track("", AnimatedProperty::RotationY, AnimationCurve::Linear(0, 0, 4, 360))
             .Track("", AnimatedProperty::ScaleX, AnimationCurve{{0, 1}, {2, 1.1f}, {4, 1}})
             .Track("", AnimatedProperty::ScaleY, AnimationCurve{{0, 1}, {2, 1.1f}, {4, 1}})));
