@@ -1,5 +1,6 @@
 // Frame cost of drawing offscreen: 200 card sprites in 40 sorting groups, some turned in 3D,
 // and 40 text labels, at the design size and at 4K. The counter "fps" is frames per second.
+// Also the cost of rasterising one card picture the first time it is drawn at a size.
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SortingGroup.h"
@@ -77,5 +78,15 @@ void DrawTableWithChangingText(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(DrawTableWithChangingText)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first sight of a card picture: its SVG rasterised at the drawn size (a new size bucket).
+void RasterizeCardArt(benchmark::State& state)
+{
+    const SpritePtr paper = SpriteLibrary::Get("cards/icon_13_1");
+    const float scale = static_cast<float>(state.range(0)) / 1080.0f;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(paper->Pixels(static_cast<int>(paper->PixelSize().x * scale), static_cast<int>(paper->PixelSize().y * scale)));
+}
+BENCHMARK(RasterizeCardArt)->Arg(1080)->Arg(2160)->Unit(benchmark::kMillisecond);
 
 } // namespace
