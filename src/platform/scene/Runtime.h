@@ -50,7 +50,8 @@ public:
     std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string_view name);
     Scene& activeScene() { return *active_; }
     const std::string& activeSceneName() const { return active_->name(); }
-    // The root of this object (and so the object) moves into each new scene instead of going.
+    // The root of this object (and so the object) moves into each new scene instead of going;
+    // kept trees come first among the new scene's roots.
     void KeepAcrossScenes(GameObject& object);
 
     // Marks for destruction at the end of the frame (at once between frames, with the same
