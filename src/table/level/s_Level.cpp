@@ -338,7 +338,7 @@ void s_Level::GenerateCards()
 
 void s_Level::RecalculateClickableObjects(bool iInstant)
 {
-    for (const auto& group : std::vector(groups))
+    for (const auto& group : groups)
         if (s_Group* g = group.get()) g->RecalculateClickableObjects(iInstant);
 }
 
