@@ -1,5 +1,8 @@
 #include "table/deck/s_Deck.h"
 
+#include "core/s_Const.h"
+#include "platform/host/HeadlessBackend.h"
+#include "platform/host/Host.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
@@ -61,6 +64,8 @@ protected:
     }
 
     platform::Runtime runtime;
+    platform::HeadlessBackend backend;
+    platform::Host host{runtime, backend};
     s_Deck* deck = nullptr;
 };
 
@@ -148,5 +153,40 @@ TEST_F(DeckTest, EffectsStartFromTheMiddleOfTheDeck)
     Fill(10);
     const float middle = (s_Deck::LayoutX(0) + s_Deck::LayoutX(9)) / 2;
     ExpectNear(deck->GetAverageDeckPosition(), {kDeckAt.x + middle, kDeckAt.y, 0});
+}
+TEST_F(DeckTest, TheDealSpreadsTheLandingsOverOneSecond)
+{
+    Fill(11);
+    deck->GetLastDeckCard()->OpenFromDeckInstant();
+    std::vector<s_LevelCard*> cards;
+    for (const auto& ref : deck->GetDeckCards()) cards.push_back(ref.get());
+    cards.push_back(deck->GetTopCard());
+    deck->StartAnim();
+    ExpectNear(cards[3]->transform().localPosition(), s_Const::startAnimStartPosForDeckCards);
+
+    // Deck card a of D = 10 waits a / 10 + 0.2 s at the start point, the pile card 0.3 s.
+    std::vector<int> firstMove(cards.size(), 0);
+    for (int frame = 1; frame <= 240; ++frame) {
+        host.RunFrame();
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const auto moved = cards[i]->transform().localPosition() - s_Const::startAnimStartPosForDeckCards;
+            if (!firstMove[i] && moved.Magnitude() > 1e-4f) firstMove[i] = frame;
+        }
+    }
+    for (std::size_t a = 0; a < 10; ++a) {
+        SCOPED_TRACE(a);
+        EXPECT_NEAR(firstMove[a], (static_cast<float>(a) / 10 + 0.2f) * 60, 1.5f);
+    }
+    EXPECT_NEAR(firstMove[10], 0.3f * 60, 1.5f);
+
+    // All landed where the layout put them, the target face up on its place.
+    EXPECT_EQ(deck->startCardsLeftCount, 11);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_FALSE(cards[i]->isAnimating);
+        EXPECT_NEAR(cards[i]->transform().localPosition().x, s_Deck::LayoutX(cards[i]->z), 1e-4f);
+        EXPECT_FALSE(cards[i]->isTurnedOver);
+    }
+    EXPECT_TRUE(cards[10]->isTurnedOver);
+    ExpectNear(cards[10]->transform().position(), deck->topCardPlace->position());
 }
 } // namespace
