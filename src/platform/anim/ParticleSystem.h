@@ -3,7 +3,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
-#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -51,7 +50,6 @@ public:
     bool IsAlive() const { return playing_ || !particles_.empty(); }
     // Moves the simulation on by dt seconds (Update does this with the frame time).
     void Simulate(float dt);
-    void SetSeed(std::uint32_t seed) { random_.seed(seed); }
 
     void Draw(const DrawContext& context) override;
 

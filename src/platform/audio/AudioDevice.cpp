@@ -73,15 +73,6 @@ const Efx& OpenAlEfx()
     return Opened().efx;
 }
 
-std::string AudioDevice::Name()
-{
-    DeviceState& s = Opened();
-    if (!s.device)
-        return "none";
-    const ALCchar* name = alcGetString(s.device, ALC_DEVICE_SPECIFIER);
-    return name ? name : "unknown";
-}
-
 void AudioDevice::Shutdown()
 {
     DeviceState& s = State();

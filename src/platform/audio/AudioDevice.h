@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace platform {
 
 // The sound device, opened on first use. When no device can be opened the game runs silent:
@@ -12,7 +10,6 @@ public:
     static bool Available();
     // True when the device can filter sources (low-pass).
     static bool HasFilters();
-    static std::string Name();
     // Closes the device; the next use opens it again. Sources and clips must be gone first.
     static void Shutdown();
 };

@@ -58,16 +58,4 @@ TTF_Font* Fonts::At(int pixels)
     return font;
 }
 
-void Fonts::Close()
-{
-    Registry& r = State();
-    for (auto& [size, font] : r.open)
-        TTF_CloseFont(font);
-    r.open.clear();
-    if (r.initialised)
-        TTF_Quit();
-    r.initialised = false;
-    r.failed = false;
-}
-
 } // namespace platform

@@ -12,8 +12,6 @@ public:
     // Null when the font file cannot be opened (logged once).
     static TTF_Font* At(int pixels);
     static std::filesystem::path FontFile();
-    // Closes every open size (tests, shutdown).
-    static void Close();
 };
 
 } // namespace platform

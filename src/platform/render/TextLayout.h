@@ -57,7 +57,6 @@ public:
     static TextLayout Make(std::string_view utf8, const TextStyle& style, float pixelScale);
 
     const std::vector<Glyph>& Glyphs() const { return glyphs_; }
-    int FontPixels() const { return fontPixels_; }
     // The raster's size in pixels, and where its top-left lies in the label's local space.
     int RasterWidth() const { return rasterWidth_; }
     int RasterHeight() const { return rasterHeight_; }

@@ -27,7 +27,6 @@ public:
 
     // The last frame drawn.
     Image Capture() const;
-    Canvas* canvas() { return canvas_.get(); }
     SceneRenderer& renderer() { return renderer_; }
     std::int64_t framesDrawn() const { return frames_; }
 

@@ -36,7 +36,6 @@ public:
     Window& operator=(const Window&) = delete;
 
     Canvas& GetCanvas() { return *canvas_; }
-    SDL_Window* Handle() const { return window_; }
 
     // Handles every waiting event: window events here, the rest to the handler (input).
     // Returns false once the window has been asked to close.
