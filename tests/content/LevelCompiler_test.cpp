@@ -64,6 +64,8 @@ TEST(CardRect, OverlapFollowsTheTurnedAndScaledOutline)
         {"clear at scale 0.5 where scale 1 would overlap", CardAt(0, 0, 0, 0.5f), CardAt(1.2f, 0, 0, 0.5f), false},
         // The boxes around these two overlap, the cards do not.
         {"turned corners passing each other", CardAt(0, 0, 45), CardAt(1.95f, 1.95f, 45), false},
+        // Only the turned card's own edges separate these two.
+        {"an upright card beside a turned one", CardAt(0, 0), CardAt(1.9f, 1.9f, 45), false},
         {"a turn that reaches the neighbour", CardAt(0, 0, 90), CardAt(1.85f, 0), true},
     };
     for (const auto& c : cases) {
