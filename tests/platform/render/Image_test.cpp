@@ -37,6 +37,17 @@ TEST(Image, PngRoundTripKeepsEveryPixelAndAlpha)
     EXPECT_NEAR(decoded->GetPixel(2, 0).a, 0.5f, 0.01f);
 }
 
+TEST(Image, JpegDecodesToOpaquePixels)
+{
+    auto decoded = Image::Decode(ReadAll(std::filesystem::path(VELMORIA_TEST_DATA_DIR) / "fixtures" / "red-8x8.jpg"));
+    ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
+    EXPECT_EQ(decoded->Width(), 8);
+    const Color c = decoded->GetPixel(4, 4);
+    EXPECT_GT(c.r, 0.95f);
+    EXPECT_LT(c.g, 0.05f);
+    EXPECT_EQ(c.a, 1);
+}
+
 TEST(Image, PixelsOutsideAreClearAndWritesThereAreIgnored)
 {
     Image image(2, 2);
