@@ -208,6 +208,14 @@ void Canvas::EndFrame()
     }
 }
 
+std::string Canvas::DriverName() const
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name)
+        return "unknown";
+    return info.name;
+}
+
 Image Canvas::ReadPixels() const
 {
     Image image(Width(), Height());

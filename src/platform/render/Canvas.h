@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -61,6 +62,9 @@ public:
     // Ends a frame: textures not used for a while are released.
     void EndFrame();
     size_t CachedTextures() const { return textures_.size(); }
+
+    // The SDL render driver drawing here: "opengl", "opengles2", "software", ...
+    std::string DriverName() const;
 
     // What has been drawn so far, as an RGBA image.
     Image ReadPixels() const;

@@ -99,6 +99,11 @@ bool Screen::CursorVisible()
     return State().cursorVisible;
 }
 
+std::string Screen::GraphicsInterface()
+{
+    return State().window ? State().window->GetCanvas().DriverName() : "software";
+}
+
 SystemLanguage Screen::LanguageOfLocale(std::string_view locale)
 {
     std::string code;

@@ -32,6 +32,16 @@ public:
     static void SetCursorVisible(bool visible);
     static bool CursorVisible();
 
+    // The shader level the game measures at start. Every back end draws all of the game's
+    // effects, so it is the full desktop level.
+    static constexpr int kShaderLevel = 50;
+    static int ShaderLevel() { return kShaderLevel; }
+    // The drawing interface: the window's render driver ("opengl", "opengles2", ...), or
+    // "software" when drawing offscreen.
+    static std::string GraphicsInterface();
+    // Always a desktop: the game's desktop-only parts (logos, extras) apply.
+    static bool IsDesktop() { return true; }
+
     static SystemLanguage Language();
     // The language of a locale name such as "ru_RU.UTF-8", "de" or "en-GB".
     static SystemLanguage LanguageOfLocale(std::string_view locale);

@@ -38,6 +38,7 @@ TEST(Screen, WithoutAWindowTheSettingsAreKeptAndReadBack)
     EXPECT_FALSE(Screen::CursorVisible());
     Screen::SetNeverSleep(true);
     EXPECT_TRUE(Screen::NeverSleep());
+    EXPECT_EQ(Screen::GraphicsInterface(), "software");
     Screen::Reset();
     EXPECT_TRUE(Screen::CursorVisible());
 }
@@ -53,5 +54,6 @@ TEST(Screen, OpeningAWindowWithoutADisplayFailsCleanly)
         EXPECT_EQ(window->Size(), (Resolution{320, 180}));
         EXPECT_FALSE(window->IsFullScreen());
         EXPECT_GT(window->GetCanvas().Width(), 0);
+        EXPECT_FALSE(window->GetCanvas().DriverName().empty());
     }
 }
