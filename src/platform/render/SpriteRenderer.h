@@ -3,6 +3,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -18,6 +19,7 @@ public:
 
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::nullptr_t) { sprite_.reset(); }
     // The sprite of that name from the art folder (nothing is drawn when it is missing).
     void SetSprite(const std::string& name);
 
