@@ -4,6 +4,7 @@
 #include "platform/io/Paths.h"
 #include "platform/render/Canvas.h"
 
+#include <cmath>
 #include <unordered_map>
 
 namespace platform {
@@ -86,6 +87,11 @@ Image Sprite::Pixels(int width, int height) const
     if (svg_)
         return svg_->Rasterize(width, height);
     return *bitmap_;
+}
+
+Image Sprite::Pixels() const
+{
+    return Pixels(static_cast<int>(std::lround(pixelSize_.x)), static_cast<int>(std::lround(pixelSize_.y)));
 }
 
 SpritePtr SpriteLibrary::Get(const std::string& name)

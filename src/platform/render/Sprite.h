@@ -31,8 +31,8 @@ public:
     // Pixels to upload for drawing at about width x height screen pixels: vector art is
     // rasterised at that size, a bitmap is returned as it is.
     Image Pixels(int width, int height) const;
-    // The decoded bitmap, or null for vector art (mask images are bitmaps).
-    const Image* Bitmap() const { return bitmap_ ? &*bitmap_ : nullptr; }
+    // The picture at its own pixel size, for reading its colours (mask images).
+    Image Pixels() const;
 
 private:
     Sprite(std::string name, Vector2 pixelSize, float pixelsPerUnit);

@@ -74,6 +74,9 @@ TEST_F(SpriteLibraryTest, NamesArePathsBelowTheArtFolderSizedAtAHundredPixelsAUn
     EXPECT_TRUE(sprite->IsVector());
     EXPECT_EQ(sprite->Size(), (Vector2{2, 1}));
     EXPECT_EQ(SpriteLibrary::Get("cards/halves"), sprite) << "loaded once";
+    const Image mask = sprite->Pixels(); // read at its own size, as mask images are
+    ASSERT_EQ(mask.Width(), 200);
+    EXPECT_EQ(mask.GetPixel(50, 50), (Color{1, 0, 0, 1}));
 }
 
 TEST_F(SpriteLibraryTest, MissingBrokenAndEscapingNamesGiveNullAndAreLoggedOnce)
