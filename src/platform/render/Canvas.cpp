@@ -42,8 +42,7 @@ void Geometry(SDL_Renderer* renderer, SDL_Texture* texture, const std::array<Vec
 
 } // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
-    : renderer_(renderer), surface_(surface), window_(window)
+Canvas::Canvas(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface)
 {
 }
 
@@ -60,7 +59,7 @@ std::unique_ptr<Canvas> Canvas::Offscreen(int width, int height)
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<Canvas>(new Canvas(renderer, surface, nullptr));
+    return std::unique_ptr<Canvas>(new Canvas(renderer, surface));
 }
 
 std::unique_ptr<Canvas> Canvas::ForWindow(SDL_Window* window)
@@ -73,7 +72,7 @@ std::unique_ptr<Canvas> Canvas::ForWindow(SDL_Window* window)
         Log::Error(std::string("cannot draw into the window: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<Canvas>(new Canvas(renderer, nullptr, window));
+    return std::unique_ptr<Canvas>(new Canvas(renderer, nullptr));
 }
 
 Canvas::~Canvas()

@@ -71,7 +71,7 @@ public:
     void Present();
 
 private:
-    Canvas(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
+    Canvas(SDL_Renderer* renderer, SDL_Surface* surface);
 
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -87,7 +87,6 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_; // offscreen only
-    SDL_Window* window_;   // window only
     std::unordered_map<Key, Entry, KeyHash> textures_;
     std::uint64_t frame_ = 0;
 };
