@@ -6,6 +6,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -88,5 +89,17 @@ void RasterizeCardArt(benchmark::State& state)
         benchmark::DoNotOptimize(paper->Pixels(static_cast<int>(paper->PixelSize().x * scale), static_cast<int>(paper->PixelSize().y * scale)));
 }
 BENCHMARK(RasterizeCardArt)->Arg(1080)->Arg(2160)->Unit(benchmark::kMillisecond);
+
+// A caption seen at a new size (a panel scaling in): laid out and rasterised again.
+void LayOutAndRasterizeCaption(benchmark::State& state)
+{
+    TextStyle style;
+    style.fontSize = static_cast<float>(state.range(0));
+    style.box = {8, 2};
+    style.wordWrap = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextLayout::Make("Сыграйте карту на одну выше или ниже", style, 1).Rasterize());
+}
+BENCHMARK(LayOutAndRasterizeCaption)->Arg(24)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 } // namespace
