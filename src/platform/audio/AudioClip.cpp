@@ -1,32 +1,18 @@
 #include "platform/audio/AudioClip.h"
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/OggFile.h"
 #include "platform/audio/OpenAl.h"
 
 #include <vorbis/vorbisfile.h>
 
+#include <iterator>
+
 namespace platform {
 
-namespace {
-
-std::string VorbisError(int code)
-{
-    switch (code) {
-    case OV_ENOTVORBIS: return "not an Ogg Vorbis file";
-    case OV_EBADHEADER: return "bad Vorbis header";
-    case OV_EVERSION: return "unsupported Vorbis version";
-    case OV_EREAD: return "read error";
-    case OV_EFAULT: return "decoder fault";
-    case OV_HOLE: return "damaged data";
-    case OV_EBADLINK: return "damaged stream link";
-    default: return "cannot decode (" + std::to_string(code) + ")";
-    }
-}
-
-} // namespace
-
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate)
+    : name_(std::move(name)), samples_(std::move(samples)), frames_(samples_.size() / static_cast<size_t>(channels)),
+      channels_(channels), sampleRate_(sampleRate)
 {
     if (!AudioDevice::Available() || samples_.empty())
         return;
@@ -57,36 +43,42 @@ Result<std::shared_ptr<AudioClip>> AudioClip::FromSamples(std::string name, std:
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(samples), channels, sampleRate));
 }
 
+Result<std::shared_ptr<AudioClip>> AudioClip::StreamOgg(const std::filesystem::path& path)
+{
+    auto ogg = OggFile::Open(path);
+    if (!ogg)
+        return Error{ogg.ErrorMessage()};
+    const ogg_int64_t total = ov_pcm_total(ogg->file.get(), -1);
+    if (total <= 0)
+        return Error{"sound " + path.string() + " has no length"};
+    std::shared_ptr<AudioClip> clip(new AudioClip(path.stem().string(), {}, ogg->channels, ogg->rate));
+    clip->frames_ = static_cast<size_t>(total);
+    clip->path_ = path;
+    return clip;
+}
+
 Result<std::shared_ptr<AudioClip>> AudioClip::LoadOgg(const std::filesystem::path& path)
 {
-    OggVorbis_File file;
-    if (const int rc = ov_fopen(path.c_str(), &file); rc != 0)
-        return Error{"cannot read sound " + path.string() + ": " + (rc == OV_EREAD ? std::string("cannot open the file") : VorbisError(rc))};
-    const vorbis_info* info = ov_info(&file, -1);
-    const int channels = info ? info->channels : 0;
-    const int rate = info ? static_cast<int>(info->rate) : 0;
-    if (channels != 1 && channels != 2) {
-        ov_clear(&file);
-        return Error{"sound " + path.string() + " has " + std::to_string(channels) + " channels; one or two are supported"};
-    }
+    auto ogg = OggFile::Open(path);
+    if (!ogg)
+        return Error{ogg.ErrorMessage()};
+    OggVorbis_File& file = *ogg->file;
+    const int channels = ogg->channels;
+    const int rate = ogg->rate;
     std::vector<std::int16_t> samples;
     const ogg_int64_t total = ov_pcm_total(&file, -1);
     if (total > 0)
         samples.reserve(static_cast<size_t>(total) * static_cast<size_t>(channels));
-    char chunk[16384];
-    int section = 0;
+    std::int16_t chunk[8192];
+    std::string error;
     while (true) {
-        const long n = ov_read(&file, chunk, sizeof chunk, 0, 2, 1, &section);
+        const long n = ogg->Read(chunk, std::size(chunk), error);
+        if (n < 0)
+            return Error{"sound " + path.string() + ": " + error};
         if (n == 0)
             break;
-        if (n < 0) {
-            ov_clear(&file);
-            return Error{"sound " + path.string() + ": " + VorbisError(static_cast<int>(n))};
-        }
-        const auto* s = reinterpret_cast<const std::int16_t*>(chunk);
-        samples.insert(samples.end(), s, s + n / 2);
+        samples.insert(samples.end(), chunk, chunk + n);
     }
-    ov_clear(&file);
     samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
     return FromSamples(path.stem().string(), std::move(samples), channels, rate);
 }

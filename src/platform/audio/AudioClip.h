@@ -15,6 +15,9 @@ class AudioClip {
 public:
     // An Ogg Vorbis file, decoded whole.
     static Result<std::shared_ptr<AudioClip>> LoadOgg(const std::filesystem::path& path);
+    // An Ogg Vorbis file read as it plays (music, ambience): only its header is read now, so
+    // a long track costs no memory until it sounds.
+    static Result<std::shared_ptr<AudioClip>> StreamOgg(const std::filesystem::path& path);
     // Samples made in memory (tests, generated sounds). One or two channels.
     static Result<std::shared_ptr<AudioClip>> FromSamples(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate);
 
@@ -25,7 +28,10 @@ public:
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
-    size_t Frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+    size_t Frames() const { return frames_; }
+    // Read from its file while it plays rather than held decoded.
+    bool Streamed() const { return !path_.empty(); }
+    const std::filesystem::path& Path() const { return path_; }
     // Length in seconds.
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(sampleRate_); }
     // The device buffer, 0 without a device.
@@ -36,6 +42,8 @@ private:
 
     std::string name_;
     std::vector<std::int16_t> samples_;
+    size_t frames_ = 0;
+    std::filesystem::path path_; // streamed clips only
     int channels_;
     int sampleRate_;
     unsigned buffer_ = 0;

@@ -38,6 +38,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override { voice_.Update(); }
 
 private:
     AudioVoice voice_;

@@ -2,6 +2,9 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenAl.h"
+#include "platform/io/Log.h"
+
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +33,8 @@ AudioVoice::~AudioVoice()
     }
     if (filter_)
         OpenAlEfx().deleteFilters(1, &filter_);
+    if (!streamBuffers_.empty())
+        alDeleteBuffers(static_cast<ALsizei>(streamBuffers_.size()), streamBuffers_.data());
 }
 
 void AudioVoice::SetClip(AudioClipPtr clip)
@@ -37,7 +42,7 @@ void AudioVoice::SetClip(AudioClipPtr clip)
     Stop();
     clip_ = std::move(clip);
     if (source_)
-        alSourcei(source_, AL_BUFFER, clip_ ? static_cast<ALint>(clip_->Buffer()) : 0);
+        alSourcei(source_, AL_BUFFER, clip_ && !clip_->Streamed() ? static_cast<ALint>(clip_->Buffer()) : 0);
 }
 
 void AudioVoice::Play()
@@ -49,8 +54,12 @@ void AudioVoice::Play()
     state_ = State::Playing;
     clockBase_ = from;
     clockStart_ = Clock::now();
-    if (source_ && clip_->Buffer()) {
+    if (source_ && clip_->Streamed()) {
+        StartStream(from);
+        alSourcePlay(source_);
+    } else if (source_ && clip_->Buffer()) {
         alSourceStop(source_);
+        alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
         alSourcef(source_, AL_SEC_OFFSET, from);
         alSourcePlay(source_);
     }
@@ -61,7 +70,9 @@ void AudioVoice::Stop()
     state_ = State::Stopped;
     startOffset_ = 0;
     clockBase_ = 0;
-    if (source_)
+    if (Streaming())
+        StopStream();
+    else if (source_)
         alSourceStop(source_);
 }
 
@@ -90,6 +101,13 @@ bool AudioVoice::IsPlaying() const
 {
     if (state_ != State::Playing || !clip_)
         return false;
+    if (Streaming()) {
+        // Between a starved queue and its refill the source stands still but still plays.
+        ALint s = AL_STOPPED, queued = 0;
+        alGetSourcei(source_, AL_SOURCE_STATE, &s);
+        alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
+        return s == AL_PLAYING || !streamEnded_ || queued > 0;
+    }
     if (source_ && clip_->Buffer()) {
         ALint s = AL_STOPPED;
         alGetSourcei(source_, AL_SOURCE_STATE, &s);
@@ -122,6 +140,13 @@ float AudioVoice::Time() const
 {
     if (state_ == State::Stopped)
         return startOffset_;
+    if (Streaming()) {
+        ALfloat offset = 0;
+        alGetSourcef(source_, AL_SEC_OFFSET, &offset);
+        const float t = streamBase_ + offset;
+        const float length = ClipLength();
+        return loop_ && length > 0 ? std::fmod(t, length) : std::min(t, length);
+    }
     if (source_ && clip_ && clip_->Buffer()) {
         ALfloat t = 0;
         alGetSourcef(source_, AL_SEC_OFFSET, &t);
@@ -140,8 +165,13 @@ void AudioVoice::SetTime(float seconds)
     }
     clockBase_ = t;
     clockStart_ = Clock::now();
-    if (source_)
+    if (Streaming()) {
+        StartStream(t);
+        if (state_ == State::Playing)
+            alSourcePlay(source_);
+    } else if (source_) {
         alSourcef(source_, AL_SEC_OFFSET, t);
+    }
 }
 
 void AudioVoice::SetLoop(bool loop)
@@ -153,7 +183,8 @@ void AudioVoice::SetLoop(bool loop)
         clockStart_ = Clock::now();
     }
     loop_ = loop;
-    if (source_)
+    // A streamed clip loops by reading its file again; the device loops whole buffers only.
+    if (source_ && !Streaming())
         alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
@@ -185,6 +216,92 @@ void AudioVoice::ApplyGain()
 {
     if (source_)
         alSourcef(source_, AL_GAIN, volume_ * AudioMixer::Gain(group_));
+}
+
+namespace {
+
+constexpr int kStreamBuffers = 4;
+constexpr float kStreamBufferSeconds = 0.25f;
+
+} // namespace
+
+void AudioVoice::StartStream(float from)
+{
+    StopStream();
+    auto opened = OggFile::Open(clip_->Path());
+    if (!opened) {
+        Log::Error(opened.ErrorMessage());
+        state_ = State::Stopped;
+        return;
+    }
+    stream_ = std::make_unique<OggFile>(std::move(*opened));
+    ov_time_seek(stream_->file.get(), from);
+    if (streamBuffers_.empty()) {
+        streamBuffers_.resize(kStreamBuffers);
+        alGenBuffers(kStreamBuffers, streamBuffers_.data());
+    }
+    alSourcei(source_, AL_LOOPING, AL_FALSE);
+    streamBase_ = from;
+    streamEnded_ = false;
+    for (unsigned buffer : streamBuffers_)
+        if (!Refill(buffer)) {
+            streamEnded_ = true;
+            break;
+        }
+}
+
+void AudioVoice::StopStream()
+{
+    if (source_) {
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0); // unqueues every buffer
+    }
+    queuedLengths_.clear();
+    stream_.reset();
+}
+
+bool AudioVoice::Refill(unsigned buffer)
+{
+    const auto frames = static_cast<size_t>(static_cast<float>(stream_->rate) * kStreamBufferSeconds);
+    std::vector<std::int16_t> samples(frames * static_cast<size_t>(stream_->channels));
+    std::string error;
+    long n = stream_->Read(samples.data(), samples.size(), error);
+    if (n == 0 && loop_) {
+        ov_pcm_seek(stream_->file.get(), 0);
+        n = stream_->Read(samples.data(), samples.size(), error);
+    }
+    if (n < 0)
+        Log::Error("sound " + clip_->Path().string() + ": " + error);
+    if (n <= 0)
+        return false;
+    alBufferData(buffer, stream_->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+        static_cast<ALsizei>(static_cast<size_t>(n) * sizeof(std::int16_t)), stream_->rate);
+    alSourceQueueBuffers(source_, 1, &buffer);
+    queuedLengths_.push_back(static_cast<float>(n / stream_->channels) / static_cast<float>(stream_->rate));
+    return true;
+}
+
+void AudioVoice::Update()
+{
+    if (!Streaming() || state_ != State::Playing)
+        return;
+    ALint processed = 0;
+    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0; --processed) {
+        unsigned buffer = 0;
+        alSourceUnqueueBuffers(source_, 1, &buffer);
+        if (!queuedLengths_.empty()) {
+            streamBase_ += queuedLengths_.front();
+            queuedLengths_.pop_front();
+        }
+        if (!streamEnded_ && !Refill(buffer))
+            streamEnded_ = true;
+    }
+    ALint s = AL_STOPPED, queued = 0;
+    alGetSourcei(source_, AL_SOURCE_STATE, &s);
+    alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
+    if (s != AL_PLAYING && queued > 0)
+        alSourcePlay(source_); // the queue ran dry before this frame refilled it
 }
 
 void AudioVoice::SetLowPass(bool enabled, float cutoffHz)

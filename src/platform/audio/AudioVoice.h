@@ -2,8 +2,12 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/OggFile.h"
 
 #include <chrono>
+#include <deque>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -49,6 +53,9 @@ public:
     void SetLowPass(bool enabled, float cutoffHz);
     bool LowPassEnabled() const { return lowPass_; }
 
+    // Keeps a streamed clip fed; called every frame by its AudioSource.
+    void Update();
+
 private:
     friend class AudioMixer;
     enum class State { Stopped, Playing, Paused };
@@ -58,6 +65,12 @@ private:
     void ApplyFilter();
     // The silent clock's position, and whether it has run past the end.
     float ClockTime(bool& ended) const;
+    bool Streaming() const { return stream_ != nullptr; }
+    // Opens the clip's file at the time and queues the first buffers.
+    void StartStream(float from);
+    void StopStream();
+    // Decodes into the buffer and queues it; false at the end of a clip that does not loop.
+    bool Refill(unsigned buffer);
 
     AudioClipPtr clip_;
     unsigned source_ = 0;
@@ -73,6 +86,13 @@ private:
     // Silent clock: position at the last change of state and when that was.
     float clockBase_ = 0;
     Clock::time_point clockStart_{};
+    // Streamed clips: the open file, the device buffers it cycles through, and the clip time
+    // at the start of the oldest queued buffer.
+    std::unique_ptr<OggFile> stream_;
+    std::vector<unsigned> streamBuffers_;
+    std::deque<float> queuedLengths_;
+    float streamBase_ = 0;
+    bool streamEnded_ = false;
 };
 
 } // namespace platform

@@ -69,6 +69,19 @@ TEST(AudioClip, OggFilesDecodeWithTheirLengthAndChannels)
     EXPECT_EQ((*clip)->Name(), "tone");
 }
 
+TEST(AudioClip, StreamedOggReadsOnlyItsHeaderFirst)
+{
+    const auto path = Temp("stream.ogg");
+    WriteOgg(path, Tone(2, 1, 22050), 1, 22050);
+    auto clip = AudioClip::StreamOgg(path);
+    ASSERT_TRUE(clip.Ok()) << clip.ErrorMessage();
+    EXPECT_TRUE((*clip)->Streamed());
+    EXPECT_NEAR((*clip)->Length(), 2, 0.01f);
+    EXPECT_EQ((*clip)->Buffer(), 0u);
+    std::ofstream(Temp("bad-stream.ogg")) << "no";
+    EXPECT_FALSE(AudioClip::StreamOgg(Temp("bad-stream.ogg")).Ok());
+}
+
 TEST(AudioClip, BadFilesAndSamplesAreErrors)
 {
     std::ofstream(Temp("text.ogg")) << "this is not a sound";
@@ -148,4 +161,42 @@ TEST(AudioVoice, SettingsAreHeldInRangeAndFiltersAreHarmless)
     EXPECT_TRUE(voice.IsPlaying()) << "a silenced group still plays, just unheard";
     voice.SetLowPass(false, 800);
     AudioMixer::Reset();
+}
+
+namespace {
+
+// Feeds the voice as frames would, until it stops or the time is up.
+void PumpWhilePlaying(AudioVoice& voice, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (voice.IsPlaying() && std::chrono::steady_clock::now() < deadline) {
+        voice.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace
+
+TEST(AudioVoice, AStreamedClipPlaysThroughToItsEndOrLoops)
+{
+    const auto path = Temp("short-stream.ogg");
+    WriteOgg(path, Tone(0.6f, 2, 22050), 2, 22050);
+    AudioVoice once, looping;
+    once.SetClip(*AudioClip::StreamOgg(path));
+    looping.SetClip(*AudioClip::StreamOgg(path));
+    looping.SetLoop(true);
+    once.Play();
+    looping.Play();
+    EXPECT_TRUE(once.IsPlaying());
+    PumpWhilePlaying(once, std::chrono::seconds(10));
+    EXPECT_FALSE(once.IsPlaying());
+    looping.Update();
+    EXPECT_TRUE(looping.IsPlaying());
+    EXPECT_LT(looping.Time(), 0.6f + 1e-3f);
+
+    looping.SetTime(0.5f);
+    EXPECT_GE(looping.Time(), 0.49f);
+    looping.Stop();
+    EXPECT_FALSE(looping.IsPlaying());
+    EXPECT_EQ(looping.Time(), 0);
 }
