@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <limits>
 
 namespace platform {
 
@@ -30,6 +30,8 @@ Result<Image> Image::Decode(std::span<const std::uint8_t> bytes)
 {
     if (bytes.empty())
         return Error{"no image data"};
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        return Error{"image data too large"};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw)
         return Error{SDL_GetError()};

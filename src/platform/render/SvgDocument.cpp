@@ -70,6 +70,11 @@ Image SvgDocument::Rasterize(int width, int height) const
     width = std::max(width, 1);
     height = std::max(height, 1);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        // Too large for memory (or for cairo): nothing to draw rather than a crash.
+        cairo_surface_destroy(surface);
+        return Image();
+    }
     cairo_t* cr = cairo_create(surface);
     // Scale non-uniformly when asked: the picture always fills the requested box.
     cairo_scale(cr, width / size_.x, height / size_.y);

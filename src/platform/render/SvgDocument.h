@@ -17,7 +17,8 @@ public:
     // The picture's own size in pixels (its width and height attributes).
     Vector2 Size() const { return size_; }
 
-    // The whole picture scaled into width x height pixels.
+    // The whole picture scaled into width x height pixels; an empty image when that much
+    // memory cannot be had.
     Image Rasterize(int width, int height) const;
 
 private:

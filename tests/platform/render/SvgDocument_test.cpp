@@ -46,6 +46,8 @@ TEST(SvgDocument, BrokenOrSizelessPicturesAreErrors)
     EXPECT_FALSE(SvgDocument::Parse(Bytes("<svg")).Ok());
     EXPECT_FALSE(SvgDocument::Parse(Bytes(R"(<svg xmlns="http://www.w3.org/2000/svg"/>)")).Ok());
     EXPECT_FALSE(SvgDocument::Load("/nonexistent/card.svg").Ok());
+    auto svg = SvgDocument::Parse(Bytes(kHalves));
+    EXPECT_TRUE(svg->Rasterize(1 << 20, 1 << 20).Empty()) << "far too large: empty, not a crash";
 }
 
 class SpriteLibraryTest : public testing::Test {
