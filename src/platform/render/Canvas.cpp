@@ -78,7 +78,8 @@ std::unique_ptr<Canvas> Canvas::ForWindow(SDL_Window* window)
 Canvas::~Canvas()
 {
     for (auto& [key, entry] : textures_)
-        SDL_DestroyTexture(entry.texture);
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(renderer_);
     if (surface_)
         SDL_FreeSurface(surface_);
@@ -112,7 +113,8 @@ void Canvas::Resize(int width, int height)
     }
     // Textures belong to their renderer, so they go with the old one.
     for (auto& [key, entry] : textures_)
-        SDL_DestroyTexture(entry.texture);
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
     textures_.clear();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
@@ -155,16 +157,16 @@ SDL_Texture* Canvas::Texture(std::uint64_t owner, std::uint64_t variant, const s
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    const Image image = make();
-    if (image.Empty())
-        return nullptr;
-    SDL_Surface* surface = SurfaceFromImage(image);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (surface)
-        SDL_FreeSurface(surface);
-    if (!texture) {
-        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
-        return nullptr;
+    // A picture that cannot be made is remembered as none, so it is not tried (and logged)
+    // again every frame.
+    SDL_Texture* texture = nullptr;
+    if (const Image image = make(); !image.Empty()) {
+        SDL_Surface* surface = SurfaceFromImage(image);
+        texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+        if (surface)
+            SDL_FreeSurface(surface);
+        if (!texture)
+            Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
     }
     textures_[key] = {texture, frame_};
     return texture;
@@ -199,7 +201,8 @@ void Canvas::EndFrame()
     ++frame_;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastFrame > kTextureLifetime) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;

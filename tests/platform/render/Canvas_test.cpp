@@ -60,12 +60,14 @@ TEST(Canvas, TexturesAreMadeOnceAndDroppedWhenUnused)
     EXPECT_EQ(made, 1);
     canvas->Texture(owner, 2, make);
     EXPECT_EQ(made, 2);
-    EXPECT_EQ(canvas->Texture(owner, 3, [] { return Image(); }), nullptr) << "an empty picture makes no texture";
+    EXPECT_EQ(canvas->Texture(owner, 3, [&] { ++made; return Image(); }), nullptr) << "an empty picture makes no texture";
+    EXPECT_EQ(canvas->Texture(owner, 3, [&] { ++made; return Image(); }), nullptr);
+    EXPECT_EQ(made, 3) << "and is not tried again while remembered";
 
     for (int frame = 0; frame < 200; ++frame) {
         canvas->Texture(owner, 1, make); // still in use
         canvas->EndFrame();
     }
     EXPECT_EQ(canvas->CachedTextures(), 1u);
-    EXPECT_EQ(made, 2);
+    EXPECT_EQ(made, 3);
 }
