@@ -1,5 +1,7 @@
 #include "table/level/LevelFixture.h"
 
+#include <ostream>
+
 namespace {
 
 // Takes a table card off the table the way a match does.
@@ -15,6 +17,12 @@ struct CoverCase {
     Cover top;
     bool covered;
 };
+
+void PrintTo(const CoverCase& c, std::ostream* os)
+{
+    static constexpr const char* names[] = {"closed", "opened", "matched", "hidden", "destroyed"};
+    *os << "covering card " << names[static_cast<int>(c.top)];
+}
 
 class Covering : public LevelTest, public ::testing::WithParamInterface<CoverCase> {};
 

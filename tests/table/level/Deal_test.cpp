@@ -4,6 +4,7 @@
 #include "table/deck/s_WildCards.h"
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <utility>
 
@@ -25,6 +26,11 @@ struct DealCase {
     int cardsCount;
     int deckCards;
 };
+
+void PrintTo(const DealCase& c, std::ostream* os)
+{
+    *os << "difficulty " << c.difficulty << ", extra deck level " << c.extraDeckLevel;
+}
 
 class DealCounts : public LevelTest, public ::testing::WithParamInterface<DealCase> {};
 
@@ -120,6 +126,11 @@ struct SkipCase {
     int sequence;
     int sevensOfHearts;
 };
+
+void PrintTo(const SkipCase& c, std::ostream* os)
+{
+    *os << "tutorial " << (c.tutorial ? "on" : "off") << ", " << c.cardsCount << " cards";
+}
 
 class FixedValues : public LevelTest, public ::testing::WithParamInterface<SkipCase> {};
 
