@@ -1,6 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
 #include "platform/audio/AudioVoice.h"
+#include "platform/scene/Statics.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,9 @@ struct MixerState {
 MixerState& State()
 {
     static MixerState state;
+    // Back to full volume whenever the game's statics are reset (between tests).
+    static const bool registered = (Statics::Register(&AudioMixer::Reset), true);
+    (void)registered;
     return state;
 }
 
