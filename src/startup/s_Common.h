@@ -31,6 +31,8 @@ public:
     static bool showTutorials;
     // The deal always keeps the level file's fixed values, tutorials or not.
     static bool fixedCardsAlways;
+    // A level starts with some face-down cards turned up (the shop's revealed cards).
+    static constexpr bool openCardsBonusActive = true;
 
     static void ClearFlags();
 

@@ -95,6 +95,7 @@ void AddTableObstacles(s_LevelCard& card, Transform& body)
 // Deck and row cards never carry the table's obstacles, so they are built without them.
 void BuildCard(GameObject& root, TCardStatus status, bool tableObstacles)
 {
+    root.SetTag("Card");
     auto* card = root.AddComponent<s_LevelCard>();
     card->status = status;
     card->sortingGroup = root.AddComponent<platform::SortingGroup>();

@@ -4,10 +4,20 @@
 #include "platform/render/SvgDocument.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/GameObject.h"
+#include "platform/anim/Animation.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/render/PointLight.h"
+#include "presentation/s_Alpha.h"
+#include "table/cursor/s_Cursor.h"
+#include "table/cursor/s_CursorLight.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
 #include "table/game/s_Game.h"
+#include "table/game/s_ComboText.h"
 #include "table/level/s_Level.h"
+#include "table/panel/GuiTemplate.h"
+#include "table/results/s_Results.h"
+#include "table/undo/s_Undo.h"
 
 #include <span>
 #include <string_view>
@@ -18,9 +28,15 @@ namespace {
 constexpr platform::Vector3 kDeckPosition{0.87f, -3.95f, 0};
 constexpr platform::Vector3 kTopCardPlace{1.9f, 0, 0};
 constexpr platform::Vector3 kWildRowPosition{5.0f, -3.7f, 0};
-constexpr platform::Vector3 kCardsLeftCaption{-1.77f, 1.45f, 0};
+constexpr platform::Vector2 kDeckAreaSize{1.9f, 2.5f};
 // Drawn below everything on the table.
 constexpr int kBackgroundOrder = -1000;
+// Above the table and its panel.
+constexpr int kResultsOrder = 4000;
+constexpr int kCursorOrder = 5000;
+constexpr platform::Vector3 kComboTextPosition{0, 1.2f, 0};
+// A faint warm glow under the pointer; a burning torch makes it flicker brighter.
+constexpr float kCursorLightIntensity = 0.15f;
 
 // Green baize lit from above, darker towards the rim, in a dark wooden frame: 1920 x 1080 px,
 // the whole design canvas.
@@ -57,6 +73,91 @@ platform::SpritePtr FeltSprite()
     return sprite;
 }
 
+platform::TextLabel* Caption(platform::GameObject& parent, const char* name, platform::Vector3 at, float size, int order)
+{
+    auto* object = platform::GameObject::Create(name, &parent.transform());
+    object->transform().SetLocalPosition(at);
+    auto* label = object->AddComponent<platform::TextLabel>();
+    label->SetFontSize(size);
+    label->SetColor({1.0f, 0.9f, 0.55f, 1});
+    label->SetSortingOrder(order);
+    return label;
+}
+
+void BuildResults(platform::GameObject& root, s_Game& game)
+{
+    auto* panel = platform::GameObject::Create("Results", &root.transform());
+    auto* results = panel->AddComponent<s_Results>();
+    results->captionMedal = Caption(*panel, "captionMedal", {0, 0.4f, 0}, 72, kResultsOrder);
+    game.sResults = results;
+    panel->SetActive(false);
+}
+
+// The banner pops up over the table and settles; the end of its clip stops it.
+void BuildComboText(platform::GameObject& root, s_Game& game)
+{
+    auto* bannerObj = platform::GameObject::Create("ComboText", &root.transform());
+    bannerObj->transform().SetLocalPosition(kComboTextPosition);
+    auto* banner = bannerObj->AddComponent<s_ComboText>();
+    banner->txt = Caption(*bannerObj, "txt", {}, 80, kResultsOrder);
+    banner->txt->SetText("Combo!");
+    auto* anim = bannerObj->AddComponent<platform::Animation>();
+    anim->SetPlayAutomatically(false);
+    auto clip = std::make_shared<platform::AnimationClip>("comboText_show_0", 1.2f);
+    for (auto axis : {platform::AnimatedProperty::ScaleX, platform::AnimatedProperty::ScaleY})
+        clip->Track("", axis, platform::AnimationCurve{{0, 0.3f}, {0.25f, 1.15f}, {0.45f, 1}, {1.2f, 1}});
+    clip->Track("txt", platform::AnimatedProperty::Alpha, platform::AnimationCurve{{0, 0}, {0.2f, 1}, {0.9f, 1}, {1.2f, 0}});
+    clip->Event(1.2f, "Stop");
+    anim->AddClip(std::move(clip));
+    banner->anim = anim;
+    bannerObj->SetActive(false);
+    game.sComboText = banner;
+}
+
+void BuildShuffleEffect(platform::GameObject& root, s_Game& game)
+{
+    auto* effect = platform::GameObject::Create("shuffleEffect", &root.transform());
+    game.shuffleTr = &effect->transform();
+    game.shuffleAlpha = effect->AddComponent<s_Alpha>();
+    effect->SetActive(false);
+}
+
+// The pointer, the tools it can hold, and the light that follows it.
+void BuildCursor(platform::GameObject& root)
+{
+    auto* cursorObj = platform::GameObject::Create("Cursor", &root.transform());
+    auto* cursor = cursorObj->AddComponent<s_Cursor>();
+    cursor->tr = &cursorObj->transform();
+    auto* drawn = platform::GameObject::Create("cursorObj", &cursorObj->transform());
+    drawn->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("ui/cursor"))->SetSortingOrder(kCursorOrder + 1);
+    cursor->cursorObj = drawn;
+    auto* held = platform::GameObject::Create("pickedObjects", &cursorObj->transform());
+    cursor->pickedObjects = &held->transform();
+    const auto tool = [&](const char* art) {
+        auto* object = platform::GameObject::Create(art, &held->transform());
+        object->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get(std::string("tools/") + art))
+            ->SetSortingOrder(kCursorOrder);
+        object->SetActive(false);
+        return &object->transform();
+    };
+    cursor->pickedKeyTr = tool("held_key");
+    cursor->pickedTorchTr = tool("held_torch");
+    cursor->pickedFireTr = tool("held_fire");
+    cursor->pickedBurningTorch = tool("held_burning_torch");
+    cursor->pickedAsteroid = tool("held_asteroid");
+    cursor->pickedWaterTr = tool("held_water");
+    cursor->pickedScytheTr = tool("held_scythe");
+    cursor->pickedLampTr = tool("held_lamp");
+
+    auto* lightObj = platform::GameObject::Create("CursorLight", &root.transform());
+    auto* light = lightObj->AddComponent<s_CursorLight>();
+    light->tr = &lightObj->transform();
+    auto* glow = lightObj->AddComponent<platform::PointLight>();
+    glow->SetColor({1.0f, 0.75f, 0.4f, 1});
+    glow->SetIntensity(kCursorLightIntensity);
+    glow->SetRange(2.5f);
+}
+
 void Build(platform::GameObject& root)
 {
     auto* game = root.AddComponent<s_Game>();
@@ -79,12 +180,17 @@ void Build(platform::GameObject& root)
     deck->topCardPlace = &place->transform();
     game->sDeck = deck;
 
-    auto* caption = platform::GameObject::Create("cardsLeftCaption", &deckObj->transform());
-    caption->transform().SetLocalPosition(kCardsLeftCaption);
-    auto* label = caption->AddComponent<platform::TextLabel>("0");
-    label->SetFontSize(36);
-    label->SetColor({1.0f, 0.96f, 0.85f, 1});
-    game->cardsLeftCaption = label;
+    // The deck's hit area covers the stack; the cards in it take no clicks of their own.
+    auto* deckArea = platform::GameObject::Create("deckArea", &deckObj->transform());
+    deckArea->SetTag("Deck");
+    deckArea->AddComponent<platform::BoxCollider2D>()->size = kDeckAreaSize;
+
+    BuildGui(root, *game);
+    game->sUndo = root.AddComponent<s_Undo>();
+    BuildResults(root, *game);
+    BuildComboText(root, *game);
+    BuildShuffleEffect(root, *game);
+    BuildCursor(root);
 
     // Created last, so that the row object holds nothing but its cards.
     auto* rowObj = platform::GameObject::Create("WildCards", &root.transform());

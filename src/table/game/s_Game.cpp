@@ -1,13 +1,49 @@
 #include "table/game/s_Game.h"
 
+#include "audio/s_Audio.h"
+#include "campaign/location/s_Location.h"
+#include "campaign/tutorial/s_Tutorial.h"
+#include "core/F.h"
 #include "core/s_Const.h"
+#include "platform/input/Input.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
+#include "platform/time/Time.h"
+#include "presentation/s_Alpha.h"
 #include "profile/s_Player.h"
 #include "startup/s_Common.h"
+#include "table/bonuses/s_DisplacementCamera.h"
+#include "table/bonuses/s_MultiplierImpulse.h"
+#include "table/cards/s_LevelCard.h"
+#include "table/cards/s_Templates.h"
+#include "table/cursor/s_Cursor.h"
+#include "table/deck/s_Deck.h"
+#include "table/deck/s_WildCards.h"
+#include "table/game/s_ComboText.h"
+#include "table/groups/s_Group.h"
 #include "table/level/s_Level.h"
+#include "table/mists/s_Mist.h"
+#include "table/mists/s_Mists.h"
+#include "table/panel/s_Gui.h"
+#include "table/panel/s_GuiBonus.h"
+#include "table/results/s_Results.h"
+#include "table/roots/s_Roots.h"
+#include "table/spider/s_Spider.h"
+#include "table/undo/s_Undo.h"
+#include "ui/dialogs/s_Dialog.h"
+#include "ui/widgets/s_Button.h"
 
+#include <algorithm>
 #include <string>
+
+using platform::Input;
+using platform::MouseButton;
+using platform::Vector3;
 
 namespace {
 // Lives in this file so that any use of the controller links the reset in.
@@ -17,33 +53,542 @@ namespace {
         s_Game::doLoad = false;
         s_Game::loadLevel = 0;
         s_Game::loadLocation = 0;
+        s_Game::buildingMode = false;
     });
     return true;
 }();
+
+bool Allowed(TTutorialAction iAction, const platform::Object* iObject = nullptr)
+{
+    return s_Tutorial::CheckForTutorialAction(iAction, iObject);
+}
+
+bool Holding()
+{
+    return s_Cursor::GetPickedObjectStatus() != TPickedObject::None;
+}
+
+// The kinds that may lie on either side of a play.
+bool Playable(TCardKind kind)
+{
+    switch (kind) {
+    case TCardKind::Default:
+    case TCardKind::Wild:
+    case TCardKind::Axe:
+    case TCardKind::BurningTorch:
+    case TCardKind::Scissors:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int BoughtLevel(int iUpgrade)
+{
+    const TDifficultyData* data = s_Player::CurrentData();
+    const auto row = static_cast<std::size_t>(iUpgrade);
+    return data && data->upgrades && row < data->upgrades->size() ? (*data->upgrades)[row] : 0;
+}
+
+float* StoredCharge(int iSuit)
+{
+    TDifficultyData* data = s_Player::CurrentData();
+    const auto k = static_cast<std::size_t>(iSuit);
+    return data && data->bonuses && k < data->bonuses->size() ? &(*data->bonuses)[k] : nullptr;
+}
+
+bool Hidden(const s_Gui::Button& iButton)
+{
+    const s_Button* button = iButton.get();
+    return !button || !button->gameObject().activeSelf();
+}
+
+bool Shown(const s_Gui::Button& iButton)
+{
+    const s_Button* button = iButton.get();
+    return button && button->gameObject().activeSelf();
+}
+
+// A face-up turn that no covering undoes; it runs on the card's group so it stops with it.
+void ForceOpen(s_LevelCard& iCard)
+{
+    platform::Component* runner = iCard.GetComponentInParent<s_Group>(true);
+    (runner ? runner : &iCard)->StartRoutine(iCard.iRotate(true));
+}
+
+float Ease(float t)
+{
+    if (const s_Common* common = s_Common::instance; common && !common->curves.empty())
+        return common->curves[0].Evaluate(t);
+    return t;
+}
+
+Vector3 LerpAngles(Vector3 from, Vector3 to, float t)
+{
+    return from + (to - from) * t;
+}
 } // namespace
 
 void s_Game::Awake()
 {
     instance = this;
-    AwakeAction();
+    if (buildingMode || s_Dialog::CheckForDialog())
+        gameObject().SetActive(false);
+    else
+        AwakeAction();
     s_Player::time = s_Const::moveTime;
+}
+
+void s_Game::OnEnable()
+{
+    decTime = true;
 }
 
 void s_Game::AwakeAction()
 {
-    if (!doLoad) return;
-    doLoad = false;
-    if (auto* level = sLevel.get()) level->Load(loadLocation, loadLevel);
+    if (doLoad) {
+        doLoad = false;
+        if (auto* level = sLevel.get()) level->Load(loadLocation, loadLevel);
+    }
+    if (auto* gui = sGui.get()) {
+        for (int i = 0; i < s_Player::bonusesCount; ++i) {
+            auto* bonus = gui->bonuses[static_cast<std::size_t>(i)].get();
+            const float* charge = StoredCharge(i);
+            if (bonus && charge && BoughtLevel(5 + i) > 0) bonus->SetProgress(*charge);
+        }
+    }
+    undosLeft = static_cast<std::int32_t>(s_Player::GetUpgradeValue(1));
+    s_Spider::ShowSpider();
+}
+
+void s_Game::Start()
+{
+    if (const s_Level* level = sLevel.get()) {
+        const int last = s_Player::GetLastOpenedLevel(s_Player::saveData.difficulty);
+        thisIsLastOrPreviousLevel = last == level->level + 1 || last == level->level;
+    }
+    // The text tables come with the localised texts; until then the word is English.
+    if (auto* caption = comboCaption.get()) caption->SetText("Combo");
+    s_Audio::PlaySfx(s_Audio::Sfx().sfx_startLevel);
+    s_Location::FadeIn();
+    if (auto* gui = sGui.get()) gui->ShowGui();
+}
+
+void s_Game::RecreateGameScreen()
+{
+    doLoad = true;
+    const s_Templates* templates = s_Templates::instance.get();
+    if (!templates || !templates->pGame) return;
+    s_Game* old = instance.get();
+    if (platform::GameObject* game = platform::Instantiate(templates->pGame, {0, 0, 0}, platform::Quaternion::identity()))
+        game->SetName("Game");
+    if (old) platform::Destroy(&old->gameObject());
+}
+
+void s_Game::NextLevel()
+{
+    if (const s_Level* level = s_Level::instance.get()) loadLevel = level->level + 1;
+    if (const s_Location* location = s_Location::instance.get()) loadLocation = location->location;
+    RecreateGameScreen();
+}
+
+bool s_Game::CompareCardsNum(int levCard, int deckCard)
+{
+    const int lower = levCard - 1 > 1 ? levCard - 1 : 14;
+    const int upper = levCard + 1 < 15 ? levCard + 1 : 2;
+    return deckCard == lower || deckCard == upper || deckCard == 15;
+}
+
+bool s_Game::CompareCards(const s_Card* a, const s_Card* b)
+{
+    if (!a || !b) return false;
+    return CompareCardsNum(a->cardInfo.number, b->cardInfo.number) && Playable(a->cardInfo.kind) &&
+           Playable(b->cardInfo.kind);
+}
+
+void s_Game::AddMoney(int iCount)
+{
+    money += iCount;
+    TDifficultyData* data = s_Player::CurrentData();
+    if (data) data->money += iCount;
+    if (auto* gui = sGui.get(); gui && data) gui->ShowMoney(data->money);
+}
+
+void s_Game::AddMana(int iCount)
+{
+    mana += iCount;
+    TDifficultyData* data = s_Player::CurrentData();
+    if (data) data->mana += iCount;
+    if (auto* gui = sGui.get(); gui && data) gui->ShowMana(data->mana);
+    if (auto* results = sResults.get(); results && results->isOpen) results->UpdateManaCaption();
+}
+
+void s_Game::CheckForFinishGame()
+{
+    const s_Level* level = sLevel.get();
+    if (!level || level->GetLevelCardsLeft() > 0) return;
+    updateInput = false;
+    if (flyingResources > 0) return;
+    if (auto* results = sResults.get(); results && !results->isOpen) results->Open(3);
+}
+
+void s_Game::CashCombo(int iCombo)
+{
+    if (iCombo >= s_Const::comboStartsAt)
+        multiplier += (s_Player::GetUpgradeValue(4) + static_cast<float>(iCombo - 4)) * 0.1f;
+}
+
+void s_Game::CheckForCombo(TEventName iEvent)
+{
+    s_Gui* gui = sGui.get();
+    const s_Deck* deck = sDeck.get();
+    const bool deckEmpty = !deck || deck->GetCardsLeft() == 0;
+    switch (iEvent) {
+    case TEventName::onDeckStartOpening:
+        if (combo < s_Const::comboStartsAt) return;
+        CashCombo(combo);
+        s_MultiplierImpulse::CreateImpulse(deck ? deck->GetAverageDeckPosition() : Vector3{});
+        if (!gui) return;
+        if (deckEmpty)
+            gui->ButtonFade(gui->finishButton, true, 1.5f);
+        else
+            gui->ButtonFade(gui->comboButton, false, 2.5f);
+        return;
+    case TEventName::onLevelCardStartMatching:
+        if (combo == s_Const::comboStartsAt) {
+            if (gui) {
+                if (s_Button* indicator = gui->comboButton.get(); indicator && deck) {
+                    Vector3 place = indicator->transform().position();
+                    place.x = deck->GetAverageDeckPosition().x;
+                    indicator->transform().SetPosition(place);
+                }
+                if (!deckEmpty)
+                    gui->ButtonFade(gui->comboButton, true, 2.5f);
+                else if (Hidden(gui->finishButton))
+                    gui->ButtonFade(gui->finishButton, true, 1.5f);
+            }
+            if (auto* banner = sComboText.get()) banner->Show();
+        } else if (gui && deckEmpty && Hidden(gui->finishButton)) {
+            gui->ButtonFade(gui->finishButton, true, 1.5f);
+        }
+        return;
+    case TEventName::onUndo:
+        if (!gui) return;
+        if (combo < s_Const::comboStartsAt) {
+            if (Shown(gui->comboButton)) gui->ButtonFade(gui->comboButton, false, 2.5f);
+        } else if (Hidden(gui->comboButton)) {
+            gui->ButtonFade(gui->comboButton, true, 2.5f);
+        }
+        return;
+    }
+}
+
+void s_Game::ShowSomeCards(int iCount)
+{
+    s_Level* level = sLevel.get();
+    if (!level) return;
+    s_Level::Cards cards = level->GetClosedSimpleLevelCards(true, false);
+    F::Shuffle(cards);
+    const auto n = std::min(static_cast<std::size_t>(std::max(iCount, 0)), cards.size());
+    for (std::size_t i = 0; i < n; ++i) ForceOpen(*cards[i]);
+}
+
+void s_Game::MakeWild(int iCount, bool iJoker)
+{
+    s_Level* level = sLevel.get();
+    if (!level) return;
+    s_Level::Cards cards = level->GetClosedSimpleLevelCards(true, true);
+    F::Shuffle(cards);
+    const auto n = std::min(static_cast<std::size_t>(std::max(iCount, 0)), cards.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        s_LevelCard& card = *cards[i];
+        card.cardInfo.kind = TCardKind::Wild;
+        if (iJoker) card.cardInfo.number = 15;
+        card.UpdateCard();
+        ForceOpen(card);
+    }
+}
+
+void s_Game::CreateWildCards(int iCount)
+{
+    MakeWild(iCount, false);
+}
+
+void s_Game::CreateJokerCards(int iCount)
+{
+    MakeWild(iCount, true);
+}
+
+void s_Game::GenerateRandom(int iUpgrade, void (s_Game::*iCreate)(int))
+{
+    const int bought = BoughtLevel(iUpgrade);
+    const s_Level* level = sLevel.get();
+    if (!level) return;
+    if ((level->level == 0 || level->level == 1) && bought <= 0) return;
+    const s_WildCards* row = sWildCards.get();
+    const int held = level->GetLevelWildCardsCount() + (row ? static_cast<int>(row->GetWildCards().size()) : 0);
+    if (held >= s_Const::wildCardsMax) return;
+    if (s_Player::GetUpgradeValue(iUpgrade) * static_cast<float>(bought) >
+        static_cast<float>(platform::Random::Range(0, 100)))
+        (this->*iCreate)(1);
+}
+
+void s_Game::GenerateRandomWildCard()
+{
+    GenerateRandom(2, &s_Game::CreateWildCards);
+}
+
+void s_Game::GenerateRandomJokerCard()
+{
+    GenerateRandom(3, &s_Game::CreateJokerCards);
 }
 
 void s_Game::DecreaseStartAnimCardsCount()
 {
-    auto* level = sLevel.get();
+    s_Level* level = sLevel.get();
     if (!level) return;
-    if (--level->startAnimCardsCount == 0) s_Common::inputIsBlocked = false;
+    if (--level->startAnimCardsCount != 0) return;
+    s_Common::inputIsBlocked = false;
+    GenerateRandomWildCard();
+    GenerateRandomJokerCard();
+    if (s_Common::openCardsBonusActive) ShowSomeCards(static_cast<int>(s_Player::GetUpgradeValue(10)));
+    s_Roots::StartRootsAnim();
+    s_Mists::StartMistsAnim();
+}
+
+void s_Game::ProgressSuit(int iSuit)
+{
+    if (BoughtLevel(5 + iSuit) <= 0) return;
+    float* charge = StoredCharge(iSuit);
+    if (!charge) return;
+    // Added in 32 bits: ten steps of 0.1 land just above 1 and make the bonus full.
+    *charge += s_Player::GetUpgradeValue(9);
+    if (auto* gui = sGui.get())
+        if (auto* bonus = gui->bonuses[static_cast<std::size_t>(iSuit)].get()) bonus->SetProgress(*charge);
 }
 
 void s_Game::ShowCardsLeft(int iCount)
 {
-    if (auto* caption = cardsLeftCaption.get()) caption->SetText(std::to_string(iCount));
+    s_Gui* gui = sGui.get();
+    if (auto* caption = gui ? gui->cardsLeftCaption.get() : nullptr) caption->SetText(std::to_string(iCount));
+}
+
+bool s_Game::DeckClick()
+{
+    s_Deck* deck = sDeck.get();
+    s_LevelCard* card = deck ? deck->GetLastDeckCard() : nullptr;
+    if (!card) return false;
+    card->OnOver();
+    if (!Allowed(TTutorialAction::DeckClick) || deck->isOpenFromDeckAnimationNow) return false;
+    card->gameObject().SetActive(true);
+    StartRoutine(card->IOpenFromDeck());
+    return true;
+}
+
+void s_Game::Update()
+{
+    UpdateInput();
+    UpdateMoveTimer();
+}
+
+void s_Game::UpdateInput()
+{
+    if (s_Common::inputIsBlocked || !updateInput) return;
+    mPos = Input::pointerWorld();
+    platform::Physics2D::OverlapPointAll(mPos, hits);
+    const bool primary = Input::GetMouseButtonDown(MouseButton::Primary);
+    const bool cancel = Input::cancelDown();
+    if (primary) moveWasDone = true;
+    s_Cursor* cursor = s_Cursor::instance.get();
+    if ((Input::GetMouseButtonDown(MouseButton::Secondary) || cancel) && Holding() && !s_Common::isTutorialNow)
+        cursor->UnPick(true);
+    if (!RouteHits()) return;
+    if (cancel && (!s_Common::isTutorialNow || !Holding())) {
+        if (auto* gui = sGui.get()) gui->MenuButtonClick();
+    } else if (primary) {
+        Allowed(TTutorialAction::Click);
+    }
+}
+
+bool s_Game::RouteHits()
+{
+    const bool primary = Input::GetMouseButtonDown(MouseButton::Primary);
+    s_Cursor* cursor = s_Cursor::instance.get();
+    const TPickedObject picked = s_Cursor::GetPickedObjectStatus();
+    // Each area is looked at through a handle: a click may remove objects under the pointer.
+    std::vector<platform::Ref<platform::BoxCollider2D>> areas(hits.begin(), hits.end());
+
+    for (const auto& area : areas) {
+        if (!area || !area->gameObject().CompareTag("Spider") || picked != TPickedObject::BurningTorch) continue;
+        if (primary && Allowed(TTutorialAction::SpiderClick)) {
+            cursor->ReleaseBurningTorch();
+            if (auto* spider = s_Spider::instance.get()) spider->Kill();
+            cursor->UnPick(false);
+        }
+        return false;
+    }
+    for (const auto& area : areas) {
+        if (!area || !area->gameObject().CompareTag("Roots") || picked != TPickedObject::Scythe) continue;
+        if (primary && Allowed(TTutorialAction::RootsClick)) {
+            cursor->ReleasePickedScythe();
+            if (auto* roots = s_Roots::instance.get()) roots->Hit();
+            cursor->UnPick(false);
+        }
+        return false;
+    }
+
+    bool overObject = false;
+    if (picked == TPickedObject::Lamp) {
+        for (const auto& area : areas) {
+            if (!area || !area->gameObject().CompareTag("Mist")) continue;
+            s_Mist* mist = area->GetComponent<s_Mist>();
+            if (primary && Allowed(TTutorialAction::MistClick) && mist) {
+                if (s_Mists::isMistAnimNow() || mist->GetCloudsCount() <= 0) {
+                    overObject = false;
+                } else {
+                    cursor->ReleasePickedLamp();
+                    mist->Hit();
+                    cursor->UnPick(false);
+                    return false;
+                }
+            } else {
+                overObject = true;
+            }
+        }
+    }
+
+    bool left = false;
+    for (const auto& area : areas) {
+        if (!area) continue;
+        platform::GameObject& object = area->gameObject();
+        if (object.CompareTag("Button")) {
+            if (Holding()) continue;
+            s_Button::UpdateButtonTr(object.transform(), &gameObject());
+            return false;
+        }
+        if (object.CompareTag("Card")) {
+            if (s_LevelCard* card = object.GetComponent<s_LevelCard>()) {
+                if (card->status == TCardStatus::WildInDeck) {
+                    card->OnOverWild();
+                    if (primary) card->OnClick();
+                    left = true;
+                    break;
+                }
+                card->OnOver();
+                if (primary && card->OnClick()) {
+                    left = true;
+                    break;
+                }
+            }
+            overObject = true;
+        } else if (object.CompareTag("Deck")) {
+            const s_Deck* deck = sDeck.get();
+            if (s_LevelCard* last = deck ? deck->GetLastDeckCard() : nullptr) last->OnOver();
+            if (primary) DeckClick();
+        }
+    }
+    if (!left && !overObject && primary && Holding() && !s_Common::isTutorialNow) cursor->UnPick(true);
+    return true;
+}
+
+void s_Game::UpdateMoveTimer()
+{
+    if (s_Player::saveData.difficulty != 1 || s_Common::isTutorialNow || s_Common::inputIsBlocked || !updateInput ||
+        !moveWasDone || !decTime || Holding())
+        return;
+    StartRoutine(IMoveTimerStep());
+}
+
+platform::Routine s_Game::IMoveTimerStep()
+{
+    decTime = false;
+    --s_Player::time;
+    if (s_Player::time <= 0) {
+        s_Player::time = 0;
+        if (DeckClick()) s_Player::time = s_Const::moveTime;
+    }
+    if (auto* gui = sGui.get()) gui->ShowTime(s_Player::time);
+    co_await platform::Seconds{1};
+    decTime = true;
+}
+
+void s_Game::Shuffle()
+{
+    if (auto* undo = sUndo.get()) undo->ClearAll();
+    StartRoutine(IShuffle());
+}
+
+platform::Routine s_Game::IShuffle()
+{
+    updateInput = false;
+    platform::GameObject* effect = shuffleTr ? &shuffleTr->gameObject() : nullptr;
+    if (effect) effect->SetActive(true);
+    if (auto* fader = shuffleAlpha.get()) fader->SetAlpha(0);
+    ++s_DisplacementCamera::displacementsCount;
+
+    struct Start {
+        platform::Ref<s_LevelCard> card;
+        Vector3 position, scale, angles;
+    };
+    std::vector<Start> starts;
+    if (const s_Level* level = sLevel.get())
+        for (s_LevelCard* card : level->GetCardsForShuffle())
+            starts.push_back({card, card->transform().position(), card->transform().localScale(),
+                              card->transform().eulerAngles()});
+    const Vector3 gather{0, 0, 0};
+    const Vector3 gatherAngles{0, 0, -360};
+
+    const auto pose = [&](float a, bool gathering) {
+        for (const Start& s : starts) {
+            s_LevelCard* card = s.card.get();
+            if (!card) continue;
+            const float shrink = gathering ? a : 1 - a;
+            card->transform().SetPosition(gathering ? Vector3::Lerp(s.position, gather, a)
+                                                    : Vector3::Lerp(gather, s.position, a));
+            card->transform().SetLocalScale(s.scale + Vector3{-0.25f * shrink, -0.25f * shrink, 1});
+            card->transform().SetEulerAngles(gathering ? LerpAngles(s.angles, gatherAngles, a)
+                                                       : LerpAngles(gatherAngles, s.angles, a));
+        }
+    };
+    const auto spin = [this](float angle, float scale, float alpha) {
+        if (auto* tr = shuffleTr.get()) {
+            tr->SetEulerAngles({0, 0, angle});
+            tr->SetLocalScale({scale, scale, 1});
+        }
+        if (auto* fader = shuffleAlpha.get()) fader->SetAlpha(alpha);
+    };
+
+    for (float t = 0; t < 1;) {
+        t = std::min(1.0f, t + platform::Time::deltaTime());
+        const float a = Ease(t);
+        pose(a, true);
+        spin(-90 * t, 1.25f - 0.25f * t, a);
+        co_await platform::NextFrame{};
+    }
+
+    std::vector<s_LevelCard*> cards;
+    for (const Start& s : starts)
+        if (s_LevelCard* card = s.card.get()) cards.push_back(card);
+    F::ShuffleNumbers(cards);
+    for (s_LevelCard* card : cards) card->UpdateCard();
+
+    for (float t = 0; t < 1;) {
+        t = std::min(1.0f, t + platform::Time::deltaTime());
+        const float a = Ease(t);
+        pose(a, false);
+        spin(-90 - 90 * t, 1 + 0.25f * t, 1 - a);
+        co_await platform::NextFrame{};
+    }
+
+    for (const Start& s : starts) {
+        if (s_LevelCard* card = s.card.get()) {
+            card->transform().SetPosition(s.position);
+            card->transform().SetLocalScale(s.scale);
+            card->transform().SetEulerAngles(s.angles);
+        }
+    }
+    if (auto* fader = shuffleAlpha.get()) fader->SetAlpha(0);
+    if (effect) effect->SetActive(false);
+    --s_DisplacementCamera::displacementsCount;
+    updateInput = true;
 }

@@ -20,6 +20,7 @@
 #include "table/level/LevelFile.h"
 #include "table/level/s_Level.h"
 #include "table/level/s_levelData.h"
+#include "table/panel/s_Gui.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ TEST_F(GameScreenTest, ALevelFileLoadsThroughItsLocationScreenAndDeals)
     ASSERT_EQ(deck->GetCardsLeft(), kDeckCards - 1);
     ASSERT_NE(deck->GetTopCard(), nullptr);
     EXPECT_EQ(game->sLevel->startAnimCardsCount, kTableCards + kDeckCards);
-    EXPECT_EQ(game->cardsLeftCaption->text(), "0");
+    EXPECT_EQ(game->sGui->cardsLeftCaption->text(), "0");
 
     const int frames = DealFrames(600);
     ASSERT_GT(frames, 60);
@@ -167,7 +168,7 @@ TEST_F(GameScreenTest, ALevelFileLoadsThroughItsLocationScreenAndDeals)
     // Fifteen left: the fan, the first stacked card and the top of the stack.
     EXPECT_EQ(shown, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 14}));
     // Every deck and pile card that landed has been counted.
-    EXPECT_EQ(game->cardsLeftCaption->text(), std::to_string(kDeckCards));
+    EXPECT_EQ(game->sGui->cardsLeftCaption->text(), std::to_string(kDeckCards));
 }
 
 TEST_F(GameScreenTest, TheRowShowsTheFirstSevenCardsOfTheProfile)

@@ -1,0 +1,3 @@
+#include "campaign/awards/s_Awards.h"
+
+void s_Awards::CheckForNewAwards() {}

@@ -1,0 +1,3 @@
+#include "table/bonuses/s_MultiplierImpulse.h"
+
+void s_MultiplierImpulse::CreateImpulse(platform::Vector3) {}

@@ -1,0 +1,131 @@
+#include "table/panel/s_Gui.h"
+
+#include "core/s_Const.h"
+#include "platform/host/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "presentation/s_Alpha.h"
+#include "profile/s_Player.h"
+#include "table/game/s_Game.h"
+#include "table/level/s_Level.h"
+#include "table/panel/s_GuiBonus.h"
+#include "table/results/s_Results.h"
+#include "table/undo/s_Undo.h"
+#include "ui/widgets/s_Button.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+void Show(const s_Gui::Caption& caption, const std::string& text)
+{
+    if (auto* label = caption.get()) label->SetText(text);
+}
+
+float SmoothStep(float from, float to, float t)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    return from + (to - from) * t * t * (3 - 2 * t);
+}
+} // namespace
+
+void s_Gui::Start()
+{
+    InitializeBonuses();
+}
+
+void s_Gui::InitializeBonuses()
+{
+    for (const auto& bonus : bonuses)
+        if (auto* b = bonus.get()) b->Initialize();
+}
+
+void s_Gui::SetUndoButtonCaption(int iValue)
+{
+    if (auto* button = undoButton.get()) button->SetText(std::to_string(iValue));
+}
+
+// The panel's slide-in and slide-out come with the panel's art; it stands in place until then.
+void s_Gui::ShowGui() {}
+
+void s_Gui::HideGui() {}
+
+void s_Gui::ButtonFade(const Button& iBtn, bool iShow, float iSpeed)
+{
+    s_Button* button = iBtn.get();
+    if (!button) return;
+    if (!button->GetComponent<s_Alpha>()) {
+        button->gameObject().SetActive(iShow);
+        return;
+    }
+    button->gameObject().SetActive(true);
+    StartRoutine(IButtonFade(iBtn, iShow, iSpeed));
+}
+
+platform::Routine s_Gui::IButtonFade(Button iBtn, bool iShow, float iSpeed)
+{
+    auto* alpha = iBtn->GetComponent<s_Alpha>();
+    iBtn->doUpdate = false;
+    const float from = iShow ? 0.0f : 1.0f;
+    const float to = 1 - from;
+    alpha->SetAlpha(from);
+    for (float t = 0; t < 1;) {
+        co_await platform::NextFrame{};
+        if (!iBtn) co_return;
+        t = std::min(1.0f, t + platform::Time::deltaTime() * iSpeed);
+        alpha->SetAlpha(SmoothStep(from, to, t));
+    }
+    iBtn->doUpdate = true;
+    if (!iShow) iBtn->gameObject().SetActive(false);
+}
+
+void s_Gui::ShowCombo(int iCombo)
+{
+    Show(comboCaption, std::to_string(iCombo));
+}
+
+void s_Gui::ShowMoney(int iMoney)
+{
+    Show(moneyCaption, std::to_string(iMoney));
+}
+
+void s_Gui::ShowMana(int iMana)
+{
+    Show(manaCaption, std::to_string(iMana));
+}
+
+void s_Gui::ShowTime(int iSeconds)
+{
+    Show(timeCaption, std::to_string(iSeconds));
+}
+
+void s_Gui::UndoButtonClick()
+{
+    s_Game* game = s_Game::instance.get();
+    if (auto* undo = game ? game->sUndo.get() : nullptr) undo->Undo();
+}
+
+// The in-game menu comes with the menus; until then the menu key leaves the game.
+void s_Gui::MenuButtonClick()
+{
+    platform::Application::Quit();
+}
+
+void s_Gui::FinishButtonCLick()
+{
+    s_Game* game = s_Game::instance.get();
+    if (!game) return;
+    const s_Level* level = game->sLevel.get();
+    const int left = level ? level->GetLevelCardsLeft() : 0;
+    if (game->combo >= s_Const::comboStartsAt) {
+        game->multiplier += (s_Player::GetUpgradeValue(4) + static_cast<float>(game->combo - 5 + 1)) * 0.1f;
+        game->combo = 0;
+    }
+    if (auto* results = game->sResults.get(); results && !results->isOpen) results->Open(std::max(0, 3 - left));
+}
+
+void s_Gui::BonusButtonClick(int bonusIndex)
+{
+    if (bonusIndex < 0 || bonusIndex >= static_cast<int>(bonuses.size())) return;
+    if (auto* bonus = bonuses[static_cast<std::size_t>(bonusIndex)].get()) bonus->Activate();
+}

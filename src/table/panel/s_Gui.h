@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/render/TextLabel.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+#include <array>
+
+namespace platform {
+class GameObject;
+class Transform;
+} // namespace platform
+class s_Button;
+class s_GuiBonus;
+
+// The game panel around the table: level, coins, mana, combo and multiplier, cards left in the
+// deck, the move timer, and the buttons for undo, menu, shop, finishing and the four bonuses.
+class s_Gui : public platform::Component {
+public:
+    using Caption = platform::Ref<platform::TextLabel>;
+    using Button = platform::Ref<s_Button>;
+
+    Button undoButton;
+    Button shopButton;
+    Button wildShopButton;
+    Button menuButton;
+    Button finishButton;
+    Button comboButton;
+    Caption levelCaption;
+    Caption moneyCaption;
+    Caption manaCaption;
+    Caption comboCaption;
+    Caption cardsLeftCaption;
+    Caption multiplierCaption;
+    platform::Ref<platform::GameObject> timePanel;
+    Caption timeCaption;
+    platform::Ref<platform::Transform> moneyTargetDummy;
+    platform::Ref<platform::Transform> manaTargetDummy;
+    platform::Ref<platform::Transform> multiplierTargetDummy;
+    std::array<platform::Ref<s_GuiBonus>, 4> bonuses;
+
+    void InitializeBonuses();
+    void SetUndoButtonCaption(int iValue);
+    void ShowGui();
+    void HideGui();
+    // Fades a button in (showing it first) or out (hiding it at the end), at iSpeed per second.
+    // Only a button that carries a group fader fades; the others show or hide at once.
+    void ButtonFade(const Button& iBtn, bool iShow, float iSpeed);
+    // The running combo in the combo caption.
+    void ShowCombo(int iCombo);
+    void ShowMoney(int iMoney);
+    void ShowMana(int iMana);
+    void ShowTime(int iSeconds);
+
+    void UndoButtonClick();
+    void MenuButtonClick();
+    // Ends the level: a running combo is cashed, and the stars count the cards left.
+    void FinishButtonCLick();
+    void BonusButtonClick(int bonusIndex);
+
+protected:
+    void Start() override;
+
+private:
+    platform::Routine IButtonFade(Button iBtn, bool iShow, float iSpeed);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class GameObject;
+}
+class s_Button;
+
+// One in-play bonus of the panel: its charge and the button that fires it. Charging shows at
+// once and firing does nothing until the bonuses are built.
+class s_GuiBonus : public platform::Component {
+public:
+    int kind = 0;
+    // Shown while the bonus is charged.
+    platform::Ref<platform::GameObject> activeObj;
+    // Shown while the bonus is not bought.
+    platform::Ref<platform::GameObject> buyBlock;
+    platform::Ref<s_Button> buyButton;
+    platform::Ref<s_Button> activateButton;
+
+    float Progress() const { return progress; }
+    // Clamped to at most 1; a full charge makes the bonus ready.
+    void SetProgress(float iProgress);
+    bool IsActive() const { return isActive; }
+    void SetIsActive(bool value);
+    void SetProgressInstant(float iProgress);
+    void ResetProgress();
+    // Shows the bonus as bought or not for the current difficulty.
+    void Initialize();
+    void Activate();
+
+private:
+    float progress = 0;
+    bool isActive = false;
+};
