@@ -10,7 +10,8 @@
 #include <vector>
 
 // A card in play (table, deck, open pile, wild-card row): hit area, the cards lying on it,
-// its place in its group, hover feedback and the animations of the deal.
+// its place in its group, hover feedback, the animations of the deal, and the rules of one
+// move: a click, a match and its flight to the open pile, the wild-card row, the deck turn.
 class s_LevelCard : public s_Card {
 public:
     Ref<platform::BoxCollider2D> collide;
@@ -58,11 +59,44 @@ public:
     // Onto the open pile at once (the first target card of a deal).
     void OpenFromDeckInstant();
 
+    // A primary click on this card; true when the click was used, so no card below gets it.
+    bool OnClick();
+    // The bookkeeping of a card leaving the table: tool effect, level-end or combo event,
+    // matched count, suit progress. lastCard: the card has already left its group.
+    void Match(bool lastCard, bool doProgressSuit, bool checkCombo);
+    // Off the table at once, with no flight and not onto the open pile.
+    void InstantKill();
+    // Sends the card's coins and mana off to the interface.
+    void CollectResources();
+    // A held key opens one lock; a held water puts the fire out.
+    void UnLock();
+    void BlowOut();
+
+    // A table card played onto the open pile.
+    platform::Routine IMatchLevelCard();
+    // A free table wild card moving into the wild-card row.
+    platform::Routine IMatchWildCard();
+    // A wild-row card played onto the open pile as the new target.
+    platform::Routine IClickWildCard();
+    // The last deck card turning onto the open pile; runs on the controller.
+    platform::Routine IOpenFromDeck();
+    // A refused click, and the hint at a move the player skipped: the card wiggles.
+    platform::Routine IFailAnim();
+    platform::Routine ISkipedAnim(bool doSound);
+
 protected:
     void Update() override;
 
 private:
     void ApplyWildLift();
+    // The copy that carries a frozen card's value to the open pile; the card stays.
+    s_LevelCard* MakeFrozenCopy();
+    platform::Routine IWiggle(float speed);
+    // The flight of a match from A over B to target(), shrinking from startScale to half size
+    // with a swell mid-way and one full turn on top of angles(t).
+    template <class Target, class Angles>
+    platform::Routine IFlight(platform::Vector3 A, platform::Vector3 B, platform::Vector3 startScale, Target target,
+                              Angles angles);
 
     bool clickable = false;
     bool isLightingOn = false;

@@ -493,5 +493,40 @@ void s_Level::UpdateCardsBacks()
 
 void s_Level::CollectAllOpenedWildCards()
 {
+    // Each flight takes its card out of its group at once, so the list is walked as it was.
+    for (s_LevelCard* card : GetOpenedWildCards()) card->StartRoutine(card->IMatchWildCard());
     RecalculateClickableObjects(false);
 }
+
+void s_Level::CheckForSkipedMove()
+{
+    const int locks = GetAvaliableLocks();
+    const int torches = GetAvaliableTorches();
+    const int fires = GetAvaliableFireCards();
+    const int burned = GetAvaliableBurnedCards();
+    const s_Deck* deck = Deck();
+    s_LevelCard* top = deck ? deck->GetTopCard() : nullptr;
+    s_Game* game = s_Game::instance.get();
+    if (!top || !game) return;
+
+    // A held tool card is hidden and has nothing to show.
+    for (s_LevelCard* card : TableCards([](s_LevelCard& c) { return Shown(c) && c.isAvaliable(false); })) {
+        const TCardKind kind = card->cardInfo.kind;
+        if (game->CompareCards(card, top) || kind == TCardKind::Wild)
+            card->StartRoutine(card->ISkipedAnim(true));
+        else if (locks > 0 && kind == TCardKind::Key)
+            card->StartRoutine(card->ISkipedAnim(false));
+        else if (torches > 0 && kind == TCardKind::Fire)
+            card->StartRoutine(card->ISkipedAnim(true));
+        else if ((fires > 0 && kind == TCardKind::Torch) || kind == TCardKind::Hummer ||
+                 (burned > 0 && kind == TCardKind::Water) || kind == TCardKind::Lamp || kind == TCardKind::Scythe)
+            card->StartRoutine(card->ISkipedAnim(true));
+    }
+}
+
+// The obstacle rules fill these in; until then a tool card's effect on the table is nothing.
+void s_Level::UnBlockCards() {}
+
+void s_Level::UnTiedCards() {}
+
+void s_Level::AttackWallCards(s_LevelCard*) {}

@@ -51,9 +51,17 @@ public:
     void FinishLevelCardsAnim();
     // Redraws every card after the player chose another back.
     void UpdateCardsBacks();
-    // Runs after a card turned face up or left the table: recalculates the table with flips.
-    // Free face-up wild cards are to fly into the row from here; that flight is not built yet.
+    // Runs after a card turned face up or left the table: every free face-up wild card flies
+    // into the row, then the table is recalculated with flips.
     void CollectAllOpenedWildCards();
+    // When a deck card is turned: every card that could have been played or used wiggles.
+    void CheckForSkipedMove();
+
+    // The tool effects of a card leaving the table: one plank, one rope off every card, one
+    // hammer blow to every wall.
+    void UnBlockCards();
+    void UnTiedCards();
+    void AttackWallCards(s_LevelCard* hummerCard);
 
     void RecalculateClickableObjects(bool iInstant);
     void RemoveFromGroups(s_LevelCard* iLevCard);
