@@ -1,5 +1,8 @@
 #include "MatchingFixture.h"
 
+#include "table/panel/s_Gui.h"
+#include "ui/widgets/s_Button.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -101,6 +104,12 @@ TEST_F(Matching, DeckCardTurnsOntoThePileAndEndsTheCombo)
     EXPECT_EQ(next->transform().localScale(), startScale);
     // The three now plays on the four.
     EXPECT_TRUE(At(0, 0)->OnClick());
+
+    // Turning the deck's last card brings the finish button in.
+    auto& finish = game->sGui->finishButton->gameObject();
+    EXPECT_FALSE(finish.activeSelf());
+    TurnDeck();
+    EXPECT_TRUE(finish.activeSelf());
 }
 
 // Turning the deck points out what could have been done: a card that plays on the old target,
