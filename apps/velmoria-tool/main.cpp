@@ -1,4 +1,5 @@
 #include "velmoria-tool/commands/FileCommands.h"
+#include "velmoria-tool/sim/SimCommands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     };
     write("profile-write", "Write a profile file from JSON", tool::ProfileWrite);
     write("level-write", "Write a level file from JSON", tool::LevelWrite);
+    tool::AddSimCommands(app, run);
 
     try {
         app.parse(argc, argv);

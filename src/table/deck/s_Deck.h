@@ -39,6 +39,8 @@ public:
 
     void CreateCard(TCardInfo iCardInfo, int iZ);
     const std::vector<platform::Ref<s_LevelCard>>& GetDeckCards() const { return deckCards; }
+    // The open pile, bottom first: the last is the target.
+    const std::vector<platform::Ref<s_LevelCard>>& GetTopCards() const { return topCards; }
     s_LevelCard* GetLastDeckCard() const;
     s_LevelCard* GetFirstDeckCard() const;
     int GetCardsLeft() const { return static_cast<int>(deckCards.size()); }

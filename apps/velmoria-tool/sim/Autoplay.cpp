@@ -1,0 +1,142 @@
+#include "velmoria-tool/sim/Autoplay.h"
+
+#include "table/cards/s_LevelCard.h"
+#include "table/deck/s_Deck.h"
+#include "table/deck/s_WildCards.h"
+#include "table/game/s_Game.h"
+#include "table/groups/s_Group.h"
+#include "table/level/s_Level.h"
+#include "table/results/s_Results.h"
+#include "velmoria-tool/json/RecordJson.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tool {
+
+namespace {
+
+bool FreeOfObstacles(const s_LevelCard& card)
+{
+    const TCardInfo& i = card.cardInfo;
+    return i.blocked <= 0 && i.tied <= 0 && i.locked <= 0 && i.wall <= 0 && i.rooted <= 0 && i.misted <= 0 &&
+           !i.wrapped && !i.burned && !card.isArmored();
+}
+
+// Free plain cards lying open on the table, in group order.
+std::vector<s_LevelCard*> Playable(const s_Level& level)
+{
+    std::vector<s_LevelCard*> cards;
+    for (const s_Group* group : level.GetComponentsInChildren<s_Group>(true))
+        for (const auto& card : group->cards)
+            if (card && card->gameObject().activeSelf() && card->Clickable() && card->status == TCardStatus::Opened &&
+                card->cardInfo.kind != TCardKind::Wild && FreeOfObstacles(*card))
+                cards.push_back(card.get());
+    return cards;
+}
+
+bool ResultsOpen(const s_Game& game)
+{
+    const s_Results* results = game.sResults.get();
+    return results && results->isOpen;
+}
+
+} // namespace
+
+bool Autoplay::Step(Simulation& sim)
+{
+    s_Game& game = *s_Game::instance;
+    const s_Level* level = game.sLevel.get();
+    const s_Deck* deck = game.sDeck.get();
+    const s_WildCards* row = game.sWildCards.get();
+    if (!level || !deck || !row || !game.updateInput) return false;
+    const s_LevelCard* top = deck->GetTopCard();
+    const auto cards = Playable(*level);
+
+    if (top)
+        for (s_LevelCard* card : cards)
+            if (card->cardInfo.kind == TCardKind::Hummer || s_Game::CompareCards(card, top)) {
+                sim.ClickCard(card->groupIndex, card->indexInGroup);
+                return true;
+            }
+
+    // The row card that gives the most matches, a joker counting as giving them all.
+    int best = -1;
+    int bestMatches = 0;
+    const auto& wild = row->GetWildCards();
+    for (std::size_t k = 0; k < wild.size(); ++k) {
+        if (!wild[k]) continue;
+        int matches = 0;
+        for (const s_LevelCard* card : cards) matches += s_Game::CompareCardsNum(card->cardInfo.number, wild[k]->cardInfo.number);
+        if (matches > bestMatches) {
+            best = static_cast<int>(k);
+            bestMatches = matches;
+        }
+    }
+    if (best >= 0) {
+        sim.ClickWild(best);
+        return true;
+    }
+    if (deck->GetCardsLeft() > 0) {
+        sim.ClickDeck();
+        return true;
+    }
+    return false;
+}
+
+Autoplay::Outcome Autoplay::Play(Simulation& sim)
+{
+    Outcome outcome;
+    for (; outcome.actions < kActionLimit; ++outcome.actions) {
+        sim.WaitIdle();
+        if (!s_Game::instance || ResultsOpen(*s_Game::instance) || !Step(sim)) break;
+    }
+    s_Game* game = s_Game::instance.get();
+    if (game && !ResultsOpen(*game) && game->updateInput) {
+        try {
+            sim.ClickFinish();
+        } catch (const SimError&) {
+            // No finish button yet: the game ends with what is left.
+        }
+    }
+    sim.WaitIdle();
+    game = s_Game::instance.get();
+    if (game && ResultsOpen(*game)) outcome.stars = game->sResults->givenStars;
+    if (game && game->sLevel) outcome.cardsLeft = game->sLevel->GetLevelCardsLeft();
+    return outcome;
+}
+
+void Autoplay::Run(int level, std::uint64_t seed, int games, const std::filesystem::path& dataFolder, std::ostream& out)
+{
+    constexpr int kLevelsPerLocation = 40;
+    std::array<int, 4> stars{};
+    int unfinished = 0;
+    int cleared = 0;
+    long cardsLeft = 0;
+    for (int k = 0; k < games; ++k) {
+        Simulation sim(seed + static_cast<std::uint64_t>(k), dataFolder);
+        sim.PlayLevel(level / kLevelsPerLocation, level);
+        Outcome outcome = Autoplay::Play(sim);
+        outcome.seed = seed + static_cast<std::uint64_t>(k);
+        if (outcome.stars) ++stars[static_cast<std::size_t>(std::clamp(*outcome.stars, 0, 3))];
+        else ++unfinished;
+        cardsLeft += outcome.cardsLeft;
+        cleared += outcome.cardsLeft == 0;
+        out << Json{{"game", k + 1},
+                    {"seed", outcome.seed},
+                    {"stars", outcome.stars ? Json(*outcome.stars) : Json(nullptr)},
+                    {"cardsLeft", outcome.cardsLeft},
+                    {"actions", outcome.actions}}
+                   .dump()
+            << std::endl;
+    }
+    out << Json{{"games", games},
+                {"cleared", cleared},
+                {"stars", stars},
+                {"unfinished", unfinished},
+                {"averageCardsLeft", games > 0 ? static_cast<double>(cardsLeft) / games : 0.0}}
+               .dump()
+        << std::endl;
+}
+
+} // namespace tool

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "velmoria-tool/sim/Simulation.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+
+namespace tool {
+
+// A simple player: a free card that matches the target first, then a row card that gives the
+// table a match, then the deck; with nothing left to do it presses the finish button.
+class Autoplay {
+public:
+    // More actions than any level needs: a game that gets this far is stuck.
+    static constexpr int kActionLimit = 2000;
+
+    struct Outcome {
+        std::uint64_t seed = 0;
+        // Null when the results never opened.
+        std::optional<int> stars;
+        int cardsLeft = 0;
+        int actions = 0;
+    };
+
+    // Plays the level already dealt in the simulation to its end.
+    static Outcome Play(Simulation& sim);
+    // Games of a campaign level with seeds seed, seed + 1, ..., one JSON line each and a summary.
+    static void Run(int level, std::uint64_t seed, int games, const std::filesystem::path& dataFolder, std::ostream& out);
+
+private:
+    // One action; false when there is nothing left to do on the table.
+    static bool Step(Simulation& sim);
+};
+
+} // namespace tool

@@ -1,0 +1,114 @@
+#include "velmoria-tool/sim/GameState.h"
+
+#include "profile/s_Player.h"
+#include "table/cards/s_LevelCard.h"
+#include "table/deck/s_Deck.h"
+#include "table/deck/s_WildCards.h"
+#include "table/game/s_Game.h"
+#include "table/groups/s_Group.h"
+#include "table/level/LevelSchema.h"
+#include "table/level/s_Level.h"
+#include "table/results/s_Results.h"
+
+namespace tool {
+
+namespace {
+
+Json Place(const s_Card& card)
+{
+    const auto at = card.transform().position();
+    return Json{{"x", at.x}, {"y", at.y}};
+}
+
+Json TableCard(s_LevelCard& card)
+{
+    const TCardInfo& info = card.cardInfo;
+    Json json{{"group", card.groupIndex},
+              {"indexInGroup", card.indexInGroup},
+              {"index", card.index},
+              {"suit", info.suit},
+              {"number", info.number},
+              {"kind", ToJson(info.kind)},
+              {"status", ToJson(card.status)},
+              {"clickable", card.Clickable()},
+              {"shown", card.gameObject().activeSelf()},
+              {"covered", card.isBlocked()}};
+    json.update(Place(card));
+    json.update(Json{{"forceRotated", card.forceRotated},
+                     {"money", card.money},
+                     {"mana", card.mana},
+                     {"freezed", info.freezed},
+                     {"blocked", info.blocked},
+                     {"tied", info.tied},
+                     {"locked", info.locked},
+                     {"wall", info.wall},
+                     {"armor", ToJson(info.armor)},
+                     {"wrapped", info.wrapped},
+                     {"burned", info.burned},
+                     {"rooted", info.rooted},
+                     {"misted", info.misted}});
+    return json;
+}
+
+Json PileCard(const s_LevelCard& card)
+{
+    Json json{{"z", card.z},
+              {"suit", card.cardInfo.suit},
+              {"number", card.cardInfo.number},
+              {"kind", ToJson(card.cardInfo.kind)},
+              {"status", ToJson(card.status)},
+              {"shown", card.gameObject().activeSelf()}};
+    json.update(Place(card));
+    return json;
+}
+
+template <class Cards>
+Json Pile(const Cards& cards)
+{
+    Json json = Json::array();
+    for (const auto& card : cards)
+        if (card) json.push_back(PileCard(*card));
+    return json;
+}
+
+} // namespace
+
+Json GameState()
+{
+    const s_Game* game = s_Game::instance.get();
+    if (!game) return Json{{"level", nullptr}};
+    const s_Level* level = game->sLevel.get();
+    const s_Deck* deck = game->sDeck.get();
+    const s_WildCards* row = game->sWildCards.get();
+    const s_Results* results = game->sResults.get();
+
+    Json table = Json::array();
+    if (level)
+        for (const s_Group* group : level->GetComponentsInChildren<s_Group>(true))
+            for (const auto& card : group->cards)
+                if (card) table.push_back(TableCard(*card));
+    Json wild = Json::array();
+    if (row)
+        for (const auto& card : row->GetWildCards())
+            if (card) wild.push_back(card->cardInfo.number);
+
+    return Json{{"level", level ? Json(level->level) : Json(nullptr)},
+                {"difficulty", s_Player::saveData.difficulty},
+                {"cardsCount", level ? level->cardsCount : 0},
+                {"table", std::move(table)},
+                {"deck", deck ? Pile(deck->GetDeckCards()) : Json::array()},
+                {"open", deck ? Pile(deck->GetTopCards()) : Json::array()},
+                {"wild", std::move(wild)},
+                {"combo", game->combo},
+                {"multiplier", game->multiplier},
+                {"money", game->money},
+                {"mana", game->mana},
+                {"cardsMatched", game->cardsMatched},
+                {"deckUsing", game->deckUsing},
+                {"undosLeft", game->undosLeft},
+                {"time", s_Player::time},
+                {"resultsOpen", results && results->isOpen},
+                {"stars", results ? results->givenStars : 0}};
+}
+
+} // namespace tool

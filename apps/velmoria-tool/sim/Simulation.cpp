@@ -1,0 +1,421 @@
+#include "velmoria-tool/sim/Simulation.h"
+
+#include "platform/input/Input.h"
+#include "platform/io/Files.h"
+#include "platform/io/Log.h"
+#include "platform/io/Paths.h"
+#include "platform/io/Resources.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/random/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Statics.h"
+#include "core/s_Const.h"
+#include "profile/ProfileFile.h"
+#include "profile/s_Player.h"
+#include "startup/s_Common.h"
+#include "table/cards/s_LevelCard.h"
+#include "table/deck/s_Deck.h"
+#include "table/deck/s_WildCards.h"
+#include "table/game/GameScreens.h"
+#include "table/game/s_Game.h"
+#include "table/groups/s_Group.h"
+#include "table/level/LevelFile.h"
+#include "table/level/s_Level.h"
+#include "table/panel/s_Gui.h"
+#include "table/panel/s_GuiBonus.h"
+#include "ui/widgets/s_Button.h"
+#include "velmoria-tool/commands/FileCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace tool {
+
+namespace {
+
+fs::path MakeFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "velmoria-sim-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw SimError("cannot make a folder for the simulation's profiles");
+    return pattern;
+}
+
+std::vector<std::uint8_t> ReadInput(const fs::path& file, const char* what)
+{
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) throw SimError(std::string("cannot read ") + what + " '" + file.string() + "': " + ec.message());
+    if (size > kMaxInputBytes) throw SimError(std::string(what) + " '" + file.string() + "' is too big");
+    auto bytes = platform::Files::ReadBytes(file);
+    if (!bytes) throw SimError(std::string("cannot read ") + what + " '" + file.string() + "': " + bytes.ErrorMessage());
+    return std::move(*bytes);
+}
+
+std::string LevelResource(int location, int index)
+{
+    return "Locations/Location_" + std::to_string(location) + "/" + std::to_string(index);
+}
+
+void CheckLevel(int location, int index)
+{
+    if (location < 0 || location > s_Common::maxLocation_ce) throw SimError("location must be 0 to 6");
+    if (index < 0 || index > s_Common::maxLevel_ce) throw SimError("level must be 0 to 279");
+}
+
+s_Game& Game()
+{
+    s_Game* game = s_Game::instance.get();
+    if (!game) throw SimError("no level is being played");
+    return *game;
+}
+
+// A button of the game panel that is shown.
+bool Shown(const s_Button* button)
+{
+    return button && !button->Disabled() && button->gameObject().activeInHierarchy() && button->box2d &&
+           button->box2d->isActiveAndEnabled();
+}
+
+s_Gui& Panel()
+{
+    s_Gui* panel = Game().sGui.get();
+    if (!panel) throw SimError("the game screen has no panel");
+    return *panel;
+}
+
+} // namespace
+
+Simulation::Home::Home(const fs::path& dataFolder) : folder(MakeFolder())
+{
+    platform::Paths::SetRoots(platform::Paths::RootsUnder(folder));
+    platform::Paths::SetGameDataFolder(dataFolder);
+}
+
+Simulation::Home::~Home()
+{
+    platform::Paths::SetGameDataFolder({});
+    platform::Paths::Reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+Simulation::Simulation(std::uint64_t seed, const fs::path& dataFolder) : home_(dataFolder), host_(runtime_, backend_)
+{
+    platform::Statics::ResetAll();
+    platform::Random::SetReproducible(seed);
+    s_Player::New("Player", "");
+    RegisterGameScreens(runtime_);
+}
+
+Simulation::~Simulation()
+{
+    platform::Random::ClearReproducible();
+}
+
+void Simulation::NewProfile()
+{
+    s_Player::New("Player", "");
+}
+
+void Simulation::LoadProfile(const fs::path& file)
+{
+    const auto bytes = ReadInput(file, "profile");
+    try {
+        s_Player::saveData = ProfileFile::Read(bytes);
+    } catch (const std::exception& error) {
+        throw SimError("profile '" + file.string() + "' is damaged: " + error.what());
+    }
+}
+
+void Simulation::SaveProfile(const fs::path& file) const
+{
+    if (auto written = platform::Files::Write(file, ProfileFile::Write(s_Player::saveData)); !written)
+        throw SimError("cannot write profile '" + file.string() + "': " + written.ErrorMessage());
+}
+
+void Simulation::SetDifficulty(int difficulty)
+{
+    if (difficulty < 0 || difficulty > 2) throw SimError("difficulty must be 0, 1 or 2");
+    s_Player::saveData.difficulty = difficulty;
+    s_Player::saveData.difficultyWasChosen = true;
+}
+
+void Simulation::SetUpgrade(int kind, int level)
+{
+    if (kind < 0 || kind >= s_Player::upgradesCount) throw SimError("upgrade kind must be 0 to 11");
+    const int levels = static_cast<int>(s_Const::upgrades[0].size());
+    if (level < 0 || level >= levels) throw SimError("upgrade level must be 0 to " + std::to_string(levels - 1));
+    TDifficultyData* data = s_Player::CurrentData();
+    if (!data) throw SimError("the profile has no data for its difficulty");
+    if (!data->upgrades) data->upgrades.emplace();
+    if (data->upgrades->size() < static_cast<std::size_t>(s_Player::upgradesCount))
+        data->upgrades->resize(s_Player::upgradesCount);
+    (*data->upgrades)[static_cast<std::size_t>(kind)] = level;
+}
+
+void Simulation::SetTutorial(bool on)
+{
+    s_Player::saveData.tutorial = on;
+}
+
+void Simulation::SetMoney(int money)
+{
+    if (money < 0) throw SimError("money cannot be negative");
+    TDifficultyData* data = s_Player::CurrentData();
+    if (!data) throw SimError("the profile has no data for its difficulty");
+    data->money = money;
+}
+
+void Simulation::SetWildCards(const std::vector<int>& numbers)
+{
+    for (int number : numbers)
+        if (number < 2 || number > 15) throw SimError("wild card numbers must be 2 to 15");
+    TDifficultyData* data = s_Player::CurrentData();
+    if (!data) throw SimError("the profile has no data for its difficulty");
+    data->wildCards = numbers;
+}
+
+void Simulation::StartLevel(int location, int index, const std::function<void()>& load)
+{
+    CheckLevel(location, index);
+    {
+        // A file that cannot be read is only logged by the game; here it is the answer.
+        platform::Log::Capture log;
+        load();
+        s_Level* level = s_Game::instance ? s_Game::instance->sLevel.get() : nullptr;
+        if (!level || level->fileName.empty()) {
+            for (const auto& line : log.Lines())
+                if (line.level == platform::LogLevel::Error) throw SimError(line.message);
+            throw SimError("the level could not be opened");
+        }
+    }
+    for (int frame = 0; frame < kDealFrameLimit; ++frame) {
+        Frame();
+        const s_Level* level = s_Game::instance ? s_Game::instance->sLevel.get() : nullptr;
+        if (level && level->startAnimCardsCount <= 0 && !s_Common::inputIsBlocked) return;
+    }
+    throw SimError("the deal did not end within " + std::to_string(kDealFrameLimit) + " frames");
+}
+
+void Simulation::PlayLevel(int location, int index)
+{
+    // A level the campaign does not have is refused before the screen changes.
+    CheckLevel(location, index);
+    if (auto found = platform::Resources::Find(LevelResource(location, index)); !found) throw SimError(found.ErrorMessage());
+    StartLevel(location, index, [&] {
+        s_Game::loadLevel = index;
+        s_Game::loadLocation = location;
+        s_Game::doLoad = true;
+        runtime_.LoadScene(LocationScreenName(location));
+    });
+}
+
+void Simulation::PlayLevelFile(const fs::path& file, std::optional<int> index)
+{
+    const auto bytes = ReadInput(file, "level");
+    s_levelData data;
+    try {
+        data = LevelFile::Read(bytes);
+    } catch (const std::exception& error) {
+        throw SimError("level '" + file.string() + "' is damaged: " + error.what());
+    }
+    const int played = index.value_or(data.testLevel);
+    constexpr int kLevelsPerLocation = s_Player::levelsCount / s_Player::locationsCount;
+    const int location = played / kLevelsPerLocation;
+    StartLevel(std::clamp(location, 0, s_Common::maxLocation_ce), played, [&] {
+        // The screen is made without a level; the file's record takes the place of the
+        // resource the campaign would read.
+        s_Game::loadLevel = played;
+        s_Game::loadLocation = location;
+        s_Game::doLoad = false;
+        runtime_.LoadScene(LocationScreenName(location));
+        s_Level* level = s_Game::instance ? s_Game::instance->sLevel.get() : nullptr;
+        if (!level) return;
+        level->LoadFromData(data);
+        level->level = played;
+        level->fileName = std::to_string(played);
+    });
+}
+
+void Simulation::RunFrames(int count)
+{
+    if (count < 0) throw SimError("frames cannot be negative");
+    for (int frame = 0; frame < count; ++frame) Frame();
+}
+
+bool Simulation::Idle() const
+{
+    const s_Game* game = s_Game::instance.get();
+    if (!game) return true;
+    if (const s_Level* level = game->sLevel.get(); level && level->startAnimCardsCount > 0) return false;
+    if (const s_Deck* deck = game->sDeck.get(); deck && deck->isOpenFromDeckAnimationNow) return false;
+    if (const s_WildCards* row = game->sWildCards.get(); row && row->isWildAnimationNow) return false;
+    if (game->flyingResources > 0 || game->undosAnimCount > 0) return false;
+    for (const s_LevelCard* card : game->GetComponentsInChildren<s_LevelCard>(true))
+        if (card->isAnimating || card->isRotating) return false;
+    return true;
+}
+
+int Simulation::WaitIdle()
+{
+    for (int frame = 0; frame <= kIdleFrameLimit; ++frame) {
+        if (Idle()) return frame;
+        Frame();
+    }
+    throw SimError("the table still moves after " + std::to_string(kIdleFrameLimit) + " frames");
+}
+
+void Simulation::RequireLevel() const
+{
+    Game();
+}
+
+void Simulation::Frame()
+{
+    host_.RunFrame();
+    ++frames_;
+}
+
+platform::Vector2 Simulation::FreePoint(const platform::BoxCollider2D& area)
+{
+    // A grid over the area, nearest the centre first.
+    constexpr int kSteps = 12;
+    const auto corners = area.WorldCorners();
+    const platform::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    std::vector<platform::Vector2> points;
+    for (int i = 0; i < kSteps; ++i)
+        for (int j = 0; j < kSteps; ++j) {
+            const float u = (static_cast<float>(i) + 0.5f) / kSteps;
+            const float v = (static_cast<float>(j) + 0.5f) / kSteps;
+            const platform::Vector2 bottom = corners[0] + (corners[1] - corners[0]) * u;
+            const platform::Vector2 top = corners[3] + (corners[2] - corners[3]) * u;
+            points.push_back(bottom + (top - bottom) * v);
+        }
+    std::ranges::stable_sort(points, {}, [&](platform::Vector2 p) { return (p - centre).Magnitude(); });
+
+    std::vector<platform::BoxCollider2D*> hits;
+    std::optional<platform::Vector2> onTop;
+    for (const platform::Vector2 point : points) {
+        platform::Physics2D::OverlapPointAll(point, hits);
+        // A disabled area is in no list: a point no other area covers is then one with no hit.
+        if (std::ranges::all_of(hits, [&](const platform::BoxCollider2D* hit) { return hit == &area; })) return point;
+        if (!onTop && !hits.empty() && hits[0] == &area) onTop = point;
+    }
+    return onTop.value_or(centre);
+}
+
+platform::Vector2 Simulation::ToScreen(platform::Vector2 world) const
+{
+    const platform::Camera* camera = platform::Camera::main();
+    if (!camera) throw SimError("the screen has no camera");
+    const platform::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+    return {screen.x, screen.y};
+}
+
+platform::Vector2 Simulation::Click(const platform::BoxCollider2D* area, const char* what)
+{
+    if (!area) throw SimError(std::string(what) + " cannot be clicked now");
+    const platform::Vector2 point = FreePoint(*area);
+    backend_.Queue(platform::InputEvent::PointerMoved(ToScreen(point)));
+    backend_.Queue(platform::InputEvent::ButtonDown(platform::MouseButton::Primary));
+    Frame();
+    backend_.Queue(platform::InputEvent::ButtonUp(platform::MouseButton::Primary));
+    Frame();
+    return point;
+}
+
+platform::Vector2 Simulation::ClickCard(int group, int indexInGroup)
+{
+    const s_Level* level = Game().sLevel.get();
+    if (!level) throw SimError("the game screen has no level");
+    for (const s_Group* g : level->GetComponentsInChildren<s_Group>(true))
+        for (const auto& card : g->cards)
+            if (card && card->groupIndex == group && card->indexInGroup == indexInGroup)
+                return Click(card->collide.get(), "that card");
+    throw SimError("no table card " + std::to_string(group) + " " + std::to_string(indexInGroup));
+}
+
+platform::Vector2 Simulation::ClickWild(int index)
+{
+    const s_WildCards* row = Game().sWildCards.get();
+    if (!row) throw SimError("the game screen has no wild-card row");
+    const auto& cards = row->GetWildCards();
+    if (index < 0 || index >= static_cast<int>(cards.size()) || !cards[static_cast<std::size_t>(index)])
+        throw SimError("the row has no card " + std::to_string(index));
+    return Click(cards[static_cast<std::size_t>(index)]->collide.get(), "that wild card");
+}
+
+platform::Vector2 Simulation::ClickDeck()
+{
+    const s_Deck* deck = Game().sDeck.get();
+    if (!deck) throw SimError("the game screen has no deck");
+    if (deck->GetCardsLeft() == 0) throw SimError("the deck is empty");
+    for (const auto* area : deck->GetComponentsInChildren<platform::BoxCollider2D>())
+        if (area->gameObject().CompareTag("Deck") && area->isActiveAndEnabled()) return Click(area, "the deck");
+    throw SimError("the deck cannot be clicked now");
+}
+
+platform::Vector2 Simulation::ClickButton(const s_Button* button, const char* what)
+{
+    if (!Shown(button)) throw SimError(std::string(what) + " is not shown");
+    // A button fading in takes no pointer yet; the player would wait for it.
+    for (int frame = 0; !button->doUpdate; ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError(std::string(what) + " never takes the pointer");
+        Frame();
+        if (!Shown(button)) throw SimError(std::string(what) + " went away");
+    }
+    return Click(button->box2d.get(), what);
+}
+
+platform::Vector2 Simulation::ClickUndo()
+{
+    return ClickButton(Panel().undoButton.get(), "the undo button");
+}
+
+platform::Vector2 Simulation::ClickBonus(int kind)
+{
+    const s_Gui& panel = Panel();
+    if (kind < 0 || kind >= static_cast<int>(panel.bonuses.size()) || !panel.bonuses[static_cast<std::size_t>(kind)])
+        throw SimError("bonus must be 0 to 3");
+    return ClickButton(panel.bonuses[static_cast<std::size_t>(kind)]->activateButton.get(), "that bonus");
+}
+
+platform::Vector2 Simulation::ClickFinish()
+{
+    return ClickButton(Panel().finishButton.get(), "the finish button");
+}
+
+void Simulation::MovePointer(platform::Vector2 world)
+{
+    if (!std::isfinite(world.x) || !std::isfinite(world.y)) throw SimError("the pointer needs a finite point");
+    RequireLevel();
+    backend_.Queue(platform::InputEvent::PointerMoved(ToScreen(world)));
+    Frame();
+}
+
+void Simulation::Press()
+{
+    backend_.Queue(platform::InputEvent::ButtonDown(platform::MouseButton::Primary));
+    Frame();
+}
+
+void Simulation::Release()
+{
+    backend_.Queue(platform::InputEvent::ButtonUp(platform::MouseButton::Primary));
+    Frame();
+}
+
+void Simulation::Cancel()
+{
+    backend_.Queue(platform::InputEvent::KeyDown(platform::Key::Escape));
+    Frame();
+    backend_.Queue(platform::InputEvent::KeyUp(platform::Key::Escape));
+    Frame();
+}
+
+} // namespace tool

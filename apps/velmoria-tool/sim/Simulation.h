@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/host/Host.h"
+#include "platform/math/Vector.h"
+#include "platform/scene/Runtime.h"
+#include "velmoria-tool/sim/SimBackend.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+class BoxCollider2D;
+}
+class s_Button;
+
+namespace tool {
+
+// A request the simulation cannot carry out; nothing of the game changed because of it.
+class SimError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The game screen without a window: the real scene, frame loop and input routing on the
+// headless host, fixed 1/60 s frames and reproducible randomness. The player's actions go
+// through Input as pointer moves, presses and releases, so a click reaches exactly what a
+// mouse click would. Profiles and logs stay in a folder of the simulation's own, so a run
+// never touches the player's real files.
+class Simulation {
+public:
+    // Bounds of the waits, in frames: long enough for any deal or flight, short enough that a
+    // stuck animation is reported instead of hanging the driver.
+    static constexpr int kDealFrameLimit = 60 * 30;
+    static constexpr int kIdleFrameLimit = 60 * 30;
+
+    // An empty data folder means the game's usual one.
+    explicit Simulation(std::uint64_t seed, const std::filesystem::path& dataFolder = {});
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    // The profile: a fresh one, one read from a file (kept as it was when the file is bad),
+    // or the current one written out.
+    void NewProfile();
+    void LoadProfile(const std::filesystem::path& file);
+    void SaveProfile(const std::filesystem::path& file) const;
+    void SetDifficulty(int difficulty);
+    void SetUpgrade(int kind, int level);
+    void SetTutorial(bool on);
+    void SetMoney(int money);
+    void SetWildCards(const std::vector<int>& numbers);
+
+    // Opens a campaign level's game screen and runs frames until the deal has landed and the
+    // table is the player's.
+    void PlayLevel(int location, int index);
+    // The same with a level file of any place, played as campaign level `index` (by default
+    // the file's testLevel).
+    void PlayLevelFile(const std::filesystem::path& file, std::optional<int> index);
+
+    void RunFrames(int count);
+    // Runs frames until nothing on the table moves; the frames it took.
+    int WaitIdle();
+    // Whether no card, deck, row or effect animation runs.
+    bool Idle() const;
+
+    // Clicks through the input routing; each returns the world point clicked. A panel button
+    // that is still fading in is waited for.
+    platform::Vector2 ClickCard(int group, int indexInGroup);
+    platform::Vector2 ClickWild(int index);
+    platform::Vector2 ClickDeck();
+    platform::Vector2 ClickUndo();
+    platform::Vector2 ClickBonus(int kind);
+    platform::Vector2 ClickFinish();
+
+    // The pointer at a world point, the primary button, the cancel key: one frame each.
+    void MovePointer(platform::Vector2 world);
+    void Press();
+    void Release();
+    void Cancel();
+
+    // A point on the hit area that no other live hit area covers, nearest its centre; when
+    // every point is shared, one where it is the topmost hit; else its centre. The area
+    // itself may be off (a covered card): the click then lands where the player would see it.
+    static platform::Vector2 FreePoint(const platform::BoxCollider2D& area);
+
+    platform::Runtime& runtime() { return runtime_; }
+    // Frames run since the simulation began.
+    std::int64_t frames() const { return frames_; }
+
+private:
+    void RequireLevel() const;
+    void Frame();
+    void StartLevel(int location, int index, const std::function<void()>& load);
+    platform::Vector2 Click(const platform::BoxCollider2D* area, const char* what);
+    platform::Vector2 ClickButton(const s_Button* button, const char* what);
+    platform::Vector2 ToScreen(platform::Vector2 world) const;
+
+    // The simulation's own profile, settings and log folders; it outlives the scene.
+    struct Home {
+        explicit Home(const std::filesystem::path& dataFolder);
+        ~Home();
+        std::filesystem::path folder;
+    };
+
+    Home home_;
+    platform::Runtime runtime_;
+    SimBackend backend_;
+    platform::Host host_;
+    std::int64_t frames_ = 0;
+};
+
+} // namespace tool
