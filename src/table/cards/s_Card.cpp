@@ -289,27 +289,23 @@ void s_Card::RotateInstant(TCardStatus iStatus, bool iForced)
         ShowFace(false);
 }
 
-namespace {
-
-// The body's turn during a flip; the back glow and the shadow narrow with it, and so do the
-// flames of a burned face. Glow and shadow are even, so they settle back unturned at the end.
-void TurnBody(s_Card& card, Quaternion rotation)
+// The back glow and the shadow narrow with the body, and so do the flames of a burned face.
+// Glow and shadow are even, so they settle back unturned at the end.
+void s_Card::TurnBody(Quaternion rotation)
 {
-    if (auto* body = card.cardTr.get()) body->SetLocalRotation(rotation);
-    for (const auto* part : {&card.backLightFx, &card.shadowRend})
+    if (auto* body = cardTr.get()) body->SetLocalRotation(rotation);
+    for (const auto* part : {&backLightFx, &shadowRend})
         if (auto* r = part->get()) r->transform().SetLocalRotation(rotation);
-    if (card.cardInfo.burned)
-        if (auto* fx = card.frontFxObj.get()) fx->transform().SetLocalRotation(rotation);
+    if (cardInfo.burned)
+        if (auto* fx = frontFxObj.get()) fx->transform().SetLocalRotation(rotation);
 }
 
-void SettleBody(s_Card& card)
+void s_Card::SettleBody()
 {
-    for (const auto* part : {&card.backLightFx, &card.shadowRend})
+    for (const auto* part : {&backLightFx, &shadowRend})
         if (auto* r = part->get()) r->transform().SetLocalRotation(Quaternion::identity());
-    if (auto* fx = card.frontFxObj.get()) fx->transform().SetLocalRotation(Quaternion::identity());
+    if (auto* fx = frontFxObj.get()) fx->transform().SetLocalRotation(Quaternion::identity());
 }
-
-} // namespace
 
 platform::Routine s_Card::iRotate(bool iForced)
 {
@@ -323,7 +319,7 @@ platform::Routine s_Card::iRotate(bool iForced)
         float t = 0;
         while (true) {
             t = std::min(1.0f, t + platform::Time::deltaTime() * s_Const::cardRotateSpeed);
-            TurnBody(*this, Quaternion::Slerp(kFaceDown, kFaceUp, t));
+            TurnBody(Quaternion::Slerp(kFaceDown, kFaceUp, t));
             if (!faceShown && t >= 0.5f) {
                 faceShown = true;
                 Show(backObj, false);
@@ -334,7 +330,7 @@ platform::Routine s_Card::iRotate(bool iForced)
             co_await platform::EndOfFrame{};
             if (!self) co_return;
         }
-        SettleBody(*this);
+        SettleBody();
         isRotating = false;
     }
     isTurnedOver = true;
@@ -358,7 +354,7 @@ platform::Routine s_Card::iBackRotate()
     float t = 0;
     while (true) {
         t = std::min(1.0f, t + platform::Time::deltaTime() * s_Const::cardRotateSpeed);
-        TurnBody(*this, Quaternion::Slerp(kFaceUp, kFaceDown, t));
+        TurnBody(Quaternion::Slerp(kFaceUp, kFaceDown, t));
         if (!backShown && t >= 0.5f) {
             backShown = true;
             Show(backObj, true);
@@ -370,7 +366,7 @@ platform::Routine s_Card::iBackRotate()
         co_await platform::EndOfFrame{};
         if (!self) co_return;
     }
-    SettleBody(*this);
+    SettleBody();
     isRotating = false;
     isTurnedOver = false;
     status = TCardStatus::Closed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
@@ -103,6 +104,9 @@ public:
 protected:
     // Face up or face down at once.
     void ShowFace(bool face);
+    // The body's turn during a flip, and the parts that turn with it back at rest.
+    void TurnBody(platform::Quaternion rotation);
+    void SettleBody();
     std::vector<Renderer> MistOverlays() const { return {mistRend_front, mistRend_back}; }
 
 private:

@@ -499,7 +499,9 @@ Vector3 FlightControl(Vector3 A)
     return A + Vector3{x, y, 0};
 }
 
-constexpr Vector3 kFlightEndScale{0.5f, 0.5f, 1};
+// Cards rest on the open pile and in the row at the size the deck builds them, so a flight
+// there ends at that size.
+constexpr Vector3 kFlightEndScale{1, 1, 1};
 
 // An effect at the card's place, drawn at this order; a catalogue without it shows nothing.
 void SpawnEffect(const platform::Template& effect, const platform::Transform& at, int sortingOrder)
@@ -911,7 +913,7 @@ platform::Routine s_LevelCard::IOpenFromDeck()
     const auto step = [&](Vector3 from, Vector3 to, float s) {
         C = place();
         offset = s_Const::openFromDeckOffset * std::cos(1.57f - 3.14f * t);
-        if (auto* body = cardTr.get()) body->SetLocalRotation(Quaternion::Lerp(qA, qB, t));
+        TurnBody(Quaternion::Lerp(qA, qB, t));
         transform().SetPosition(Vector3::Lerp(A, C, t) + Vector3{0, offset, 0});
         transform().SetLocalScale(Vector3::Lerp(from, to, std::clamp(s, 0.0f, 1.0f)));
     };
@@ -922,7 +924,7 @@ platform::Routine s_LevelCard::IOpenFromDeck()
         co_await platform::NextFrame{};
         if (!self) co_return;
     }
-    if (auto* body = cardTr.get()) body->SetLocalRotation(qB);
+    TurnBody(qB);
     transform().SetPosition(C + Vector3{0, offset, 0});
     transform().SetLocalScale(midScale);
     status = TCardStatus::DeckOpened;
@@ -940,7 +942,8 @@ platform::Routine s_LevelCard::IOpenFromDeck()
         co_await platform::NextFrame{};
         if (!self) co_return;
     }
-    if (auto* body = cardTr.get()) body->SetLocalRotation(qB);
+    TurnBody(qB);
+    SettleBody();
     transform().SetPosition(C + Vector3{0, offset, 0});
     transform().SetLocalScale(startScale);
     isAnimating = false;

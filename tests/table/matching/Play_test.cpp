@@ -39,7 +39,8 @@ TEST_F(Matching, PlayedCardFliesOntoThePileAndUncoversTheCardBelow)
     const Vector3 place = deck->topCardPlace->position();
     EXPECT_NEAR(seven->transform().position().x, place.x, 1e-3f);
     EXPECT_NEAR(seven->transform().position().y, place.y, 1e-3f);
-    EXPECT_NEAR(seven->transform().localScale().x, 0.5f, 1e-3f);
+    // It rests at the size of the deck's cards.
+    EXPECT_NEAR(seven->transform().lossyScale().x, deck->GetLastDeckCard()->transform().lossyScale().x, 1e-3f);
     EXPECT_NEAR(TurnOf(*seven), 0, 0.1f);
     EXPECT_EQ(Data().cardsCollected, 1);
     // The four lay under the seven: it is face up and takes clicks now.
