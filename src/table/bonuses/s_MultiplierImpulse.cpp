@@ -1,3 +1,12 @@
 #include "table/bonuses/s_MultiplierImpulse.h"
 
-void s_MultiplierImpulse::CreateImpulse(platform::Vector3) {}
+#include "table/game/s_Game.h"
+#include "table/panel/s_Gui.h"
+
+// The spark's flight comes with the bonuses; until then the caption takes the new multiplier
+// at once.
+void s_MultiplierImpulse::CreateImpulse(platform::Vector3)
+{
+    const s_Game* game = s_Game::instance.get();
+    if (auto* gui = game ? game->sGui.get() : nullptr) gui->ShowMultiplier(game->multiplier);
+}

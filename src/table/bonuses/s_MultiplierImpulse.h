@@ -6,6 +6,6 @@
 class s_MultiplierImpulse {
 public:
     s_MultiplierImpulse() = delete;
-    // The spark and its flight come with the bonuses; until then nothing flies.
+    // From iA, the deck's middle, to the multiplier caption.
     static void CreateImpulse(platform::Vector3 iA);
 };

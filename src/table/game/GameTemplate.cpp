@@ -28,7 +28,9 @@ namespace {
 constexpr platform::Vector3 kDeckPosition{0.87f, -3.95f, 0};
 constexpr platform::Vector3 kTopCardPlace{1.9f, 0, 0};
 constexpr platform::Vector3 kWildRowPosition{5.0f, -3.7f, 0};
-constexpr platform::Vector2 kDeckAreaSize{1.9f, 2.5f};
+// From the first fanned card to the stack, in the deck's own units.
+constexpr platform::Vector3 kDeckAreaCentre{-1.77f, 0, 0};
+constexpr platform::Vector2 kDeckAreaSize{3.1f, 2.3f};
 // Drawn below everything on the table.
 constexpr int kBackgroundOrder = -1000;
 // Above the table and its panel.
@@ -183,6 +185,7 @@ void Build(platform::GameObject& root)
     // The deck's hit area covers the stack; the cards in it take no clicks of their own.
     auto* deckArea = platform::GameObject::Create("deckArea", &deckObj->transform());
     deckArea->SetTag("Deck");
+    deckArea->transform().SetLocalPosition(kDeckAreaCentre);
     deckArea->AddComponent<platform::BoxCollider2D>()->size = kDeckAreaSize;
 
     BuildGui(root, *game);

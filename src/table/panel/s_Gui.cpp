@@ -14,6 +14,7 @@
 #include "ui/widgets/s_Button.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -32,6 +33,18 @@ float SmoothStep(float from, float to, float t)
 void s_Gui::Start()
 {
     InitializeBonuses();
+    if (const s_Level* level = s_Level::instance.get()) Show(levelCaption, "Level " + std::to_string(level->level + 1));
+    if (const TDifficultyData* data = s_Player::CurrentData()) {
+        ShowMoney(data->money);
+        ShowMana(data->mana);
+    }
+    if (const s_Game* game = s_Game::instance.get()) {
+        ShowMultiplier(game->multiplier);
+        SetUndoButtonCaption(game->undosLeft);
+    }
+    // The move timer belongs to the timed difficulty only.
+    if (auto* panel = timePanel.get()) panel->SetActive(s_Player::saveData.difficulty == 1);
+    ShowTime(s_Player::time);
 }
 
 void s_Gui::InitializeBonuses()
@@ -42,7 +55,7 @@ void s_Gui::InitializeBonuses()
 
 void s_Gui::SetUndoButtonCaption(int iValue)
 {
-    if (auto* button = undoButton.get()) button->SetText(std::to_string(iValue));
+    if (auto* button = undoButton.get()) button->SetText("Undo " + std::to_string(iValue));
 }
 
 // The panel's slide-in and slide-out come with the panel's art; it stands in place until then.
@@ -92,6 +105,13 @@ void s_Gui::ShowMoney(int iMoney)
 void s_Gui::ShowMana(int iMana)
 {
     Show(manaCaption, std::to_string(iMana));
+}
+
+void s_Gui::ShowMultiplier(float iMultiplier)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "x%.1f", static_cast<double>(iMultiplier));
+    Show(multiplierCaption, text);
 }
 
 void s_Gui::ShowTime(int iSeconds)

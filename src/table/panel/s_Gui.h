@@ -50,6 +50,7 @@ public:
     void ShowCombo(int iCombo);
     void ShowMoney(int iMoney);
     void ShowMana(int iMana);
+    void ShowMultiplier(float iMultiplier);
     void ShowTime(int iSeconds);
 
     void UndoButtonClick();
