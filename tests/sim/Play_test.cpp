@@ -73,6 +73,25 @@ TEST_F(PlayTest, TheClickFindsThePartOfACardNoOtherCardCovers)
     EXPECT_EQ(Target(State()), 3);
 }
 
+TEST_F(PlayTest, ARowCardPlayedFromTheFanBecomesTheTarget)
+{
+    // The middle card of the row goes onto the pile; the others stay in the row.
+    Do("set wildcards 7,15,9");
+    Play(Table({At(-2, 1.5f, 3), At(2, 1.5f, 13)}, {2, 12}));
+    Do("click-wild 1");
+    Do("wait-idle");
+    auto state = State();
+    EXPECT_EQ(Target(state), 15);
+    EXPECT_EQ(state["wild"], tool::Json::parse("[7,9]"));
+    // A joker takes any card; the combo goes on.
+    Click(1);
+    Do("wait-idle");
+    state = State();
+    EXPECT_EQ(Target(state), 13);
+    EXPECT_EQ(state["combo"], 1);
+    EXPECT_EQ(s_Player::CurrentData()->jokerUsed, 1);
+}
+
 TEST_F(PlayTest, ACashedComboRaisesTheMultiplier)
 {
     // (combo bonus 2 + 7 - 4) x 0.1 for a run of seven; a run of four is no combo.
