@@ -217,19 +217,24 @@ TEST_F(PlayTest, TheMoveTimerWaitsForTheFirstPressAndForAHeldTool)
 
 TEST_F(PlayTest, TurningTheDeckPointsAtTheSkippedMoves)
 {
-    auto key = At(4, 1.5f, 5);
-    key.kind = TCardKind::Key;
-    Play(Table({At(-4, 1.5f, 3), At(0, 1.5f, 9), key}, {2, 12}));
-    Do("deck");
-    // The 3 could have been played on the 2; the 9 could not; no lock waits for the key.
-    EXPECT_TRUE(TableCard(0)->isAnimating);
-    EXPECT_FALSE(TableCard(1)->isAnimating);
-    EXPECT_FALSE(TableCard(2)->isAnimating);
-    Do("wait-idle");
-    const auto state = State();
-    EXPECT_EQ(Target(state), 12);
-    EXPECT_EQ(state["deckUsing"], 1);
-    EXPECT_EQ(state["table"].size(), 3u);
+    // The 3 could have been played on the 2, the 9 could not; the key is pointed at only
+    // while some lock waits for it.
+    for (const bool lockWaits : {false, true}) {
+        auto key = At(4, 1.5f, 5);
+        key.kind = TCardKind::Key;
+        auto locked = At(0, -1.5f, 13);
+        locked.locked = lockWaits ? 1 : 0;
+        Play(Table({At(-4, 1.5f, 3), At(0, 1.5f, 9), key, locked}, {2, 12}));
+        Do("deck");
+        EXPECT_TRUE(TableCard(0)->isAnimating) << lockWaits;
+        EXPECT_FALSE(TableCard(1)->isAnimating) << lockWaits;
+        EXPECT_EQ(TableCard(2)->isAnimating, lockWaits);
+        Do("wait-idle");
+        const auto state = State();
+        EXPECT_EQ(Target(state), 12);
+        EXPECT_EQ(state["deckUsing"], 1);
+        EXPECT_EQ(state["table"].size(), 4u);
+    }
 }
 
 } // namespace
