@@ -1,5 +1,6 @@
 #include "MatchingFixture.h"
 
+#include "platform/math/Mathf.h"
 #include "table/panel/s_Gui.h"
 #include "ui/widgets/s_Button.h"
 
@@ -35,6 +36,7 @@ TEST_F(Matching, FreedWildCardGoesToTheRowAndIsPlayedFromThereAsTheTarget)
     const Vector3 slot = row->transform().position() + row->GetPositionFor(0);
     EXPECT_NEAR(joker->transform().position().x, slot.x, 1e-3f);
     EXPECT_NEAR(joker->transform().position().y, slot.y, 1e-3f);
+    EXPECT_NEAR(platform::Mathf::DeltaAngle(joker->transform().eulerAngles().z, row->GetRotationFor(0).z), 0, 0.1f);
     EXPECT_TRUE(joker->Clickable());
     // Collecting is no play: the combo stays, the count grows.
     EXPECT_EQ(game->combo, 1);
