@@ -1,5 +1,6 @@
 #include "table/game/GameScreens.h"
 
+#include "campaign/location/s_Location.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Runtime.h"
@@ -13,8 +14,11 @@
 namespace {
 constexpr int kLevelsPerLocation = s_Player::levelsCount / s_Player::locationsCount;
 
-void BuildGameScreen(platform::Scene&)
+void BuildGameScreen(int iLocation)
 {
+    auto* locationObj = platform::GameObject::Create("Location");
+    locationObj->AddComponent<s_Location>()->location = iLocation;
+
     auto* cameraObj = platform::GameObject::Create("Main Camera");
     cameraObj->SetTag("MainCamera");
     cameraObj->transform().SetPosition({0, 0, -10});
@@ -39,7 +43,7 @@ std::string LocationScreenName(int iLocation)
 void RegisterGameScreens(platform::Runtime& runtime)
 {
     for (int location = 0; location <= s_Common::maxLocation_ce; ++location)
-        runtime.RegisterScene(LocationScreenName(location), BuildGameScreen);
+        runtime.RegisterScene(LocationScreenName(location), [location](platform::Scene&) { BuildGameScreen(location); });
 }
 
 bool PlayLevel(platform::Runtime& runtime, int iLevel)

@@ -78,7 +78,6 @@ void s_Gui::ButtonFade(const Button& iBtn, bool iShow, float iSpeed)
 platform::Routine s_Gui::IButtonFade(Button iBtn, bool iShow, float iSpeed)
 {
     auto* alpha = iBtn->GetComponent<s_Alpha>();
-    iBtn->doUpdate = false;
     const float from = iShow ? 0.0f : 1.0f;
     const float to = 1 - from;
     alpha->SetAlpha(from);
@@ -88,7 +87,6 @@ platform::Routine s_Gui::IButtonFade(Button iBtn, bool iShow, float iSpeed)
         t = std::min(1.0f, t + platform::Time::deltaTime() * iSpeed);
         alpha->SetAlpha(SmoothStep(from, to, t));
     }
-    iBtn->doUpdate = true;
     if (!iShow) iBtn->gameObject().SetActive(false);
 }
 

@@ -262,3 +262,32 @@ TEST_F(GameScreenTest, ADealtLevelIsDrawnOnTheTable)
     EXPECT_LT(share({rowAt.x - 0.3f, rowAt.y}, {rowAt.x + 2.5f, rowAt.y + 1.4f}, felt), 0.5f);
 }
 } // namespace
+
+TEST_F(GameScreenTest, ReplayAndTheNextLevelBuildAFreshGameScreen)
+{
+    ASSERT_TRUE(PlayLevel(runtime, 0));
+    ASSERT_GT(DealFrames(600), 0);
+    platform::Ref<s_Game> first = s_Game::instance;
+    first->combo = 4;
+
+    s_Game::RecreateGameScreen();
+    host.RunFrame();
+    EXPECT_FALSE(first);
+    ASSERT_NE(s_Game::instance.get(), nullptr);
+    EXPECT_EQ(s_Game::instance->gameObject().name(), "Game");
+    EXPECT_EQ(s_Game::instance->combo, 0);
+    EXPECT_FALSE(s_Game::doLoad);
+    EXPECT_EQ(s_Game::instance->sLevel->fileName, "0");
+    EXPECT_EQ(TableCards().size(), static_cast<std::size_t>(kTableCards));
+
+    // The next level of the same location; this folder has no such file, so its table stays
+    // empty and the failure is logged.
+    platform::Ref<s_Game> second = s_Game::instance;
+    s_Game::NextLevel();
+    host.RunFrame();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(s_Game::loadLevel, 1);
+    EXPECT_EQ(s_Game::loadLocation, 0);
+    ASSERT_NE(s_Game::instance.get(), nullptr);
+    EXPECT_TRUE(TableCards().empty());
+}
