@@ -20,6 +20,7 @@ TEST_F(SimTest, BadCommandsAreRefusedWithAReason)
         {"frames ten", "must be a number"},
         {"frames 5x", "must be a number"},
         {"frames -1", "cannot be negative"},
+        {"frames 216001", "at most 216000 frames"},
         {"level 7 0", "location must be 0 to 6"},
         {"level 0 280", "level must be 0 to 279"},
         {"level 0 39", "not found"},

@@ -245,6 +245,7 @@ void Simulation::PlayLevelFile(const fs::path& file, std::optional<int> index)
 void Simulation::RunFrames(int count)
 {
     if (count < 0) throw SimError("frames cannot be negative");
+    if (count > kFramesLimit) throw SimError("at most " + std::to_string(kFramesLimit) + " frames at a time");
     for (int frame = 0; frame < count; ++frame) Frame();
 }
 

@@ -36,6 +36,8 @@ public:
     // stuck animation is reported instead of hanging the driver.
     static constexpr int kDealFrameLimit = 60 * 30;
     static constexpr int kIdleFrameLimit = 60 * 30;
+    // One hour of play in one `frames` request.
+    static constexpr int kFramesLimit = 60 * 60 * 60;
 
     // An empty data folder means the game's usual one.
     explicit Simulation(std::uint64_t seed, const std::filesystem::path& dataFolder = {});
