@@ -306,7 +306,11 @@ void s_Level::GenerateCards()
         if (deckCount > 0) {
             for (int z = 0; z < deckCount; ++z) {
                 if (r >= randomCardsInfo.size()) r = 0;
-                deck->CreateCard(randomCardsInfo[r], z);
+                // A sequence that wrapped hands out entries whose kind a table card took over;
+                // the deck holds plain cards only.
+                TCardInfo info = randomCardsInfo[r];
+                info.kind = TCardKind::Default;
+                deck->CreateCard(info, z);
                 ++r;
             }
             if (FixedValuesKept()) {

@@ -111,6 +111,23 @@ TEST_F(LevelTest, AShortSequenceIsReusedFromItsStart)
     EXPECT_EQ(deck->GetTopCard()->cardInfo.number, level->randomCardsInfo[2].number);
 }
 
+TEST_F(LevelTest, DeckCardsStayPlainWhenTheSequenceWraps)
+{
+    // With tutorials on, the fixed 7 of hearts is left out, so the 52-card deal runs one value
+    // short: the table takes two values, the deck the other 50, and its last card (the first
+    // target) reuses the wild card's entry.
+    s_Player::saveData.tutorial = true;
+    s_cardData wild = Card(0, 0);
+    wild.kind = TCardKind::Wild;
+    Deal(Level(52, {{wild, Fixed(Card(2, 0), 3, 7)}}));
+
+    ASSERT_EQ(std::ssize(level->randomCardsInfo), 51);
+    EXPECT_EQ(GroupCards(0)[0]->cardInfo.kind, TCardKind::Wild);
+    EXPECT_EQ(deck->GetCardsLeft() + 1, 50);
+    for (const auto& card : deck->GetDeckCards()) EXPECT_EQ(card->cardInfo.kind, TCardKind::Default);
+    EXPECT_EQ(deck->GetTopCard()->cardInfo.kind, TCardKind::Default);
+}
+
 TEST_F(LevelTest, ALevelWithoutValuesDealsNothing)
 {
     Deal(Level(0, {Pile(2, 0)}));
