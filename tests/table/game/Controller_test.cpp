@@ -382,6 +382,45 @@ TEST_F(ControllerTest, TheSecondaryButtonPutsAHeldToolBack)
     EXPECT_FALSE(platform::Application::quitRequested());
 }
 
+TEST_F(ControllerTest, ADeckClickWhileACardTurnsDoesNothing)
+{
+    Play(TwoPiles(12));
+    const auto deckAt = deck->GetLastDeckCard()->transform().position();
+    const int left = deck->GetCardsLeft();
+    game->combo = 3;
+    Press({deckAt.x, deckAt.y});
+    EXPECT_TRUE(deck->isOpenFromDeckAnimationNow);
+    EXPECT_EQ(game->combo, 0);
+    Press({deckAt.x, deckAt.y});
+    EXPECT_EQ(deck->GetCardsLeft(), left - 1);
+    Frames(60);
+    EXPECT_FALSE(deck->isOpenFromDeckAnimationNow);
+    EXPECT_EQ(game->deckUsing, 1);
+    Press({deckAt.x, deckAt.y});
+    EXPECT_EQ(deck->GetCardsLeft(), left - 2);
+}
+
+TEST_F(ControllerTest, ButtonsTakeThePointerOnlyWhileNothingIsHeld)
+{
+    auto pile = Pile(2, -3);
+    pile.back() = Kind(pile.back(), TCardKind::Key);
+    Play(Level(6, {pile}));
+    s_Gui& gui = *game->sGui;
+    gui.finishButton->gameObject().SetActive(true);
+    const auto at = gui.finishButton->transform().position();
+
+    Press(On(*GroupCards(0).back()));
+    ASSERT_EQ(Cursor().picked, TPickedObject::Key);
+    // Held, the button is passed over: the click lands on empty table and the key goes back.
+    Press({at.x, at.y});
+    EXPECT_FALSE(game->sResults->isOpen);
+    EXPECT_EQ(Cursor().picked, TPickedObject::None);
+
+    Press({at.x, at.y});
+    EXPECT_TRUE(game->sResults->isOpen);
+    EXPECT_EQ(game->sResults->givenStars, 1);
+}
+
 TEST_F(ControllerTest, TheSpiderUnderABurningTorchTakesThePointerFromEverythingBelowIt)
 {
     auto torchPile = Pile(2, -3);
