@@ -1,5 +1,7 @@
 #include "table/results/s_Results.h"
 
+#include "platform/host/Application.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "startup/s_Common.h"
 
@@ -18,3 +20,8 @@ void s_Results::Open(int iStars)
 }
 
 void s_Results::UpdateManaCaption() {}
+
+void s_Results::Update()
+{
+    if (isOpen && platform::Input::cancelDown()) platform::Application::Quit();
+}

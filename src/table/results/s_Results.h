@@ -19,4 +19,8 @@ public:
     void Open(int iStars);
     // The mana line, rewritten when mana arrives while the panel is open.
     void UpdateManaCaption();
+
+protected:
+    // Until the panel has its buttons, the cancel key leaves the game from it.
+    void Update() override;
 };

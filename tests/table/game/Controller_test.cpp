@@ -238,6 +238,9 @@ TEST_F(ControllerTest, AClearedTableOpensTheResultsOnlyWhenTheLastCoinHasLanded)
     EXPECT_TRUE(results.isOpen);
     EXPECT_EQ(results.givenStars, 3);
     EXPECT_TRUE(s_Common::inputIsBlocked);
+    // The table takes no more input; the cancel key still leaves from the results.
+    Cancel();
+    EXPECT_TRUE(platform::Application::quitRequested());
 }
 
 TEST_F(ControllerTest, ATableWithCardsLeftDoesNotEnd)
