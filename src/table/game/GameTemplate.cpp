@@ -75,6 +75,18 @@ platform::SpritePtr FeltSprite()
     return sprite;
 }
 
+platform::SpritePtr ShadeSprite()
+{
+    static constexpr std::string_view kShade =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080"><rect width="1920" height="1080" fill="#ffffff"/></svg>)svg";
+    static const platform::SpritePtr sprite = [] {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(kShade.data());
+        auto svg = platform::SvgDocument::Parse(std::span(bytes, kShade.size()));
+        return svg ? platform::Sprite::FromSvg("table/shade", std::move(*svg)) : nullptr;
+    }();
+    return sprite;
+}
+
 platform::TextLabel* Caption(platform::GameObject& parent, const char* name, platform::Vector3 at, float size, int order)
 {
     auto* object = platform::GameObject::Create(name, &parent.transform());
@@ -90,6 +102,11 @@ void BuildResults(platform::GameObject& root, s_Game& game)
 {
     auto* panel = platform::GameObject::Create("Results", &root.transform());
     auto* results = panel->AddComponent<s_Results>();
+    // The panel's art comes with the results; until then a shade over the table.
+    auto* shade = platform::GameObject::Create("shadowRend", &panel->transform());
+    auto* shadeSprite = shade->AddComponent<platform::SpriteRenderer>(ShadeSprite());
+    shadeSprite->SetColor({0, 0, 0, 0.6f});
+    shadeSprite->SetSortingOrder(kResultsOrder - 1);
     results->captionMedal = Caption(*panel, "captionMedal", {0, 0.4f, 0}, 72, kResultsOrder);
     game.sResults = results;
     panel->SetActive(false);
