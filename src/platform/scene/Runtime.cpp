@@ -118,19 +118,16 @@ void Runtime::Destroy(Component* component)
 
 GameObject* Runtime::Instantiate(const Template& from, Transform* parent)
 {
-    if (!from) {
-        Log::Error("cannot instantiate an empty template");
-        return nullptr;
-    }
-    const Busy busy(*this);
-    BeginBuild();
-    BuildGuard guard(*this, &Runtime::EndBuild);
-    GameObject* root = GameObject::Create(from.name(), parent);
-    from.Build(*root);
-    return root;
+    return Build(from, parent, nullptr);
 }
 
 GameObject* Runtime::Instantiate(const Template& from, Vector3 position, Quaternion rotation, Transform* parent)
+{
+    const std::pair<Vector3, Quaternion> pose{position, rotation};
+    return Build(from, parent, &pose);
+}
+
+GameObject* Runtime::Build(const Template& from, Transform* parent, const std::pair<Vector3, Quaternion>* pose)
 {
     if (!from) {
         Log::Error("cannot instantiate an empty template");
@@ -138,11 +135,14 @@ GameObject* Runtime::Instantiate(const Template& from, Vector3 position, Quatern
     }
     const Busy busy(*this);
     BeginBuild();
+    // Awake runs when the guard ends the build, so the tree is placed before anything wakes.
     BuildGuard guard(*this, &Runtime::EndBuild);
     GameObject* root = GameObject::Create(from.name(), parent);
     from.Build(*root);
-    root->transform().SetPosition(position);
-    root->transform().SetRotation(rotation);
+    if (pose) {
+        root->transform().SetPosition(pose->first);
+        root->transform().SetRotation(pose->second);
+    }
     return root;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Ref.h"
@@ -96,6 +98,7 @@ private:
     bool AtOnce() const { return !inFrame_ && busy_ == 0; }
 
     // While a template or scene is built, Awake and OnEnable wait for the whole tree.
+    GameObject* Build(const Template& from, Transform* parent, const std::pair<Vector3, Quaternion>* pose);
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
 
