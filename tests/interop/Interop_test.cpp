@@ -6,6 +6,7 @@
 #include "table/level/LevelFile.h"
 #include "table/level/LevelSchema.h"
 #include "velmoria-tool/json/RecordJson.h"
+#include "nrbf/Samples.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +44,6 @@ std::string FirstDifference(const Json& a, const Json& b, const std::string& at 
     }
     return "";
 }
-
-struct Sample {
-    const char* name;
-    bool profile;
-};
 
 class Interop : public testing::TestWithParam<Sample> {
 protected:
@@ -92,14 +88,7 @@ TEST_P(Interop, MonoReadsWhatWeWrite)
     EXPECT_EQ(stream, *platform::Files::ReadBytes(monoFile));
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, Interop,
-                         testing::Values(Sample{"fresh-profile", true}, Sample{"rich-profile", true},
-                                         Sample{"rich-level", false}, Sample{"plain-level", false}),
-                         [](const auto& test) {
-                             std::string name = test.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Samples, Interop, PeerSamples(), SampleTestName);
 
 // A record made here, not by the peer, also reads back in Mono as it was made.
 TEST(InteropMade, MonoReadsALevelBuiltInCode)

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "Samples.h"
 
 #include "platform/nrbf/Graph.h"
 #include "profile/ProfileFile.h"
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Sample {
-    const char* name;
-    bool profile;
-};
 
 class RecordFixture : public testing::TestWithParam<Sample> {};
 
@@ -38,14 +34,7 @@ TEST_P(RecordFixture, ReadsEveryFieldAndWritesTheSameBytes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MonoWritten, RecordFixture,
-                         testing::Values(Sample{"fresh-profile", true}, Sample{"rich-profile", true},
-                                         Sample{"rich-level", false}, Sample{"plain-level", false}),
-                         [](const auto& test) {
-                             std::string name = test.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(MonoWritten, RecordFixture, PeerSamples(), SampleTestName);
 
 TEST(SaveData, ConstructorGivesTheFreshRecord)
 {
