@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 // The four streams the interop peer writes: two profiles and two levels.
@@ -10,6 +11,8 @@ struct Sample {
     const char* name;
     bool profile;
 };
+
+inline void PrintTo(const Sample& sample, std::ostream* os) { *os << sample.name; }
 
 inline auto PeerSamples()
 {
