@@ -2,6 +2,7 @@
 
 #include "startup/s_Common.h"
 #include "table/level/LevelFile.h"
+#include "table/level/LevelRecords.h"
 #include "table/level/s_levelData.h"
 #include "velmoria-tool/sim/SimProtocol.h"
 #include "velmoria-tool/sim/Simulation.h"
@@ -35,13 +36,7 @@ inline s_levelData Table(std::vector<s_cardData> cards, std::vector<int> deck)
     data.cardsCount = static_cast<int>(cards.size() + deck.size());
     auto& groups = data.cards.emplace();
     for (auto& card : cards) groups.emplace_back(std::vector<s_cardData>{card});
-    auto& fixed = data.deckFixedCards.emplace();
-    for (int number : deck) {
-        TCardInfo value;
-        value.suit = 1;
-        value.number = number;
-        fixed.push_back(value);
-    }
+    data.deckFixedCards = DeckValues(deck);
     return data;
 }
 

@@ -49,6 +49,15 @@ protected:
         while (level->startAnimCardsCount > 0 && frame < 1200) Frame();
         ASSERT_FALSE(s_Common::inputIsBlocked);
     }
+    // Two piles, a free torch on the left and a free fire card on the right.
+    void PlayTorchAndFire()
+    {
+        auto torchPile = Pile(2, -3);
+        torchPile.back() = Kind(torchPile.back(), TCardKind::Torch);
+        auto firePile = Pile(2, 3);
+        firePile.back() = Kind(firePile.back(), TCardKind::Fire);
+        Play(Level(8, {torchPile, firePile}));
+    }
     void Frame()
     {
         host.RunFrame();
@@ -317,11 +326,7 @@ TEST_F(ControllerTest, TheStartingWildCardComesWithItsUpgradeUnlessTheRowIsFull)
 
 TEST_F(ControllerTest, ATorchJoinsAFireAndAClickOnEmptyTablePutsBothBack)
 {
-    auto torchPile = Pile(2, -3);
-    torchPile.back() = Kind(torchPile.back(), TCardKind::Torch);
-    auto firePile = Pile(2, 3);
-    firePile.back() = Kind(firePile.back(), TCardKind::Fire);
-    Play(Level(8, {torchPile, firePile}));
+    PlayTorchAndFire();
     s_LevelCard* torch = GroupCards(0).back();
     s_LevelCard* fire = GroupCards(1).back();
     ASSERT_EQ(torch->status, TCardStatus::Opened);
@@ -426,11 +431,7 @@ TEST_F(ControllerTest, ButtonsTakeThePointerOnlyWhileNothingIsHeld)
 
 TEST_F(ControllerTest, TheSpiderUnderABurningTorchTakesThePointerFromEverythingBelowIt)
 {
-    auto torchPile = Pile(2, -3);
-    torchPile.back() = Kind(torchPile.back(), TCardKind::Torch);
-    auto firePile = Pile(2, 3);
-    firePile.back() = Kind(firePile.back(), TCardKind::Fire);
-    Play(Level(8, {torchPile, firePile}));
+    PlayTorchAndFire();
     s_LevelCard* torch = GroupCards(0).back();
     s_LevelCard* fire = GroupCards(1).back();
     Press(On(*torch));

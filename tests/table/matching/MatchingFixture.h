@@ -48,13 +48,7 @@ protected:
             }
         }
         s_levelData data = Level(tableCount + static_cast<int>(deckNumbers.size()), std::move(groups));
-        auto& fixed = data.deckFixedCards.emplace();
-        for (int number : deckNumbers) {
-            TCardInfo value;
-            value.suit = 1;
-            value.number = number;
-            fixed.push_back(value);
-        }
+        data.deckFixedCards = DeckValues(deckNumbers);
         Deal(data);
         Settle();
     }
