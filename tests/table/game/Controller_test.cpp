@@ -2,6 +2,7 @@
 
 #include "core/s_Const.h"
 #include "platform/host/Application.h"
+#include "platform/math/OrthoView.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "startup/s_Common.h"
 #include "table/cursor/s_Cursor.h"
@@ -70,7 +71,8 @@ protected:
     // The pointer onto a world point, then one frame with the event.
     void At(Vector2 world, InputEvent event)
     {
-        backend.At(frame + 1, InputEvent::PointerMoved({world.x * 100 + 960, world.y * 100 + 540}));
+        const Vector2 design{platform::OrthoView::kDesignWidth, platform::OrthoView::kDesignHeight};
+        backend.At(frame + 1, InputEvent::PointerMoved(platform::OrthoView{}.WorldToScreen(world, design)));
         backend.At(frame + 1, event);
         Frame();
     }
