@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/TUpgrade.h"
 #include "platform/math/Vector.h"
 
 class s_Const {
@@ -139,11 +140,9 @@ public:
         /* A */ {},
     }};
 
-    // Shop upgrades: row the upgrade kind, column its bought level 0..4 (column 0 is in force
-    // before anything is bought). Rows: 0 extra deck cards, 1 undos, 2 starting wild card chance,
-    // 3 starting joker chance, 4 combo bonus, 5 card changer, 6 chain lightning bolts, 7 shuffle,
-    // 8 asteroid, 9 bonus charge per card, 10 cards shown at start, 11 wild card price surcharge.
-    inline static constexpr std::array<std::array<float, 5>, 12> upgrades{{
+    // Shop upgrades: row the upgrade kind in the order of TUpgrade, column its bought level 0..4
+    // (column 0 is in force before anything is bought).
+    inline static constexpr std::array<std::array<float, 5>, kUpgradesCount> upgrades{{
         {0, 2, 4, 6, 8},
         {1, 2, 3, 4, 5},
         {3, 15, 20, 25, 0},

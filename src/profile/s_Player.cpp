@@ -179,14 +179,26 @@ int s_Player::GetLastOpenedLocation(int iDifficulty)
     return std::min(location, locationsCount - 1);
 }
 
-float s_Player::GetUpgradeValue(int iKind)
+float s_Player::GetUpgradeValue(TUpgrade iKind)
 {
-    if (iKind < 0 || iKind >= upgradesCount) return 0;
-    const TDifficultyData* data = CurrentData();
-    const int bought = data ? Get(data->upgrades, iKind, 0) : 0;
-    const auto& row = s_Const::upgrades[static_cast<std::size_t>(iKind)];
+    if (UpgradeRow(iKind) >= s_Const::upgrades.size()) return 0;
+    const int bought = GetUpgradeLevel(iKind);
+    const auto& row = s_Const::upgrades[UpgradeRow(iKind)];
     // A level beyond the table (a hand-edited profile) reads as the top level.
     return row[static_cast<std::size_t>(std::clamp(bought, 0, static_cast<int>(row.size()) - 1))];
+}
+
+int s_Player::GetUpgradeLevel(TUpgrade iKind)
+{
+    const TDifficultyData* data = CurrentData();
+    return data ? Get(data->upgrades, static_cast<int>(iKind), 0) : 0;
+}
+
+float* s_Player::GetBonusCharge(TBonus iBonus)
+{
+    TDifficultyData* data = CurrentData();
+    const std::size_t k = BonusSlot(iBonus);
+    return data && data->bonuses && k < data->bonuses->size() ? &(*data->bonuses)[k] : nullptr;
 }
 
 int s_Player::GetUpgradesCollected(int iDifficulty)

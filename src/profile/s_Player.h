@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TBonus.h"
+#include "core/TUpgrade.h"
 #include "profile/SaveData.h"
 
 #include <string>
@@ -13,8 +15,8 @@ public:
 
     static constexpr int levelsCount = 280;
     static constexpr int locationsCount = 7;
-    static constexpr int bonusesCount = 4;
-    static constexpr int upgradesCount = 12;
+    static constexpr int bonusesCount = kBonusesCount;
+    static constexpr int upgradesCount = kUpgradesCount;
 
     static SaveData saveData;
     // The campaign was just finished on this difficulty: the next main menu rolls the credits.
@@ -47,7 +49,11 @@ public:
     static int GetLastOpenedLocation(int iDifficulty);
 
     // The upgrade table's value at the bought level of that kind.
-    static float GetUpgradeValue(int iKind);
+    static float GetUpgradeValue(TUpgrade iKind);
+    // The bought level of that kind on the current difficulty, 0 when none.
+    static int GetUpgradeLevel(TUpgrade iKind);
+    // The stored charge of that bonus on the current difficulty; null when the profile has none.
+    static float* GetBonusCharge(TBonus iBonus);
     static int GetUpgradesCollected(int iDifficulty);
 
 private:

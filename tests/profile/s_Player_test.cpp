@@ -49,7 +49,7 @@ TEST_F(PlayerTest, ANewProfileStandsAtTheStart)
     EXPECT_EQ(s_Player::GetLastOpenedLevel(0), 0);
     EXPECT_EQ(s_Player::GetStarsCollected(0), 0);
     EXPECT_EQ(s_Player::GetLastOpenedLocation(0), 0);
-    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(1), 1);
+    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(TUpgrade::Undos), 1);
     EXPECT_EQ(s_Player::GetUpgradesCollected(0), 0);
     EXPECT_EQ(s_Player::ThisBuildingUpgradesWereMade(0), 0);
 }
@@ -147,29 +147,29 @@ TEST_F(PlayerTest, BuildingCountsOnlyGrow)
 TEST_F(PlayerTest, UpgradeValuesReadTheTableAtTheBoughtLevel)
 {
     auto& upgrades = *data().upgrades;
-    upgrades[0] = 4;
-    upgrades[9] = 2;
-    upgrades[11] = 2;
-    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(0), 8);
-    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(9), 0.115f);
-    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(11), -50);
+    upgrades[UpgradeRow(TUpgrade::ExtraDeckCards)] = 4;
+    upgrades[UpgradeRow(TUpgrade::BonusCharge)] = 2;
+    upgrades[UpgradeRow(TUpgrade::WildCardPrice)] = 2;
+    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(TUpgrade::ExtraDeckCards), 8);
+    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(TUpgrade::BonusCharge), 0.115f);
+    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(TUpgrade::WildCardPrice), -50);
     EXPECT_EQ(s_Player::GetUpgradesCollected(0), 8);
 
     // A level past the table reads as its top; an unknown kind has no value.
-    upgrades[1] = 12;
-    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(1), 5);
-    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(12), 0);
+    upgrades[UpgradeRow(TUpgrade::Undos)] = 12;
+    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(TUpgrade::Undos), 5);
+    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(static_cast<TUpgrade>(12)), 0);
 
     // Upgrades belong to the difficulty being played.
     s_Player::saveData.difficulty = 2;
-    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(0), 0);
+    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(TUpgrade::ExtraDeckCards), 0);
 }
 
 TEST_F(PlayerTest, ADamagedProfileAnswersWithoutProgress)
 {
     s_Player::saveData.difficulty = 7;
     EXPECT_EQ(s_Player::CurrentData(), nullptr);
-    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(1), 1);
+    EXPECT_FLOAT_EQ(s_Player::GetUpgradeValue(TUpgrade::Undos), 1);
     EXPECT_FALSE(s_Player::ThisCardWasMatched(0, 0, 0));
     s_Player::InitializeMatchedCardGroup(0, 1, 0, 1);
     EXPECT_EQ(s_Player::GetLastOpenedLevel(7), 0);

@@ -1,5 +1,6 @@
 #include "velmoria-tool/sim/Simulation.h"
 
+#include "core/Tags.h"
 #include "platform/input/Input.h"
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
@@ -357,7 +358,7 @@ platform::Vector2 Simulation::ClickDeck()
     if (!deck) throw SimError("the game screen has no deck");
     if (deck->GetCardsLeft() == 0) throw SimError("the deck is empty");
     for (const auto* area : deck->GetComponentsInChildren<platform::BoxCollider2D>())
-        if (area->gameObject().CompareTag("Deck") && area->isActiveAndEnabled()) return Click(area, "the deck");
+        if (area->gameObject().CompareTag(Tags::Deck) && area->isActiveAndEnabled()) return Click(area, "the deck");
     throw SimError("the deck cannot be clicked now");
 }
 

@@ -1,5 +1,6 @@
 #include "table/cards/CardTemplates.h"
 
+#include "core/Tags.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
@@ -95,7 +96,7 @@ void AddTableObstacles(s_LevelCard& card, Transform& body)
 // Deck and row cards never carry the table's obstacles, so they are built without them.
 void BuildCard(GameObject& root, TCardStatus status, bool tableObstacles)
 {
-    root.SetTag("Card");
+    root.SetTag(std::string(Tags::Card));
     auto* card = root.AddComponent<s_LevelCard>();
     card->status = status;
     card->sortingGroup = root.AddComponent<platform::SortingGroup>();

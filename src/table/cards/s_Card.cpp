@@ -27,13 +27,6 @@ platform::GameObject* ObjectOf(const Ref<SpriteRenderer>& ref)
     return ref ? &ref->gameObject() : nullptr;
 }
 
-// Missing parts are skipped.
-template <class R>
-void Show(const R& part, bool value)
-{
-    if (auto* object = ObjectOf(part)) object->SetActive(value);
-}
-
 template <class R>
 bool Shown(const R& part)
 {
@@ -76,6 +69,16 @@ platform::Routine Fade(Ref<s_Card> self, float rate, Step step)
 }
 
 } // namespace
+
+void s_Card::Show(const Object& part, bool shown)
+{
+    if (auto* object = ObjectOf(part)) object->SetActive(shown);
+}
+
+void s_Card::Show(const Renderer& part, bool shown)
+{
+    if (auto* object = ObjectOf(part)) object->SetActive(shown);
+}
 
 void s_Card::AssignCardInfo(TCardInfo iCardInfo)
 {

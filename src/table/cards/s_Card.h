@@ -98,6 +98,10 @@ public:
     // Turns the stones below the wall object's "walls" child and gives each a random stone.
     void RandomizeWall(platform::GameObject& obj);
 
+    // Shows or hides a part's object; a missing part is skipped.
+    static void Show(const Object& part, bool shown);
+    static void Show(const Renderer& part, bool shown);
+
     bool Shadow() const { return shadow; }
     void SetShadow(bool value);
 

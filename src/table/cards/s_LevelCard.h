@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-// A card in play (table, deck, open pile, wild-card row): hit area, the cards lying on it,
-// its place in its group, hover feedback, the animations of the deal, and the rules of one
-// move: a click, a match and its flight to the open pile, the wild-card row, the deck turn.
+// A card in play (table, deck, open pile, wild-card row): hit area, the cards lying on it, its
+// place in its group and hover feedback (s_LevelCard.cpp); the animations of the deal, the deck
+// and the row (s_LevelCardDeal.cpp); the rules of one move: a click, a match and its flight to
+// the open pile (s_LevelCardPlay.cpp), the wild-card row and the deck turn
+// (s_LevelCardTargets.cpp). Every flight is CardFlight's.
 class s_LevelCard : public s_Card {
 public:
     Ref<platform::BoxCollider2D> collide;
@@ -92,11 +94,10 @@ private:
     // The copy that carries a frozen card's value to the open pile; the card stays.
     s_LevelCard* MakeFrozenCopy();
     platform::Routine IWiggle(float speed);
-    // The flight of a match from A over B to target(), shrinking from startScale to half size
-    // with a swell mid-way and one full turn on top of angles(t).
-    template <class Target, class Angles>
-    platform::Routine IFlight(platform::Vector3 A, platform::Vector3 B, platform::Vector3 startScale, Target target,
-                              Angles angles);
+    // Marks the card matched in the profile, so its coins and mana are not offered again.
+    void MarkMatched() const;
+    // Records the move for undo before anything of it changes.
+    void RecordUndo();
 
     bool clickable = false;
     bool isLightingOn = false;

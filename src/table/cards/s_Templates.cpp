@@ -1,5 +1,7 @@
 #include "table/cards/s_Templates.h"
 
+#include "platform/render/SortingGroup.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
 #include "table/cards/CardTemplates.h"
 
@@ -17,6 +19,16 @@ void s_Templates::LoadCards()
     pBacks = MakeBacks();
     pLevelCard = MakeLevelCardTemplate();
     pDeckCard = MakeDeckCardTemplate();
+}
+
+platform::GameObject* s_Templates::SpawnEffect(const platform::Template& effect, const platform::Transform& at,
+                                              int sortingOrder)
+{
+    if (!effect) return nullptr;
+    platform::GameObject* object = platform::Instantiate(effect, at.position(), at.rotation());
+    if (auto* sorting = object ? object->GetComponent<platform::SortingGroup>() : nullptr)
+        sorting->SetSortingOrder(sortingOrder);
+    return object;
 }
 
 void s_Templates::OnEnable()

@@ -73,6 +73,9 @@ public:
     s_Templates();
     // The card set of the art, the backs and both card templates.
     void LoadCards();
+    // An effect at a place, drawn at this sorting order; an empty template shows nothing.
+    static platform::GameObject* SpawnEffect(const platform::Template& effect, const platform::Transform& at,
+                                             int sortingOrder);
 
 protected:
     void OnEnable() override;

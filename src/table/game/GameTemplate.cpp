@@ -1,5 +1,6 @@
 #include "table/game/GameTemplate.h"
 
+#include "core/Tags.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SvgDocument.h"
 #include "platform/render/TextLabel.h"
@@ -201,7 +202,7 @@ void Build(platform::GameObject& root)
 
     // The deck's hit area covers the stack; the cards in it take no clicks of their own.
     auto* deckArea = platform::GameObject::Create("deckArea", &deckObj->transform());
-    deckArea->SetTag("Deck");
+    deckArea->SetTag(std::string(Tags::Deck));
     deckArea->transform().SetLocalPosition(kDeckAreaCentre);
     deckArea->AddComponent<platform::BoxCollider2D>()->size = kDeckAreaSize;
 

@@ -1,9 +1,11 @@
 #include "table/game/s_Game.h"
 
 #include "audio/s_Audio.h"
+#include "campaign/awards/s_Awards.h"
 #include "campaign/location/s_Location.h"
 #include "campaign/tutorial/s_Tutorial.h"
 #include "core/F.h"
+#include "core/Tags.h"
 #include "core/s_Const.h"
 #include "platform/input/Input.h"
 #include "platform/math/Quaternion.h"
@@ -83,20 +85,6 @@ bool Playable(TCardKind kind)
     }
 }
 
-int BoughtLevel(int iUpgrade)
-{
-    const TDifficultyData* data = s_Player::CurrentData();
-    const auto row = static_cast<std::size_t>(iUpgrade);
-    return data && data->upgrades && row < data->upgrades->size() ? (*data->upgrades)[row] : 0;
-}
-
-float* StoredCharge(int iSuit)
-{
-    TDifficultyData* data = s_Player::CurrentData();
-    const auto k = static_cast<std::size_t>(iSuit);
-    return data && data->bonuses && k < data->bonuses->size() ? &(*data->bonuses)[k] : nullptr;
-}
-
 bool Hidden(const s_Gui::Button& iButton)
 {
     const s_Button* button = iButton.get();
@@ -109,24 +97,6 @@ bool Shown(const s_Gui::Button& iButton)
     return button && button->gameObject().activeSelf();
 }
 
-// A face-up turn that no covering undoes; it runs on the card's group so it stops with it.
-void ForceOpen(s_LevelCard& iCard)
-{
-    platform::Component* runner = iCard.GetComponentInParent<s_Group>(true);
-    (runner ? runner : &iCard)->StartRoutine(iCard.iRotate(true));
-}
-
-float Ease(float t)
-{
-    if (const s_Common* common = s_Common::instance; common && !common->curves.empty())
-        return common->curves[0].Evaluate(t);
-    return t;
-}
-
-Vector3 LerpAngles(Vector3 from, Vector3 to, float t)
-{
-    return from + (to - from) * t;
-}
 } // namespace
 
 void s_Game::Awake()
@@ -151,13 +121,14 @@ void s_Game::AwakeAction()
         if (auto* level = sLevel.get()) level->Load(loadLocation, loadLevel);
     }
     if (auto* gui = sGui.get()) {
-        for (int i = 0; i < s_Player::bonusesCount; ++i) {
-            auto* bonus = gui->bonuses[static_cast<std::size_t>(i)].get();
-            const float* charge = StoredCharge(i);
-            if (bonus && charge && BoughtLevel(5 + i) > 0) bonus->SetProgress(*charge);
+        for (int i = 0; i < kBonusesCount; ++i) {
+            const auto kind = static_cast<TBonus>(i);
+            auto* bonus = gui->bonuses[BonusSlot(kind)].get();
+            const float* charge = s_Player::GetBonusCharge(kind);
+            if (bonus && charge && s_Player::GetUpgradeLevel(UnlockOf(kind)) > 0) bonus->SetProgress(*charge);
         }
     }
-    undosLeft = static_cast<std::int32_t>(s_Player::GetUpgradeValue(1));
+    undosLeft = static_cast<std::int32_t>(s_Player::GetUpgradeValue(TUpgrade::Undos));
     s_Spider::ShowSpider();
 }
 
@@ -190,6 +161,26 @@ void s_Game::NextLevel()
     if (const s_Level* level = s_Level::instance.get()) loadLevel = level->level + 1;
     if (const s_Location* location = s_Location::instance.get()) loadLocation = location->location;
     RecreateGameScreen();
+}
+
+void s_Game::ResetMoveTimer()
+{
+    s_Player::time = s_Const::moveTime;
+}
+
+void s_Game::RaiseCombo()
+{
+    ++combo;
+    if (combo > s_Player::saveData.maxCombo) {
+        s_Player::saveData.maxCombo = combo;
+        s_Awards::CheckForNewAwards();
+    }
+    ShowCombo();
+}
+
+void s_Game::ShowCombo()
+{
+    if (auto* gui = sGui.get()) gui->ShowCombo(combo);
 }
 
 bool s_Game::CompareCardsNum(int levCard, int deckCard)
@@ -235,7 +226,7 @@ void s_Game::CheckForFinishGame()
 void s_Game::CashCombo(int iCombo)
 {
     if (iCombo >= s_Const::comboStartsAt)
-        multiplier += (s_Player::GetUpgradeValue(4) + static_cast<float>(iCombo - 4)) * 0.1f;
+        multiplier += (s_Player::GetUpgradeValue(TUpgrade::ComboBonus) + static_cast<float>(iCombo - 4)) * 0.1f;
 }
 
 void s_Game::CheckForCombo(TEventName iEvent)
@@ -283,88 +274,16 @@ void s_Game::CheckForCombo(TEventName iEvent)
     }
 }
 
-void s_Game::ShowSomeCards(int iCount)
-{
-    s_Level* level = sLevel.get();
-    if (!level) return;
-    s_Level::Cards cards = level->GetClosedSimpleLevelCards(true, false);
-    F::Shuffle(cards);
-    const auto n = std::min(static_cast<std::size_t>(std::max(iCount, 0)), cards.size());
-    for (std::size_t i = 0; i < n; ++i) ForceOpen(*cards[i]);
-}
-
-void s_Game::MakeWild(int iCount, bool iJoker)
-{
-    s_Level* level = sLevel.get();
-    if (!level) return;
-    s_Level::Cards cards = level->GetClosedSimpleLevelCards(true, true);
-    F::Shuffle(cards);
-    const auto n = std::min(static_cast<std::size_t>(std::max(iCount, 0)), cards.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        s_LevelCard& card = *cards[i];
-        card.cardInfo.kind = TCardKind::Wild;
-        if (iJoker) card.cardInfo.number = 15;
-        card.UpdateCard();
-        ForceOpen(card);
-    }
-}
-
-void s_Game::CreateWildCards(int iCount)
-{
-    MakeWild(iCount, false);
-}
-
-void s_Game::CreateJokerCards(int iCount)
-{
-    MakeWild(iCount, true);
-}
-
-void s_Game::GenerateRandom(int iUpgrade, void (s_Game::*iCreate)(int))
-{
-    const int bought = BoughtLevel(iUpgrade);
-    const s_Level* level = sLevel.get();
-    if (!level) return;
-    if ((level->level == 0 || level->level == 1) && bought <= 0) return;
-    const s_WildCards* row = sWildCards.get();
-    const int held = level->GetLevelWildCardsCount() + (row ? static_cast<int>(row->GetWildCards().size()) : 0);
-    if (held >= s_Const::wildCardsMax) return;
-    if (s_Player::GetUpgradeValue(iUpgrade) * static_cast<float>(bought) >
-        static_cast<float>(platform::Random::Range(0, 100)))
-        (this->*iCreate)(1);
-}
-
-void s_Game::GenerateRandomWildCard()
-{
-    GenerateRandom(2, &s_Game::CreateWildCards);
-}
-
-void s_Game::GenerateRandomJokerCard()
-{
-    GenerateRandom(3, &s_Game::CreateJokerCards);
-}
-
-void s_Game::DecreaseStartAnimCardsCount()
-{
-    s_Level* level = sLevel.get();
-    if (!level) return;
-    if (--level->startAnimCardsCount != 0) return;
-    s_Common::inputIsBlocked = false;
-    GenerateRandomWildCard();
-    GenerateRandomJokerCard();
-    if (s_Common::openCardsBonusActive) ShowSomeCards(static_cast<int>(s_Player::GetUpgradeValue(10)));
-    s_Roots::StartRootsAnim();
-    s_Mists::StartMistsAnim();
-}
-
 void s_Game::ProgressSuit(int iSuit)
 {
-    if (BoughtLevel(5 + iSuit) <= 0) return;
-    float* charge = StoredCharge(iSuit);
+    const TBonus kind = BonusOfSuit(iSuit);
+    if (s_Player::GetUpgradeLevel(UnlockOf(kind)) <= 0) return;
+    float* charge = s_Player::GetBonusCharge(kind);
     if (!charge) return;
     // Added in 32 bits: ten steps of 0.1 land just above 1 and make the bonus full.
-    *charge += s_Player::GetUpgradeValue(9);
+    *charge += s_Player::GetUpgradeValue(TUpgrade::BonusCharge);
     if (auto* gui = sGui.get())
-        if (auto* bonus = gui->bonuses[static_cast<std::size_t>(iSuit)].get()) bonus->SetProgress(*charge);
+        if (auto* bonus = gui->bonuses[BonusSlot(kind)].get()) bonus->SetProgress(*charge);
 }
 
 void s_Game::ShowCardsLeft(int iCount)
@@ -419,7 +338,7 @@ bool s_Game::RouteHits()
     std::vector<platform::Ref<platform::BoxCollider2D>> areas(hits.begin(), hits.end());
 
     for (const auto& area : areas) {
-        if (!area || !area->gameObject().CompareTag("Spider") || picked != TPickedObject::BurningTorch) continue;
+        if (!area || !area->gameObject().CompareTag(Tags::Spider) || picked != TPickedObject::BurningTorch) continue;
         if (primary && Allowed(TTutorialAction::SpiderClick)) {
             cursor->ReleaseBurningTorch();
             if (auto* spider = s_Spider::instance.get()) spider->Kill();
@@ -428,7 +347,7 @@ bool s_Game::RouteHits()
         return false;
     }
     for (const auto& area : areas) {
-        if (!area || !area->gameObject().CompareTag("Roots") || picked != TPickedObject::Scythe) continue;
+        if (!area || !area->gameObject().CompareTag(Tags::Roots) || picked != TPickedObject::Scythe) continue;
         if (primary && Allowed(TTutorialAction::RootsClick)) {
             cursor->ReleasePickedScythe();
             if (auto* roots = s_Roots::instance.get()) roots->Hit();
@@ -440,7 +359,7 @@ bool s_Game::RouteHits()
     bool overObject = false;
     if (picked == TPickedObject::Lamp) {
         for (const auto& area : areas) {
-            if (!area || !area->gameObject().CompareTag("Mist")) continue;
+            if (!area || !area->gameObject().CompareTag(Tags::Mist)) continue;
             s_Mist* mist = area->GetComponent<s_Mist>();
             if (primary && Allowed(TTutorialAction::MistClick) && mist) {
                 if (s_Mists::isMistAnimNow() || mist->GetCloudsCount() <= 0) {
@@ -461,12 +380,12 @@ bool s_Game::RouteHits()
     for (const auto& area : areas) {
         if (!area) continue;
         platform::GameObject& object = area->gameObject();
-        if (object.CompareTag("Button")) {
+        if (object.CompareTag(Tags::Button)) {
             if (Holding()) continue;
             s_Button::UpdateButtonTr(object.transform(), &gameObject());
             return false;
         }
-        if (object.CompareTag("Card")) {
+        if (object.CompareTag(Tags::Card)) {
             if (s_LevelCard* card = object.GetComponent<s_LevelCard>()) {
                 if (card->status == TCardStatus::WildInDeck) {
                     card->OnOverWild();
@@ -481,7 +400,7 @@ bool s_Game::RouteHits()
                 }
             }
             overObject = true;
-        } else if (object.CompareTag("Deck")) {
+        } else if (object.CompareTag(Tags::Deck)) {
             const s_Deck* deck = sDeck.get();
             if (s_LevelCard* last = deck ? deck->GetLastDeckCard() : nullptr) last->OnOver();
             if (primary) DeckClick();
@@ -512,83 +431,3 @@ platform::Routine s_Game::IMoveTimerStep()
     decTime = true;
 }
 
-void s_Game::Shuffle()
-{
-    if (auto* undo = sUndo.get()) undo->ClearAll();
-    StartRoutine(IShuffle());
-}
-
-platform::Routine s_Game::IShuffle()
-{
-    updateInput = false;
-    platform::GameObject* effect = shuffleTr ? &shuffleTr->gameObject() : nullptr;
-    if (effect) effect->SetActive(true);
-    if (auto* fader = shuffleAlpha.get()) fader->SetAlpha(0);
-    ++s_DisplacementCamera::displacementsCount;
-
-    struct Start {
-        platform::Ref<s_LevelCard> card;
-        Vector3 position, scale, angles;
-    };
-    std::vector<Start> starts;
-    if (const s_Level* level = sLevel.get())
-        for (s_LevelCard* card : level->GetCardsForShuffle())
-            starts.push_back({card, card->transform().position(), card->transform().localScale(),
-                              card->transform().eulerAngles()});
-    const Vector3 gather{0, 0, 0};
-    const Vector3 gatherAngles{0, 0, -360};
-
-    const auto pose = [&](float a, bool gathering) {
-        for (const Start& s : starts) {
-            s_LevelCard* card = s.card.get();
-            if (!card) continue;
-            const float shrink = gathering ? a : 1 - a;
-            card->transform().SetPosition(gathering ? Vector3::Lerp(s.position, gather, a)
-                                                    : Vector3::Lerp(gather, s.position, a));
-            card->transform().SetLocalScale(s.scale + Vector3{-0.25f * shrink, -0.25f * shrink, 1});
-            card->transform().SetEulerAngles(gathering ? LerpAngles(s.angles, gatherAngles, a)
-                                                       : LerpAngles(gatherAngles, s.angles, a));
-        }
-    };
-    const auto spin = [this](float angle, float scale, float alpha) {
-        if (auto* tr = shuffleTr.get()) {
-            tr->SetEulerAngles({0, 0, angle});
-            tr->SetLocalScale({scale, scale, 1});
-        }
-        if (auto* fader = shuffleAlpha.get()) fader->SetAlpha(alpha);
-    };
-
-    for (float t = 0; t < 1;) {
-        t = std::min(1.0f, t + platform::Time::deltaTime());
-        const float a = Ease(t);
-        pose(a, true);
-        spin(-90 * t, 1.25f - 0.25f * t, a);
-        co_await platform::NextFrame{};
-    }
-
-    std::vector<s_LevelCard*> cards;
-    for (const Start& s : starts)
-        if (s_LevelCard* card = s.card.get()) cards.push_back(card);
-    F::ShuffleNumbers(cards);
-    for (s_LevelCard* card : cards) card->UpdateCard();
-
-    for (float t = 0; t < 1;) {
-        t = std::min(1.0f, t + platform::Time::deltaTime());
-        const float a = Ease(t);
-        pose(a, false);
-        spin(-90 - 90 * t, 1 + 0.25f * t, 1 - a);
-        co_await platform::NextFrame{};
-    }
-
-    for (const Start& s : starts) {
-        if (s_LevelCard* card = s.card.get()) {
-            card->transform().SetPosition(s.position);
-            card->transform().SetLocalScale(s.scale);
-            card->transform().SetEulerAngles(s.angles);
-        }
-    }
-    if (auto* fader = shuffleAlpha.get()) fader->SetAlpha(0);
-    if (effect) effect->SetActive(false);
-    --s_DisplacementCamera::displacementsCount;
-    updateInput = true;
-}

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/render/TextLabel.h"
+#include "core/TUpgrade.h"
 #include "table/game/TEventName.h"
 
 #include <cstdint>
@@ -78,6 +79,14 @@ public:
     // first has ended.
     void AwakeAction();
 
+    // Every action of the player on the table first gives the move its full time again.
+    static void ResetMoveTimer();
+    // A table card started its match, or a hammer was clicked: the combo grows, and the best
+    // combo of the profile follows it.
+    void RaiseCombo();
+    // The combo count in the panel.
+    void ShowCombo();
+
     // May table card a be played on target b.
     static bool CompareCards(const s_Card* a, const s_Card* b);
     static bool CompareCardsNum(int levCard, int deckCard);
@@ -115,7 +124,7 @@ private:
     bool RouteHits();
     void CashCombo(int iCombo);
     void MakeWild(int iCount, bool iJoker);
-    void GenerateRandom(int iUpgrade, void (s_Game::*iCreate)(int));
+    void GenerateRandom(TUpgrade iUpgrade, void (s_Game::*iCreate)(int));
     platform::Routine IMoveTimerStep();
     platform::Routine IShuffle();
 

@@ -241,7 +241,7 @@ void s_Level::GenerateCards()
 {
     int n = cardsCount;
     if (s_Player::saveData.difficulty == 2) n += cardsCount - getInitialLevelCardsCount();
-    cardsCount = n + static_cast<int>(s_Player::GetUpgradeValue(0));
+    cardsCount = n + static_cast<int>(s_Player::GetUpgradeValue(TUpgrade::ExtraDeckCards));
 
     groups.clear();
     for (s_Group* group : tr->gameObject().GetComponentsInChildren<s_Group>(true)) groups.emplace_back(group);

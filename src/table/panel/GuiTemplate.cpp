@@ -1,5 +1,7 @@
 #include "table/panel/GuiTemplate.h"
 
+#include "core/TBonus.h"
+#include "core/Tags.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SvgDocument.h"
@@ -70,7 +72,7 @@ s_Button* MakeButton(GameObject& iRoot, GameObject& parent, const char* name, Ve
                      std::string text, bool shown = true)
 {
     GameObject* object = GameObject::Create(name, &parent.transform());
-    object->SetTag("Button");
+    object->SetTag(std::string(Tags::Button));
     object->transform().SetLocalPosition(at);
     auto* button = object->AddComponent<s_Button>();
     button->owner = &iRoot;
@@ -138,19 +140,21 @@ void BuildGui(GameObject& iRoot, s_Game& iGame)
 
     // The bonuses wait beside the undo button; each shows its fire button only when charged.
     static const char* const kBonusNames[] = {"Changer", "Lightning", "Shuffle", "Asteroid"};
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kBonusesCount; ++k) {
+        const auto kind = static_cast<TBonus>(k);
         GameObject* bonusObj = GameObject::Create("bonus_" + std::to_string(k), &panelObj->transform());
         bonusObj->transform().SetLocalPosition({-8.4f, -3.95f + 0.85f * static_cast<float>(k), 0});
         auto* bonus = bonusObj->AddComponent<s_GuiBonus>();
-        bonus->kind = k;
+        bonus->kind = kind;
         GameObject* active = GameObject::Create("activeObj", &bonusObj->transform());
         active->SetActive(false);
         bonus->activeObj = active;
-        bonus->activateButton = MakeButton(iRoot, *active, "activateButton", {}, {1.7f, 0.7f}, kBonusNames[k]);
+        bonus->activateButton =
+            MakeButton(iRoot, *active, "activateButton", {}, {1.7f, 0.7f}, kBonusNames[BonusSlot(kind)]);
         platform::Ref<s_Gui> panel(gui);
-        bonus->activateButton->onClick.emplace_back([panel, k] {
-            if (s_Gui* p = panel.get()) p->BonusButtonClick(k);
+        bonus->activateButton->onClick.emplace_back([panel, kind] {
+            if (s_Gui* p = panel.get()) p->BonusButtonClick(kind);
         });
-        gui->bonuses[static_cast<std::size_t>(k)] = bonus;
+        gui->bonuses[BonusSlot(kind)] = bonus;
     }
 }

@@ -136,14 +136,13 @@ void s_Gui::FinishButtonCLick()
     const s_Level* level = game->sLevel.get();
     const int left = level ? level->GetLevelCardsLeft() : 0;
     if (game->combo >= s_Const::comboStartsAt) {
-        game->multiplier += (s_Player::GetUpgradeValue(4) + static_cast<float>(game->combo - 5 + 1)) * 0.1f;
+        game->multiplier += (s_Player::GetUpgradeValue(TUpgrade::ComboBonus) + static_cast<float>(game->combo - 5 + 1)) * 0.1f;
         game->combo = 0;
     }
     if (auto* results = game->sResults.get(); results && !results->isOpen) results->Open(std::max(0, 3 - left));
 }
 
-void s_Gui::BonusButtonClick(int bonusIndex)
+void s_Gui::BonusButtonClick(TBonus bonus)
 {
-    if (bonusIndex < 0 || bonusIndex >= static_cast<int>(bonuses.size())) return;
-    if (auto* bonus = bonuses[static_cast<std::size_t>(bonusIndex)].get()) bonus->Activate();
+    if (auto* button = bonuses[BonusSlot(bonus)].get()) button->Activate();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TBonus.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -37,7 +38,7 @@ public:
     platform::Ref<platform::Transform> moneyTargetDummy;
     platform::Ref<platform::Transform> manaTargetDummy;
     platform::Ref<platform::Transform> multiplierTargetDummy;
-    std::array<platform::Ref<s_GuiBonus>, 4> bonuses;
+    std::array<platform::Ref<s_GuiBonus>, kBonusesCount> bonuses;
 
     void InitializeBonuses();
     void SetUndoButtonCaption(int iValue);
@@ -57,7 +58,7 @@ public:
     void MenuButtonClick();
     // Ends the level: a running combo is cashed, and the stars count the cards left.
     void FinishButtonCLick();
-    void BonusButtonClick(int bonusIndex);
+    void BonusButtonClick(TBonus bonus);
 
 protected:
     void Start() override;

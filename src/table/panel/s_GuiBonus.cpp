@@ -25,17 +25,14 @@ void s_GuiBonus::SetProgressInstant(float iProgress)
 
 void s_GuiBonus::ResetProgress()
 {
-    if (auto* data = s_Player::CurrentData(); data && data->bonuses && kind < static_cast<int>(data->bonuses->size()))
-        (*data->bonuses)[static_cast<std::size_t>(kind)] = 0;
+    if (float* charge = s_Player::GetBonusCharge(kind)) *charge = 0;
     progress = 0;
     SetIsActive(false);
 }
 
 void s_GuiBonus::Initialize()
 {
-    const auto* data = s_Player::CurrentData();
-    const std::size_t row = static_cast<std::size_t>(kind + 5);
-    const bool owned = data && data->upgrades && row < data->upgrades->size() && (*data->upgrades)[row] > 0;
+    const bool owned = s_Player::GetUpgradeLevel(UnlockOf(kind)) > 0;
     if (auto* block = buyBlock.get()) block->SetActive(!owned);
     if (!owned) SetIsActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TBonus.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -12,7 +13,7 @@ class s_Button;
 // once and firing does nothing until the bonuses are built.
 class s_GuiBonus : public platform::Component {
 public:
-    int kind = 0;
+    TBonus kind = TBonus::CardChanger;
     // Shown while the bonus is charged.
     platform::Ref<platform::GameObject> activeObj;
     // Shown while the bonus is not bought.

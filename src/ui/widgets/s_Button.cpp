@@ -2,6 +2,7 @@
 
 #include "audio/s_Audio.h"
 #include "campaign/tutorial/s_Tutorial.h"
+#include "core/Tags.h"
 #include "platform/input/Input.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/scene/GameObject.h"
@@ -17,7 +18,7 @@ bool s_Button::UpdateCursor(platform::Vector2 iPos, const platform::GameObject* 
     bool found = false;
     for (platform::BoxCollider2D* hit : platform::Physics2D::OverlapPointAll(iPos)) {
         const platform::GameObject& object = hit->gameObject();
-        if (!object.CompareTag("Button") || !UpdateButtonTr(object.transform(), iOwner)) continue;
+        if (!object.CompareTag(Tags::Button) || !UpdateButtonTr(object.transform(), iOwner)) continue;
         const auto* button = object.GetComponent<s_Button>();
         if (button && button->doBreak) return true;
         found = true;
