@@ -1,5 +1,6 @@
 #include "table/bonuses/s_MultiplierImpulse.h"
 
+#include "table/Table.h"
 #include "table/game/s_Game.h"
 #include "table/panel/s_Gui.h"
 
@@ -7,6 +8,6 @@
 // at once.
 void s_MultiplierImpulse::CreateImpulse(platform::Vector3)
 {
-    const s_Game* game = s_Game::instance.get();
-    if (auto* gui = game ? game->sGui.get() : nullptr) gui->ShowMultiplier(game->multiplier);
+    const s_Game* game = Table::Game();
+    if (auto* gui = Table::Gui(); game && gui) gui->ShowMultiplier(game->multiplier);
 }

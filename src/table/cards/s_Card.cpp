@@ -5,6 +5,7 @@
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
 #include "profile/s_Player.h"
+#include "table/Table.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/cards/s_Templates.h"
 #include "table/level/s_Level.h"
@@ -338,7 +339,7 @@ platform::Routine s_Card::iRotate(bool iForced)
     }
     isTurnedOver = true;
     status = TCardStatus::Opened;
-    if (auto* level = s_Level::instance.get()) {
+    if (auto* level = Table::Level()) {
         level->CollectAllOpenedWildCards();
         if (iForced) level->RecalculateClickableObjects(true);
     }

@@ -9,9 +9,9 @@
 #include "platform/scene/Statics.h"
 #include "platform/time/Time.h"
 #include "profile/s_Player.h"
+#include "table/Table.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/cursor/s_CursorLight.h"
-#include "table/game/s_Game.h"
 #include "table/level/s_Level.h"
 #include "table/undo/s_Undo.h"
 
@@ -47,8 +47,7 @@ void ShowIcon(s_LevelCard& iCard)
 
 void RecordUndo(s_LevelCard* iCard, s_LevelCard* iSavedCard)
 {
-    s_Game* game = s_Game::instance.get();
-    if (auto* undo = game ? game->sUndo.get() : nullptr) undo->Add(iCard, iSavedCard, -1);
+    if (auto* undo = Table::Undo()) undo->Add(iCard, iSavedCard, -1);
 }
 } // namespace
 
@@ -169,7 +168,7 @@ void s_Cursor::SpendCard(s_LevelCard& iCard)
 
 void s_Cursor::Recalculate()
 {
-    if (auto* level = s_Level::instance.get()) level->RecalculateClickableObjects(false);
+    if (auto* level = Table::Level()) level->RecalculateClickableObjects(false);
 }
 
 void s_Cursor::ReleasePickedKey()

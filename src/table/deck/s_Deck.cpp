@@ -3,6 +3,7 @@
 #include "core/s_Const.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "table/Table.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/cards/s_Templates.h"
 #include "table/game/s_Game.h"
@@ -114,7 +115,7 @@ void s_Deck::SortDeckCards()
 void s_Deck::StartAnim()
 {
     startCardsLeftCount = 0;
-    if (auto* game = s_Game::instance.get()) game->ShowCardsLeft(0);
+    if (auto* game = Table::Game()) game->ShowCardsLeft(0);
     // A deck of one card has nothing left once its card is the target; the pile card still
     // lands, so the spread never divides by zero.
     const auto count = static_cast<float>(std::max<std::size_t>(deckCards.size(), 1));

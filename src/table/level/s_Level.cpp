@@ -9,6 +9,7 @@
 #include "platform/scene/Statics.h"
 #include "profile/s_Player.h"
 #include "startup/s_Common.h"
+#include "table/Table.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/cards/s_Templates.h"
 #include "table/deck/s_Deck.h"
@@ -45,12 +46,6 @@ void ShowRenderer(const s_Card::Renderer& renderer, bool shown)
     if (auto* r = renderer.get()) r->gameObject().SetActive(shown);
 }
 
-s_Deck* Deck()
-{
-    s_Game* game = s_Game::instance.get();
-    return game ? game->sDeck.get() : nullptr;
-}
-
 } // namespace
 
 s_Level::s_Level()
@@ -71,7 +66,7 @@ void s_Level::Start()
     tr = &transform();
     GenerateCards();
     RecalculateClickableObjects(true);
-    if (s_Deck* deck = Deck()) deck->StartAnim();
+    if (s_Deck* deck = Table::Deck()) deck->StartAnim();
 }
 
 void s_Level::OnDestroy()
@@ -249,7 +244,7 @@ void s_Level::GenerateCards()
 
     InitializeRandomCardsInfo(cardsCount);
     const bool haveValues = !randomCardsInfo.empty();
-    s_Game* game = s_Game::instance.get();
+    s_Game* game = Table::Game();
 
     std::size_t r = 0;
     int total = 0;
@@ -298,7 +293,7 @@ void s_Level::GenerateCards()
             card.StartRoutine(card.IStartAnimation(delay, s_Const::startAnimStartPosForLevelCards));
         }
 
-    s_Deck* deck = game ? game->sDeck.get() : nullptr;
+    s_Deck* deck = Table::Deck();
     if (deck && haveValues) {
         if (r >= randomCardsInfo.size()) r = 0;
         randomCardsInfo[r].kind = TCardKind::Default;
@@ -327,7 +322,7 @@ void s_Level::GenerateCards()
         }
     }
 
-    s_WildCards* row = game ? game->sWildCards.get() : nullptr;
+    s_WildCards* row = Table::Row();
     const TDifficultyData* data = s_Player::CurrentData();
     if (row && data) {
         const int shown = std::min(static_cast<int>(data->wildCards.size()), s_Const::wildCardsMax);
@@ -441,7 +436,7 @@ s_Level::Cards s_Level::GetAllSimpleCards() const
 s_Level::Cards s_Level::GetCardsForShuffle() const
 {
     Cards cards = GetAllSimpleCards();
-    if (const s_Deck* deck = Deck()) {
+    if (const s_Deck* deck = Table::Deck()) {
         for (const auto& ref : deck->GetDeckCards())
             if (s_LevelCard* card = ref.get()) cards.push_back(card);
         if (s_LevelCard* top = deck->GetTopCard(); top && top->cardInfo.number != 15) cards.push_back(top);
@@ -489,10 +484,10 @@ void s_Level::FinishLevelCardsAnim()
 
 void s_Level::UpdateCardsBacks()
 {
-    s_Game* game = s_Game::instance.get();
+    s_Game* game = Table::Game();
     platform::GameObject& below = game ? game->gameObject() : gameObject();
     for (s_Card* card : below.GetComponentsInChildren<s_Card>(true)) card->UpdateCard();
-    if (s_Deck* deck = Deck()) deck->UpdateAllDeckCards();
+    if (s_Deck* deck = Table::Deck()) deck->UpdateAllDeckCards();
 }
 
 void s_Level::CollectAllOpenedWildCards()
@@ -508,9 +503,9 @@ void s_Level::CheckForSkipedMove()
     const int torches = GetAvaliableTorches();
     const int fires = GetAvaliableFireCards();
     const int burned = GetAvaliableBurnedCards();
-    const s_Deck* deck = Deck();
+    const s_Deck* deck = Table::Deck();
     s_LevelCard* top = deck ? deck->GetTopCard() : nullptr;
-    s_Game* game = s_Game::instance.get();
+    s_Game* game = Table::Game();
     if (!top || !game) return;
 
     // A held tool card is hidden and has nothing to show.

@@ -6,6 +6,7 @@
 #include "platform/time/Time.h"
 #include "presentation/s_Alpha.h"
 #include "profile/s_Player.h"
+#include "table/Table.h"
 #include "table/game/s_Game.h"
 #include "table/level/s_Level.h"
 #include "table/panel/s_GuiBonus.h"
@@ -33,12 +34,12 @@ float SmoothStep(float from, float to, float t)
 void s_Gui::Start()
 {
     InitializeBonuses();
-    if (const s_Level* level = s_Level::instance.get()) Show(levelCaption, "Level " + std::to_string(level->level + 1));
+    if (const s_Level* level = Table::Level()) Show(levelCaption, "Level " + std::to_string(level->level + 1));
     if (const TDifficultyData* data = s_Player::CurrentData()) {
         ShowMoney(data->money);
         ShowMana(data->mana);
     }
-    if (const s_Game* game = s_Game::instance.get()) {
+    if (const s_Game* game = Table::Game()) {
         ShowMultiplier(game->multiplier);
         SetUndoButtonCaption(game->undosLeft);
     }
@@ -119,8 +120,7 @@ void s_Gui::ShowTime(int iSeconds)
 
 void s_Gui::UndoButtonClick()
 {
-    s_Game* game = s_Game::instance.get();
-    if (auto* undo = game ? game->sUndo.get() : nullptr) undo->Undo();
+    if (auto* undo = Table::Undo()) undo->Undo();
 }
 
 // The in-game menu comes with the menus; until then the menu key leaves the game.
@@ -131,7 +131,7 @@ void s_Gui::MenuButtonClick()
 
 void s_Gui::FinishButtonCLick()
 {
-    s_Game* game = s_Game::instance.get();
+    s_Game* game = Table::Game();
     if (!game) return;
     const s_Level* level = game->sLevel.get();
     const int left = level ? level->GetLevelCardsLeft() : 0;
