@@ -6,7 +6,7 @@
 #include "table/level/LevelFile.h"
 #include "table/level/LevelSchema.h"
 #include "velmoria-tool/json/RecordJson.h"
-#include "nrbf/Samples.h"
+#include "platform/nrbf/Samples.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,12 @@
 
 #include "core/s_Const.h"
 #include "platform/host/Application.h"
-#include "platform/math/OrthoView.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "startup/s_Common.h"
 #include "table/cursor/s_Cursor.h"
 #include "table/deck/s_WildCards.h"
 #include "table/game/s_ComboText.h"
-#include "table/level/LevelFixture.h"
+#include "table/TableFixture.h"
 #include "table/panel/s_Gui.h"
 #include "table/results/s_Results.h"
 #include "ui/widgets/s_Button.h"
@@ -23,33 +22,14 @@ using platform::Vector2;
 
 namespace {
 
-s_cardData Kind(s_cardData card, TCardKind kind)
-{
-    card.kind = kind;
-    return card;
-}
-
 // Two piles of three; their top cards lie free.
 s_levelData TwoPiles(int cardsCount = 10)
 {
     return Level(cardsCount, {Pile(3, -3), Pile(3, 3)});
 }
 
-class ControllerTest : public LevelTest {
+class ControllerTest : public TableTest {
 protected:
-    void SetUp() override
-    {
-        LevelTest::SetUp();
-        platform::Application::ResetQuit();
-    }
-
-    void Play(const s_levelData& data)
-    {
-        Deal(data);
-        ++frame;
-        while (level->startAnimCardsCount > 0 && frame < 1200) Frame();
-        ASSERT_FALSE(s_Common::inputIsBlocked);
-    }
     // Two piles, a free torch on the left and a free fire card on the right.
     void PlayTorchAndFire()
     {
@@ -59,48 +39,6 @@ protected:
         firePile.back() = Kind(firePile.back(), TCardKind::Fire);
         Play(Level(8, {torchPile, firePile}));
     }
-    void Frame()
-    {
-        host.RunFrame();
-        ++frame;
-    }
-    void Frames(int n)
-    {
-        for (int k = 0; k < n; ++k) Frame();
-    }
-    // The pointer onto a world point, then one frame with the event.
-    void At(Vector2 world, InputEvent event)
-    {
-        const Vector2 design{platform::OrthoView::kDesignWidth, platform::OrthoView::kDesignHeight};
-        backend.At(frame + 1, InputEvent::PointerMoved(platform::OrthoView{}.WorldToScreen(world, design)));
-        backend.At(frame + 1, event);
-        Frame();
-    }
-    void Press(Vector2 world, MouseButton button = MouseButton::Primary)
-    {
-        At(world, InputEvent::ButtonDown(button));
-        At(world, InputEvent::ButtonUp(button));
-    }
-    void Cancel()
-    {
-        At({0, 3}, InputEvent::KeyDown(platform::Key::Escape));
-        At({0, 3}, InputEvent::KeyUp(platform::Key::Escape));
-    }
-    static Vector2 On(const s_LevelCard& card)
-    {
-        const auto p = card.transform().position();
-        return {p.x, p.y};
-    }
-    void TakeOff(s_LevelCard* card)
-    {
-        level->RemoveFromGroups(card);
-        card->gameObject().SetActive(false);
-    }
-    s_Cursor& Cursor() const { return *s_Cursor::instance; }
-
-    std::int64_t frame = 0;
-    // Nothing lies here: between the piles, below the panel.
-    static constexpr Vector2 kEmptyTable{0, 2.5f};
 };
 
 struct CompareRow {

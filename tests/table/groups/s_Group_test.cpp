@@ -1,4 +1,4 @@
-#include "table/level/LevelFixture.h"
+#include "table/TableFixture.h"
 
 #include <ostream>
 

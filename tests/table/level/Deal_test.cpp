@@ -1,4 +1,4 @@
-#include "table/level/LevelFixture.h"
+#include "table/TableFixture.h"
 
 #include "startup/s_Common.h"
 #include "table/deck/s_WildCards.h"

@@ -1,4 +1,4 @@
-#include "table/level/LevelFixture.h"
+#include "table/TableFixture.h"
 
 #include "platform/io/Log.h"
 #include "platform/io/Paths.h"

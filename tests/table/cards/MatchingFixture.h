@@ -2,7 +2,7 @@
 
 #include "startup/s_Common.h"
 #include "table/deck/s_WildCards.h"
-#include "table/level/LevelFixture.h"
+#include "table/TableFixture.h"
 
 #include <vector>
 
