@@ -15,7 +15,7 @@ float TurnOf(const s_LevelCard& card) { return Quaternion::Angle(card.transform(
 
 TEST_F(Matching, PlayedCardFliesOntoThePileAndUncoversTheCardBelow)
 {
-    (*Data().upgrades)[5] = 1; // the spades bonus is bought, so a spade charges it
+    (*Data().upgrades)[UpgradeRow(TUpgrade::CardChangerBonus)] = 1; // a spade charges it
     DealTable({{Plain(4, 2), Plain(7, 0)}}, {8, 3});
     s_LevelCard* seven = At(0, 1);
     s_LevelCard* four = At(0, 0);
@@ -32,7 +32,7 @@ TEST_F(Matching, PlayedCardFliesOntoThePileAndUncoversTheCardBelow)
     EXPECT_EQ(At(0, 1), nullptr);
     EXPECT_EQ(deck->GetTopCard(), seven);
     EXPECT_TRUE(s_Player::ThisCardWasMatched(level->level, 0, seven->index));
-    EXPECT_GT((*Data().bonuses)[0], 0.0f);
+    EXPECT_GT((*Data().bonuses)[BonusSlot(TBonus::CardChanger)], 0.0f);
     EXPECT_TRUE(game->updateInput);
 
     Land(*seven);

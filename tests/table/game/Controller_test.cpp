@@ -97,7 +97,7 @@ TEST_F(ControllerTest, ACashedComboRaisesTheMultiplierByItsLengthAndTheComboUpgr
     };
     Play(TwoPiles());
     for (const Row row : {Row{7, 2, 0.5f}, Row{4, 2, 0}, Row{5, 0, 0.1f}, Row{6, 1, 0.3f}}) {
-        (*Data().upgrades)[4] = row.upgradeLevel;
+        (*Data().upgrades)[UpgradeRow(TUpgrade::ComboBonus)] = row.upgradeLevel;
         game->multiplier = 1;
         game->combo = row.combo;
         game->CheckForCombo(TEventName::onDeckStartOpening);
@@ -246,7 +246,7 @@ TEST_F(ControllerTest, TheStartingWildCardComesWithItsUpgradeUnlessTheRowIsFull)
 
     // Bought at level 3 (25 a level): three starts in four.
     level->level = 12;
-    (*Data().upgrades)[2] = 3;
+    (*Data().upgrades)[UpgradeRow(TUpgrade::StartingWildCard)] = 3;
     made = 0;
     for (int k = 0; k < 400; ++k) made += trial();
     EXPECT_GT(made, 400 * 0.68);

@@ -38,7 +38,7 @@ TEST_P(DealCounts, TableTakesValuesForNumberCardsAndTheDeckTheRest)
 {
     const DealCase c = GetParam();
     s_Player::saveData.difficulty = c.difficulty;
-    (*Data().upgrades)[0] = c.extraDeckLevel;
+    (*Data().upgrades)[UpgradeRow(TUpgrade::ExtraDeckCards)] = c.extraDeckLevel;
     Deal(TwentyEightWithTwoWalls());
 
     EXPECT_EQ(level->cardsCount, c.cardsCount);
