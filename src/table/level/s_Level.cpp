@@ -247,6 +247,8 @@ void s_Level::GenerateCards()
     s_Game* game = Table::Game();
 
     std::size_t r = 0;
+    // Values the table used up; the deck gets the rest of cardsCount even when r wrapped.
+    int taken = 0;
     int total = 0;
     for (int g = 0; g < groupCount; ++g) {
         s_Group& group = *groups[static_cast<std::size_t>(g)];
@@ -278,7 +280,10 @@ void s_Level::GenerateCards()
                 }
             }
             // Tools and walls take the next card's value without using it up.
-            if (card.ForNumberGeneration()) ++r;
+            if (card.ForNumberGeneration()) {
+                ++r;
+                ++taken;
+            }
         }
         total += m;
     }
@@ -297,7 +302,7 @@ void s_Level::GenerateCards()
     if (deck && haveValues) {
         if (r >= randomCardsInfo.size()) r = 0;
         randomCardsInfo[r].kind = TCardKind::Default;
-        const int deckCount = cardsCount - static_cast<int>(r);
+        const int deckCount = cardsCount - taken;
         if (deckCount > 0) {
             for (int z = 0; z < deckCount; ++z) {
                 if (r >= randomCardsInfo.size()) r = 0;

@@ -128,6 +128,30 @@ TEST_F(LevelTest, DeckCardsStayPlainWhenTheSequenceWraps)
     EXPECT_EQ(deck->GetTopCard()->cardInfo.kind, TCardKind::Default);
 }
 
+struct DeckCase {
+    int cardsCount, table, deck;
+};
+
+void PrintTo(const DeckCase& c, std::ostream* os)
+{
+    *os << c.cardsCount << " cards, " << c.table << " on the table";
+}
+
+class DeckCounts : public LevelTest, public ::testing::WithParamInterface<DeckCase> {};
+
+// The deck (its first target included) is what the table left of the card count, even when the
+// table took the whole value sequence and the running position wrapped.
+TEST_P(DeckCounts, TheDeckGetsWhatTheTableLeftOfTheCardCount)
+{
+    const DeckCase c = GetParam();
+    Deal(Level(c.cardsCount, {Pile(c.table, 0)}));
+    EXPECT_EQ(level->GetLevelCardsLeft(), c.table);
+    EXPECT_EQ(deck->GetCardsLeft() + (deck->GetTopCard() ? 1 : 0), c.deck);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, DeckCounts,
+                         ::testing::Values(DeckCase{12, 8, 4}, DeckCase{8, 8, 0}, DeckCase{6, 8, 0}));
+
 TEST_F(LevelTest, ALevelWithoutValuesDealsNothing)
 {
     Deal(Level(0, {Pile(2, 0)}));
