@@ -136,8 +136,8 @@ platform::Routine s_LevelCard::IStartDeckAnim(float iDelay, Vector3 startFrom, f
     CountLanded();
     auto* game = Table::Game();
     if (auto* deck = Table::Deck(); game && deck) {
-        ++deck->startCardsLeftCount;
-        game->ShowCardsLeft(deck->startCardsLeftCount);
+        // The caption counts the deck; the first target lands too but is no longer in it.
+        if (status == TCardStatus::DeckClosed) game->ShowCardsLeft(++deck->startCardsLeftCount);
         gameObject().SetActive(s_Deck::ShownInDeck(z, deck->GetCardsLeft()));
     }
 }

@@ -179,8 +179,9 @@ TEST_F(DeckTest, TheDealSpreadsTheLandingsOverOneSecond)
     }
     EXPECT_NEAR(firstMove[10], 0.3f * 60, 1.5f);
 
-    // All landed where the layout put them, the target face up on its place.
-    EXPECT_EQ(deck->startCardsLeftCount, 11);
+    // All landed where the layout put them, the target face up on its place; the count is the
+    // deck's, without the target.
+    EXPECT_EQ(deck->startCardsLeftCount, 10);
     for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_FALSE(cards[i]->isAnimating);
         EXPECT_NEAR(cards[i]->transform().localPosition().x, s_Deck::LayoutX(cards[i]->z), 1e-4f);

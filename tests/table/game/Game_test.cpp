@@ -167,8 +167,8 @@ TEST_F(GameScreenTest, ALevelFileLoadsThroughItsLocationScreenAndDeals)
     }
     // Fifteen left: the fan, the first stacked card and the top of the stack.
     EXPECT_EQ(shown, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 14}));
-    // Every deck and pile card that landed has been counted.
-    EXPECT_EQ(game->sGui->cardsLeftCaption->text(), std::to_string(kDeckCards));
+    // Every deck card that landed has been counted; the first target is no longer the deck's.
+    EXPECT_EQ(game->sGui->cardsLeftCaption->text(), std::to_string(kDeckCards - 1));
 }
 
 TEST_F(GameScreenTest, TheRowShowsTheFirstSevenCardsOfTheProfile)

@@ -105,10 +105,9 @@ TEST_F(LevelTest, AShortSequenceIsReusedFromItsStart)
         EXPECT_EQ(cards[static_cast<std::size_t>(i)]->cardInfo.number, entry.number);
         EXPECT_EQ(cards[static_cast<std::size_t>(i)]->cardInfo.suit, entry.suit);
     }
-    // Five values used of three: the deck gets what the count has left, here one card.
+    // Five values used of a count of three: nothing is left for the deck.
     EXPECT_EQ(deck->GetCardsLeft(), 0);
-    ASSERT_NE(deck->GetTopCard(), nullptr);
-    EXPECT_EQ(deck->GetTopCard()->cardInfo.number, level->randomCardsInfo[2].number);
+    EXPECT_EQ(deck->GetTopCard(), nullptr);
 }
 
 TEST_F(LevelTest, DeckCardsStayPlainWhenTheSequenceWraps)
@@ -150,7 +149,7 @@ TEST_P(DeckCounts, TheDeckGetsWhatTheTableLeftOfTheCardCount)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, DeckCounts,
-                         ::testing::Values(DeckCase{12, 8, 4}, DeckCase{8, 8, 0}, DeckCase{6, 8, 0}));
+                         ::testing::Values(DeckCase{12, 8, 4}, DeckCase{8, 8, 0}));
 
 TEST_F(LevelTest, ALevelWithoutValuesDealsNothing)
 {

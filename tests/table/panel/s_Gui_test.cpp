@@ -29,8 +29,8 @@ TEST_P(PanelAtStart, ShowsLevelPurseManaMultiplierUndosAndTheTimerOnlyWhenTimed)
     EXPECT_EQ(Shown(gui.manaCaption), "40");
     EXPECT_EQ(Shown(gui.multiplierCaption), "x1.0");
     EXPECT_EQ(gui.undoButton->Text(), "Undo " + std::to_string(game->undosLeft));
-    // The deal counts every card that lands, the first target included.
-    EXPECT_EQ(Shown(gui.cardsLeftCaption), std::to_string(deck->GetCardsLeft() + 1));
+    // The deal counts the deck cards as they land, not the first target.
+    EXPECT_EQ(Shown(gui.cardsLeftCaption), std::to_string(deck->GetCardsLeft()));
     EXPECT_EQ(gui.timePanel->activeSelf(), GetParam() == 1);
 }
 
