@@ -101,6 +101,11 @@ bool s_LevelCard::OnClick()
             if (auto* row = Table::Row()) row->GroupCardsLeft();
             return true;
         }
+        // A wild card on the table is never played from there: a click collects it into the row.
+        if (info.kind == TCardKind::Wild) {
+            if (auto* level = Table::Level()) level->CollectAllOpenedWildCards();
+            return status == TCardStatus::WildInDeck;
+        }
         auto* deck = Table::Deck();
         s_LevelCard* top = deck ? deck->GetTopCard() : nullptr;
         if (!top) return false;

@@ -107,6 +107,8 @@ void s_Game::DecreaseStartAnimCardsCount()
     if (!level) return;
     if (--level->startAnimCardsCount != 0) return;
     s_Common::inputIsBlocked = false;
+    // Wild cards that lie free after the deal go to the row before the player can touch them.
+    level->CollectAllOpenedWildCards();
     GenerateRandomWildCard();
     GenerateRandomJokerCard();
     if (s_Common::openCardsBonusActive) ShowSomeCards(static_cast<int>(s_Player::GetUpgradeValue(TUpgrade::CardsShownAtStart)));

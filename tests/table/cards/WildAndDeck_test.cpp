@@ -57,6 +57,32 @@ TEST_F(Matching, FreedWildCardGoesToTheRowAndIsPlayedFromThereAsTheTarget)
     EXPECT_TRUE(At(1, 0)->OnClick());
 }
 
+TEST_F(Matching, AWildCardFreeAtTheDealGoesToTheRowWhenTheDealEnds)
+{
+    // Played from the table it would match the five on the pile; it is collected instead.
+    DealTable({{Wild(4)}, {Plain(9)}}, {5});
+    EXPECT_EQ(At(0, 0), nullptr);
+    EXPECT_EQ(Data().wildCards, std::vector<std::int32_t>{4});
+    EXPECT_EQ(deck->GetTopCard()->cardInfo.number, 5);
+    EXPECT_EQ(game->combo, 0);
+}
+
+TEST_F(Matching, AClickOnAFreeTableWildCardCollectsItInsteadOfPlayingIt)
+{
+    DealTable({{Plain(4)}, {Plain(9)}}, {15});
+    // Made wild once the deal is over, as the start-of-level extras do.
+    s_LevelCard* wild = At(0, 0);
+    wild->cardInfo.kind = TCardKind::Wild;
+    ASSERT_TRUE(wild->OnClick());
+    EXPECT_EQ(wild->status, TCardStatus::WildInDeck);
+    Land(*wild);
+    EXPECT_EQ(Data().wildCards, std::vector<std::int32_t>{4});
+    // The joker stays the target and nothing was played.
+    EXPECT_EQ(deck->GetTopCard()->cardInfo.number, 15);
+    EXPECT_EQ(game->combo, 0);
+    EXPECT_EQ(Data().cardsCollected, 0);
+}
+
 TEST_F(Matching, WildCardThatIsTheLastOnTheTableEndsInputAsItLeaves)
 {
     DealTable({{Wild(12), Plain(5)}}, {6});

@@ -13,7 +13,7 @@ s_levelData Mixed()
         edit(card);
         groups.push_back({card});
     };
-    single(-8, [](s_cardData& c) { c.kind = TCardKind::Wild; });                   // 0
+    single(-8, [](s_cardData&) {});                                               // 0, wild
     single(-6, [](s_cardData& c) { c.locked = 1; });                               // 1
     single(-4, [](s_cardData& c) { c.kind = TCardKind::Torch; });                  // 2
     single(-2, [](s_cardData& c) { c.kind = TCardKind::Fire; });                   // 3
@@ -36,6 +36,8 @@ TEST_F(LevelTest, QueriesWalkTheTableInGroupOrder)
     Settle();
     auto one = [&](int g) { return GroupCards(g)[0]; };
     const auto pile = GroupCards(7);
+    // Made wild after the deal, which would have collected a free wild card into the row.
+    one(0)->cardInfo.kind = TCardKind::Wild;
 
     EXPECT_EQ(level->GetLevelCardsLeft(), 12);
     EXPECT_EQ(level->GetLevelWildCardsCount(), 1);
