@@ -26,13 +26,16 @@ struct Item {
     Renderer* renderer;
 };
 
-// Enclosing enabled sorting groups of an object, the outermost first.
+// Enclosing enabled sorting groups of an object, the outermost first; a group that sorts at the
+// root hides the ones around it.
 std::vector<const SortingGroup*> Groups(const GameObject& object)
 {
     std::vector<const SortingGroup*> groups;
     for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (const auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->enabled())
+        if (const auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->enabled()) {
             groups.push_back(g);
+            if (g->sortAtRoot()) break;
+        }
     std::reverse(groups.begin(), groups.end());
     return groups;
 }

@@ -29,6 +29,9 @@ constexpr int shadow = -2, glow = -1, paper = 0, pips = 1, corners = 2;
 constexpr int wallBack = 103, stones = 104, wallFront = 105, ice = 106, planks = 107, ropes = 108;
 constexpr int locks = 109, shackles = 110, armor = 111, plates = 112, web = 113, roots = 114;
 constexpr int mist = 115, fire = 116, light = 117;
+// The glow of a card that carries coins or mana lies under every card, on the felt: drawn with
+// its card it would wash over the neighbours and the cards lying on it.
+constexpr int underCards = -500;
 } // namespace order
 
 GameObject& Child(Transform& parent, const char* name, Vector3 at = {}, bool active = true)
@@ -108,6 +111,9 @@ void BuildCard(GameObject& root, TCardStatus status, bool tableObstacles)
 
     card->shadowRend = Sprite(tr, "shadow", Art("cards/shadow"), order::shadow, {0.04f, -0.06f, 0});
     card->backLightFx = Sprite(tr, "backLight", Art("cards/back_glow"), order::glow, {}, false);
+    auto* glowLayer = card->backLightFx->gameObject().AddComponent<platform::SortingGroup>();
+    glowLayer->SetSortAtRoot(true);
+    glowLayer->SetSortingOrder(order::underCards);
 
     Transform& body = Child(tr, "card").transform();
     card->cardTr = &body;

@@ -47,6 +47,13 @@ TEST_F(RenderTest, ASortingGroupIsOneLayerThatNeverMixesWithOthers)
     inner->SetEnabled(false); // a switched-off group no longer holds its renderers together
     EXPECT_EQ(DrawnNames(), (std::vector<std::string>{
         "loose_2", "low_back", "low_front", "high_back", "high_front", "inner_top", "loose_4"}));
+
+    // One that sorts at the root leaves its parent's layer for its own place among the others.
+    inner->SetEnabled(true);
+    inner->SetSortAtRoot(true);
+    inner->SetSortingOrder(-1);
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{
+        "inner_top", "loose_2", "low_back", "low_front", "high_back", "high_front", "loose_4"}));
 }
 
 TEST_F(RenderTest, PickingSeesTheSameGroupAndOrder)
