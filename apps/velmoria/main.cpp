@@ -1,3 +1,4 @@
+#include "cli/CommandLine.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
 #include "platform/io/Log.h"
@@ -7,8 +8,7 @@
 #include "platform/window/WindowBackend.h"
 #include "startup/s_Common.h"
 #include "table/game/GameScreens.h"
-
-#include <CLI/CLI.hpp>
+#include "table/level/LevelFile.h"
 
 #include <cstdio>
 
@@ -31,8 +31,15 @@ int main(int argc, char** argv)
     bool fullscreen = false;
     auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window");
     app.add_flag("--fullscreen", fullscreen, "Play at full screen (the default)")->excludes(windowedFlag);
-    CLI11_PARSE(app, argc, argv);
+    if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
+
+    // A level that cannot be played is refused here, before a screen opens on an empty table.
+    if (level >= 0)
+        if (auto loaded = LevelFile::Load(LevelFile::ResourceName(LocationOfLevel(level), level)); !loaded) {
+            std::fprintf(stderr, "velmoria: level %d: %s\n", level, loaded.ErrorMessage().c_str());
+            return cli::kRefused;
+        }
 
     platform::Runtime runtime;
     runtime.RegisterScene(platform::SampleScene::kName, platform::SampleScene::Build);
@@ -60,8 +67,9 @@ int main(int argc, char** argv)
     }
     platform::WindowOptions options;
     options.fullScreen = !windowed;
+    // Window::Open has said why (no display, most often).
     auto window = platform::Window::Open(options);
-    if (!window) return 1;
+    if (!window) return cli::kRefused;
     platform::WindowBackend backend(*window);
     platform::Host(runtime, backend).Run(frames > 0 ? std::optional<std::int64_t>(frames) : std::nullopt);
     return 0;
