@@ -11,6 +11,7 @@
 #include "table/level/LevelFile.h"
 
 #include <cstdio>
+#include <limits>
 
 int main(int argc, char** argv)
 {
@@ -18,14 +19,14 @@ int main(int argc, char** argv)
     bool headless = false;
     int frames = 0;
     auto* headlessFlag = app.add_flag("--headless", headless, "Run the game for --frames frames with no window, no drawing and no player input");
-    auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(0, std::numeric_limits<int>::max()));
     headlessFlag->needs(framesOption);
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "Read the game's data from this folder")->check(CLI::ExistingDirectory);
     std::string screenshot;
     app.add_option("--screenshot", screenshot, "Draw the scene offscreen for --frames frames (at least one), save it as this PNG and quit");
     int level = -1;
-    app.add_option("--level", level, "Open the game screen of this campaign level (0 to 279) and deal it")
+    app.add_option("--level", level, "Open the game screen of this campaign level (0 to 279) and deal it; a level with no level file, or a damaged one, is refused")
         ->check(CLI::Range(0, s_Common::maxLevel_ce));
     bool windowed = false;
     bool fullscreen = false;

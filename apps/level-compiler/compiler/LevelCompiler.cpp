@@ -4,6 +4,7 @@
 #include "level-compiler/compiler/DesignReader.h"
 #include "platform/io/Files.h"
 #include "table/level/LevelFile.h"
+#include "table/level/LevelLimits.h"
 
 #include <cmath>
 #include <iomanip>
@@ -134,6 +135,8 @@ s_levelData LevelCompiler::Compile(const LevelDesign& design)
     level.mists.mists.emplace();
     level.testLevel = design.level;
     level.deckFixedCards = design.deckFixed;
+    // The game refuses a level beyond these limits, so a design that reaches them is refused here.
+    if (auto valid = LevelLimits::Check(level); !valid) throw DesignError(design.source + ": " + valid.ErrorMessage());
     return level;
 }
 
