@@ -1,6 +1,5 @@
+#include "cli/CommandLine.h"
 #include "level-compiler/compiler/LevelCompiler.h"
-
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
@@ -18,7 +17,7 @@ int main(int argc, char** argv)
     app.add_option("--resources", resources, "The game's Resources folder; each level goes to Locations/Location_L/N.bytes")
         ->required();
     app.add_flag("--check", check, "Write nothing; list the level files that differ from a fresh compile and fail if any");
-    CLI11_PARSE(app, argc, argv);
+    if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
 
     try {
         if (check) {
@@ -30,7 +29,7 @@ int main(int argc, char** argv)
             std::cout << "wrote " << file.string() << '\n';
     } catch (const std::exception& e) {
         std::cerr << "velmoria-level-compile: " << e.what() << '\n';
-        return 2;
+        return cli::kRefused;
     }
     return 0;
 }

@@ -1,7 +1,6 @@
+#include "cli/CommandLine.h"
 #include "velmoria-tool/commands/FileCommands.h"
 #include "velmoria-tool/sim/SimCommands.h"
-
-#include <CLI/CLI.hpp>
 
 #include <functional>
 #include <iostream>
@@ -50,17 +49,12 @@ int main(int argc, char** argv)
     write("level-write", "Write a level file from JSON", tool::LevelWrite);
     tool::AddSimCommands(app, run);
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        // Help is an answer; a wrong command line is bad input like any other.
-        return app.exit(e) == 0 ? 0 : 2;
-    }
+    if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     try {
         run();
     } catch (const std::exception& e) {
         std::cerr << "velmoria-tool: " << OneLine(e.what()) << '\n';
-        return 2;
+        return cli::kRefused;
     }
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "cli/CommandLine.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
 #include "platform/io/Log.h"
@@ -7,10 +8,10 @@
 #include "platform/window/WindowBackend.h"
 #include "startup/s_Common.h"
 #include "table/game/GameScreens.h"
-
-#include <CLI/CLI.hpp>
+#include "table/level/LevelFile.h"
 
 #include <cstdio>
+#include <limits>
 
 int main(int argc, char** argv)
 {
@@ -18,21 +19,28 @@ int main(int argc, char** argv)
     bool headless = false;
     int frames = 0;
     auto* headlessFlag = app.add_flag("--headless", headless, "Run the game for --frames frames with no window, no drawing and no player input");
-    auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(0, std::numeric_limits<int>::max()));
     headlessFlag->needs(framesOption);
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "Read the game's data from this folder")->check(CLI::ExistingDirectory);
     std::string screenshot;
     app.add_option("--screenshot", screenshot, "Draw the scene offscreen for --frames frames (at least one), save it as this PNG and quit");
     int level = -1;
-    app.add_option("--level", level, "Open the game screen of this campaign level (0 to 279) and deal it")
+    app.add_option("--level", level, "Open the game screen of this campaign level (0 to 279) and deal it; a level with no level file, or a damaged one, is refused")
         ->check(CLI::Range(0, s_Common::maxLevel_ce));
     bool windowed = false;
     bool fullscreen = false;
     auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window");
     app.add_flag("--fullscreen", fullscreen, "Play at full screen (the default)")->excludes(windowedFlag);
-    CLI11_PARSE(app, argc, argv);
+    if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
+
+    // A level that cannot be played is refused here, before a screen opens on an empty table.
+    if (level >= 0)
+        if (auto loaded = LevelFile::Load(LevelFile::ResourceName(LocationOfLevel(level), level)); !loaded) {
+            std::fprintf(stderr, "velmoria: level %d: %s\n", level, loaded.ErrorMessage().c_str());
+            return cli::kRefused;
+        }
 
     platform::Runtime runtime;
     runtime.RegisterScene(platform::SampleScene::kName, platform::SampleScene::Build);
@@ -60,8 +68,9 @@ int main(int argc, char** argv)
     }
     platform::WindowOptions options;
     options.fullScreen = !windowed;
+    // Window::Open has said why (no display, most often).
     auto window = platform::Window::Open(options);
-    if (!window) return 1;
+    if (!window) return cli::kRefused;
     platform::WindowBackend backend(*window);
     platform::Host(runtime, backend).Run(frames > 0 ? std::optional<std::int64_t>(frames) : std::nullopt);
     return 0;

@@ -23,6 +23,12 @@ public:
     inline static constexpr float wildCard_OnOverSpeed = 5;
     // How far a hovered wild-row card lifts.
     inline static constexpr float wildCard_offset = 0.6f;
+    // Pictures the table card has for each obstacle counter: planks, ropes, locks, and wall
+    // strengths. A level asking for more is invalid, as nothing would show or be taken off.
+    inline static constexpr int maxPlanks = 3;
+    inline static constexpr int maxRopes = 3;
+    inline static constexpr int maxLocks = 3;
+    inline static constexpr int maxWall = 5;
 
     // --- Deal and end of a level ---
     // Coins paid by each coin a table card carries.

@@ -114,6 +114,10 @@ TEST(DesignReader, ErrorsNameTheFileTheLineAndTheFault)
         {std::string(kHeader) + "card x=0 y=0 money=lots\n", "bad.level:4: bad value 'lots' for 'money'"},
         {std::string(kHeader) + "card x=0 y=0 money=1.5\n", "bad.level:4: bad value '1.5' for 'money'"},
         {std::string(kHeader) + "card x=0 y=0 money=-1\n", "bad.level:4: bad value '-1' for 'money'"},
+        // Counters end where the game's limits and the card's pictures do.
+        {std::string(kHeader) + "card x=0 y=0 mana=21\n", "bad.level:4: bad value '21' for 'mana': expected a whole number 0..20"},
+        {std::string(kHeader) + "card x=0 y=0 blocked=4\n", "bad.level:4: bad value '4' for 'blocked': expected a whole number 0..3"},
+        {std::string(kHeader) + "card x=0 y=0 wall=6\n", "bad.level:4: bad value '6' for 'wall': expected a whole number 0..5"},
         {std::string(kHeader) + "card x=0 y=nan\n", "bad.level:4: bad value 'nan' for 'y'"},
         {std::string(kHeader) + "card x=0 y=0 kind=Sword\n", "bad.level:4: bad value 'Sword' for 'kind': expected one of Default"},
         {std::string(kHeader) + "card x=0 y=0 status=DeckOpened\n", "bad.level:4: bad value 'DeckOpened' for 'status'"},
@@ -130,6 +134,7 @@ TEST(DesignReader, ErrorsNameTheFileTheLineAndTheFault)
         {std::string(kHeader) + "card x=0 y=0\nset 1 money=1\n", "bad.level:5: bad value '1' for 'set': expected a whole number 0..0"},
         {std::string(kHeader) + "shuffle\n", "bad.level:4: unknown statement 'shuffle'"},
         {"level 1\ncardsCount 30\ncard x=0 y=0\n", "bad.level:3: 'card' before the first 'group'"},
+        {"level 1\ncardsCount 209\n", "bad.level:2: bad value '209' for 'cardsCount': expected a whole number 1..208"},
         {"level 1\nlevel 2\n", "bad.level:2: 'level' given twice"},
         {"level 280\n", "bad.level:1: bad value '280' for 'level'"},
         {"cardsCount 30\ngroup\ncard x=0 y=0\n", "bad.level: no 'level' statement"},

@@ -157,6 +157,9 @@ TEST(LevelCompiler, RefusesLayoutsTheTableCannotShow)
         // Walls and keys borrow a value, so three plain cards need a deck of at least one more.
         {"group\npile x=0 y=0 count=3\ncard x=4 y=0 kind=Key\ncard x=-4 y=0 wall=2\n", 3,
          "test.level:2: cardsCount 3 leaves no deck: the table cards take 3 values"},
+        // More cards than the game lays out, stacked in one group.
+        {"group\n" + [] { std::string piles; for (int k = 0; k < 7; ++k) piles += "pile x=0 y=0 count=30\n"; return piles; }(),
+         200, "test.level: table cards 210 is outside 0..200"},
     };
     for (const auto& c : cases) EXPECT_THAT(ErrorOf(c.body, c.cardsCount), HasSubstr(c.expected)) << c.body;
     EXPECT_EQ(ErrorOf("group\npile x=0 y=0 count=3\ncard x=4 y=0 kind=Key\n", 4), "no error");

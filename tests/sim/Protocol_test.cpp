@@ -23,7 +23,7 @@ TEST_F(SimTest, BadCommandsAreRefusedWithAReason)
         {"frames 216001", "at most 216000 frames"},
         {"level 7 0", "location must be 0 to 6"},
         {"level 0 280", "level must be 0 to 279"},
-        {"level 0 39", "not found"},
+        {"level 0 39", "no level file Locations/Location_0/39"},
         {"set difficulty 3", "difficulty must be 0, 1 or 2"},
         {"set upgrade 12 0", "upgrade kind"},
         {"set upgrade 4 5", "upgrade level"},

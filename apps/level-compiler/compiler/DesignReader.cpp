@@ -2,6 +2,8 @@
 
 #include "level-compiler/compiler/CardRect.h"
 #include "level-compiler/compiler/Layouts.h"
+#include "core/s_Const.h"
+#include "table/level/LevelLimits.h"
 
 #include <algorithm>
 #include <array>
@@ -110,7 +112,7 @@ void DesignReader::Statement(const std::string& keyword, std::string_view rest, 
         design_.levelLine = line_;
     } else if (keyword == "cardsCount") {
         if (design_.cardsCountLine) Fail("'cardsCount' given twice");
-        design_.cardsCount = Int("cardsCount", single(), 1, 520);
+        design_.cardsCount = Int("cardsCount", single(), 1, LevelLimits::maxCardsCount);
         design_.cardsCountLine = line_;
     } else if (keyword == "music") {
         design_.music.clear();
@@ -220,7 +222,9 @@ void DesignReader::Set(const std::vector<std::string>& words)
 bool DesignReader::CardKey(CardSpec& spec, const std::string& key, const std::string& value) const
 {
     auto& card = spec.card;
-    const auto count = [&](std::int32_t& field) { field = Int(key, value, 0, 9); };
+    const auto count = [&](std::int32_t& field, int most) { field = Int(key, value, 0, most); };
+    // Roots and mist show one picture whatever their count; more than this is no design.
+    constexpr int kMostLayers = 9;
     if (key == "x") card.position.x = Float(key, value, -100, 100);
     else if (key == "y") card.position.y = Float(key, value, -100, 100);
     else if (key == "rot") card.rotation.z = Float(key, value, -360, 360);
@@ -230,14 +234,14 @@ bool DesignReader::CardKey(CardSpec& spec, const std::string& key, const std::st
     } else if (key == "z") {
         card.z = Int(key, value, 1, 1999);
         spec.zGiven = true;
-    } else if (key == "money") card.money = Int(key, value, 0, 20);
-    else if (key == "mana") card.mana = Int(key, value, 0, 20);
-    else if (key == "blocked") count(card.blocked);
-    else if (key == "tied") count(card.tied);
-    else if (key == "locked") count(card.locked);
-    else if (key == "wall") count(card.wall);
-    else if (key == "rooted") count(card.rooted);
-    else if (key == "misted") count(card.misted);
+    } else if (key == "money") card.money = Int(key, value, 0, LevelLimits::maxMoney);
+    else if (key == "mana") card.mana = Int(key, value, 0, LevelLimits::maxMana);
+    else if (key == "blocked") count(card.blocked, s_Const::maxPlanks);
+    else if (key == "tied") count(card.tied, s_Const::maxRopes);
+    else if (key == "locked") count(card.locked, s_Const::maxLocks);
+    else if (key == "wall") count(card.wall, s_Const::maxWall);
+    else if (key == "rooted") count(card.rooted, kMostLayers);
+    else if (key == "misted") count(card.misted, kMostLayers);
     else if (key == "freezed") card.freezed = Bool(key, value);
     else if (key == "wrapped") card.wrapped = Bool(key, value);
     else if (key == "burned") card.burned = Bool(key, value);

@@ -4,6 +4,7 @@
 #include "level-compiler/compiler/DesignReader.h"
 #include "platform/io/Files.h"
 #include "table/level/LevelFile.h"
+#include "table/level/LevelLimits.h"
 
 #include <cmath>
 #include <iomanip>
@@ -119,11 +120,6 @@ s_levelData LevelCompiler::Compile(const LevelDesign& design)
         }
     }
 
-    if (design.cardsCount <= valueCards)
-        check.Fail(design.cardsCountLine, "cardsCount " + std::to_string(design.cardsCount) +
-                                              " leaves no deck: the table cards take " + std::to_string(valueCards) +
-                                              " values");
-
     s_levelData level;
     level.cardsCount = design.cardsCount;
     level.music = design.music;
@@ -134,6 +130,12 @@ s_levelData LevelCompiler::Compile(const LevelDesign& design)
     level.mists.mists.emplace();
     level.testLevel = design.level;
     level.deckFixedCards = design.deckFixed;
+    // The game refuses a level beyond these limits, so a design that reaches them is refused here.
+    if (auto valid = LevelLimits::Check(level); !valid) throw DesignError(design.source + ": " + valid.ErrorMessage());
+    if (design.cardsCount <= valueCards)
+        check.Fail(design.cardsCountLine, "cardsCount " + std::to_string(design.cardsCount) +
+                                              " leaves no deck: the table cards take " + std::to_string(valueCards) +
+                                              " values");
     return level;
 }
 

@@ -5,7 +5,6 @@
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "platform/io/Paths.h"
-#include "platform/io/Resources.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/random/Random.h"
@@ -22,6 +21,7 @@
 #include "table/game/s_Game.h"
 #include "table/groups/s_Group.h"
 #include "table/level/LevelFile.h"
+#include "table/level/LevelLimits.h"
 #include "table/level/s_Level.h"
 #include "table/panel/s_Gui.h"
 #include "table/panel/s_GuiBonus.h"
@@ -55,11 +55,6 @@ std::vector<std::uint8_t> ReadInput(const fs::path& file, const char* what)
     auto bytes = platform::Files::ReadBytes(file);
     if (!bytes) throw SimError(std::string("cannot read ") + what + " '" + file.string() + "': " + bytes.ErrorMessage());
     return std::move(*bytes);
-}
-
-std::string LevelResource(int location, int index)
-{
-    return "Locations/Location_" + std::to_string(location) + "/" + std::to_string(index);
 }
 
 void CheckLevel(int location, int index)
@@ -207,7 +202,8 @@ void Simulation::PlayLevel(int location, int index)
 {
     // A level the campaign does not have is refused before the screen changes.
     CheckLevel(location, index);
-    if (auto found = platform::Resources::Find(LevelResource(location, index)); !found) throw SimError(found.ErrorMessage());
+    if (auto loaded = LevelFile::Load(LevelFile::ResourceName(location, index)); !loaded)
+        throw SimError(loaded.ErrorMessage());
     StartLevel(location, index, [&] {
         s_Game::loadLevel = index;
         s_Game::loadLocation = location;
@@ -225,6 +221,8 @@ void Simulation::PlayLevelFile(const fs::path& file, std::optional<int> index)
     } catch (const std::exception& error) {
         throw SimError("level '" + file.string() + "' is damaged: " + error.what());
     }
+    if (auto valid = LevelLimits::Check(data); !valid)
+        throw SimError("level '" + file.string() + "' is damaged: " + valid.ErrorMessage());
     const int played = index.value_or(data.testLevel);
     constexpr int kLevelsPerLocation = s_Player::levelsCount / s_Player::locationsCount;
     const int location = played / kLevelsPerLocation;

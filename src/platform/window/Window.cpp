@@ -4,15 +4,32 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 namespace platform {
 
 namespace {
 
+// SDL's drivers that draw nowhere. They serve only when asked for by name.
+bool DrawsNowhere(std::string_view driver)
+{
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
 // Each window holds the video subsystem once; SDL counts them and closes it with the last.
+// With no display SDL falls back on a driver that draws nowhere, and the frame loop would then
+// run unseen and unthrottled; that counts as no display at all unless the driver was asked for.
 bool VideoStarted()
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("cannot open the display: ") + SDL_GetError());
+        return false;
+    }
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((!asked || *asked == '\0') && driver && DrawsNowhere(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Log::Error("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
         return false;
     }
     return true;

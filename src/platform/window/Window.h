@@ -29,7 +29,9 @@ struct WindowOptions {
 // picture stays sharp on dense displays.
 class Window {
 public:
-    // Null (and logged) when no window can be opened, for example with no display.
+    // Null (and logged) when no window can be opened, for example with no display. SDL's
+    // drivers that draw nowhere (offscreen, dummy) count as no display unless SDL_VIDEODRIVER
+    // names them.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;

@@ -1,6 +1,7 @@
 #include "table/cards/CardTemplates.h"
 
 #include "core/Tags.h"
+#include "core/s_Const.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
@@ -79,11 +80,11 @@ GameObject& Wall(Transform& body, int strength, const SpritePtr& stone)
 void AddTableObstacles(s_LevelCard& card, Transform& body)
 {
     for (int k = 0; k < 6; ++k) card.wallsSprites.push_back(Art("overlays/stone_" + std::to_string(k)));
-    for (int strength = 1; strength <= 5; ++strength)
+    for (int strength = 1; strength <= s_Const::maxWall; ++strength)
         card.wallObjs.emplace_back(&Wall(body, strength, card.wallsSprites.front()));
-    card.blockedPlanks = Overlays(body, "plank", "overlays/plank_", 3, order::planks);
-    card.tiedWithRopes = Overlays(body, "rope", "overlays/rope_", 3, order::ropes);
-    card.lockedObjs = Overlays(body, "lock", "overlays/lock_", 3, order::locks);
+    card.blockedPlanks = Overlays(body, "plank", "overlays/plank_", s_Const::maxPlanks, order::planks);
+    card.tiedWithRopes = Overlays(body, "rope", "overlays/rope_", s_Const::maxRopes, order::ropes);
+    card.lockedObjs = Overlays(body, "lock", "overlays/lock_", s_Const::maxLocks, order::locks);
     for (std::size_t k = 0; k < card.lockedObjs.size(); ++k)
         Sprite(card.lockedObjs[k]->transform(), "shackle", Art("overlays/lock_shackle_" + std::to_string(k)), order::shackles);
 

@@ -35,6 +35,11 @@ void BuildGameScreen(int iLocation)
 }
 } // namespace
 
+int LocationOfLevel(int iLevel)
+{
+    return iLevel / kLevelsPerLocation;
+}
+
 std::string LocationScreenName(int iLocation)
 {
     return "Location_" + std::to_string(iLocation);
@@ -50,7 +55,7 @@ bool PlayLevel(platform::Runtime& runtime, int iLevel)
 {
     if (iLevel < 0 || iLevel > s_Common::maxLevel_ce) return false;
     s_Game::loadLevel = iLevel;
-    s_Game::loadLocation = iLevel / kLevelsPerLocation;
+    s_Game::loadLocation = LocationOfLevel(iLevel);
     s_Game::doLoad = true;
     return runtime.LoadScene(LocationScreenName(s_Game::loadLocation));
 }

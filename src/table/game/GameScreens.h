@@ -8,6 +8,8 @@ class Runtime;
 
 // The screen that holds the game of location iLocation: "Location_" + iLocation.
 std::string LocationScreenName(int iLocation);
+// The location whose screen plays campaign level iLevel.
+int LocationOfLevel(int iLevel);
 // Registers "Location_0" to "Location_6". Each builds the camera, the template catalogue of
 // the table and the game screen object, which loads the level asked for (s_Game::doLoad).
 void RegisterGameScreens(platform::Runtime& runtime);

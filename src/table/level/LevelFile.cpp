@@ -1,9 +1,13 @@
 #include "table/level/LevelFile.h"
 
+#include "platform/io/Resources.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Typed.h"
 #include "platform/nrbf/Writer.h"
+#include "table/level/LevelLimits.h"
 #include "table/level/LevelSchema.h"
+
+#include <exception>
 
 s_levelData LevelFile::Read(std::span<const std::uint8_t> bytes)
 {
@@ -13,4 +17,24 @@ s_levelData LevelFile::Read(std::span<const std::uint8_t> bytes)
 std::vector<std::uint8_t> LevelFile::Write(const s_levelData& level)
 {
     return platform::nrbf::Write(platform::nrbf::Encoder::Encode(level));
+}
+
+std::string LevelFile::ResourceName(int iLocation, int iLevel)
+{
+    return "Locations/Location_" + std::to_string(iLocation) + "/" + std::to_string(iLevel);
+}
+
+platform::Result<s_levelData> LevelFile::Load(std::string_view resourceName)
+{
+    const auto file = platform::Resources::Find(resourceName);
+    if (!file) return platform::Error{"no level file " + std::string(resourceName)};
+    const auto bytes = platform::Files::ReadBytes(*file);
+    if (!bytes) return platform::Error{bytes.ErrorMessage()};
+    try {
+        s_levelData level = Read(*bytes);
+        if (auto valid = LevelLimits::Check(level); !valid) return platform::Error{valid.ErrorMessage()};
+        return level;
+    } catch (const std::exception& error) {
+        return platform::Error{error.what()};
+    }
 }

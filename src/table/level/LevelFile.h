@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/io/Result.h"
 #include "table/level/s_levelData.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // A level file: the binary remoting stream whose root is one s_levelData.
@@ -12,4 +15,10 @@ public:
     // Throws platform::nrbf::FormatError with the offset or the member at fault.
     static s_levelData Read(std::span<const std::uint8_t> bytes);
     static std::vector<std::uint8_t> Write(const s_levelData& level);
+
+    // The resource name of a campaign level: "Locations/Location_<iLocation>/<iLevel>".
+    static std::string ResourceName(int iLocation, int iLevel);
+    // Reads, decodes and checks (LevelLimits) the level resource. The error is one line: a
+    // missing file, the reason it could not be read or decoded, or the value out of range.
+    static platform::Result<s_levelData> Load(std::string_view resourceName);
 };

@@ -3,7 +3,6 @@
 #include "core/F.h"
 #include "core/s_Const.h"
 #include "platform/io/Log.h"
-#include "platform/io/Resources.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
@@ -76,11 +75,11 @@ void s_Level::OnDestroy()
 
 void s_Level::Load(int iLocation, int iLevel)
 {
-    const std::string path = "Locations/Location_" + std::to_string(iLocation) + "/" + std::to_string(iLevel);
+    const std::string path = LevelFile::ResourceName(iLocation, iLevel);
     try {
-        auto bytes = platform::Resources::ReadBytes(path);
-        if (!bytes) throw std::runtime_error(bytes.ErrorMessage());
-        LoadFromData(LevelFile::Read(*bytes));
+        auto data = LevelFile::Load(path);
+        if (!data) throw std::runtime_error(data.ErrorMessage());
+        LoadFromData(*data);
         level = iLevel;
         fileName = path.substr(path.rfind('/') + 1);
     } catch (const std::exception& error) {

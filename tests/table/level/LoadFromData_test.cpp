@@ -169,14 +169,22 @@ TEST_F(LevelFileTest, LoadReadsTheLevelOfTheLocation)
     EXPECT_EQ(level->transform().childCount(), 2u);
 }
 
-TEST_F(LevelFileTest, AMissingOrDamagedFileIsLoggedAndLeavesTheTableEmpty)
+TEST_F(LevelFileTest, AMissingDamagedOrOutOfRangeFileIsLoggedAndLeavesTheTableEmpty)
 {
     Put("46", {0, 1, 2, 3, 4, 5});
+    // Decodes, but holds what no level can: refused the same way.
+    s_levelData tooRich = Level(30, {Pile(3, 0)});
+    (*(*tooRich.cards)[0])[2].money = 2147483647;
+    Put("48", LevelFile::Write(tooRich));
     platform::Log::Capture log;
     level->Load(1, 46);
     level->Load(1, 47);
+    level->Load(1, 48);
     EXPECT_TRUE(log.Contains("error loading ''Locations/Location_1/46'' ", platform::LogLevel::Error));
-    EXPECT_TRUE(log.Contains("error loading ''Locations/Location_1/47'' ", platform::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("error loading ''Locations/Location_1/47'' no level file Locations/Location_1/47",
+                             platform::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("error loading ''Locations/Location_1/48'' group 0, card 2: money 2147483647 is outside 0..20",
+                             platform::LogLevel::Error));
     EXPECT_EQ(level->level, 0);
     EXPECT_EQ(level->fileName, "");
     EXPECT_EQ(level->transform().childCount(), 0u);

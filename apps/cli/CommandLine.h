@@ -1,0 +1,25 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+
+namespace cli {
+
+// Every program exits with this when it refuses its command line or the input it names.
+inline constexpr int kRefused = 2;
+
+// Parses the command line. Empty when the program is to go on; otherwise its exit code: 0
+// after --help (help is an answer), kRefused for a wrong command line, which CLI11 has then
+// explained on standard error.
+inline std::optional<int> Parse(CLI::App& app, int argc, char** argv)
+{
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : kRefused;
+    }
+    return std::nullopt;
+}
+
+} // namespace cli

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+    int exitCode = -1; // -1 when it had to be killed
+    std::string errors;
+};
+
+// Runs the game with these arguments and this environment (the test's own, less `unset`, plus
+// `set`), collects standard error, and kills it if it has not ended within the time given.
+Outcome RunGame(const std::vector<std::string>& args, const std::vector<std::string>& unset = {},
+                const std::vector<std::string>& set = {}, std::chrono::seconds within = std::chrono::seconds(20))
+{
+    std::vector<std::string> argv{VELMORIA_GAME};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool dropped = false;
+        for (const auto& name : unset) dropped = dropped || entry.rfind(name + "=", 0) == 0;
+        if (!dropped) env.push_back(entry);
+    }
+    env.insert(env.end(), set.begin(), set.end());
+    const auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> out;
+        for (auto& s : strings) out.push_back(s.data());
+        out.push_back(nullptr);
+        return out;
+    };
+    auto argvp = pointers(argv);
+    auto envp = pointers(env);
+
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argvp[0], &actions, nullptr, argvp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    Outcome outcome;
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        return outcome;
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    char buffer[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd readable{pipeEnds[0], POLLIN, 0};
+        if (poll(&readable, 1, static_cast<int>(left.count())) <= 0) break;
+        const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
+        if (n <= 0) break; // closed: the game has ended
+        outcome.errors.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    for (;;) {
+        if (waitpid(pid, &status, WNOHANG) == pid) break;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the game was still running after " << within.count() << " s and was killed";
+            return outcome;
+        }
+        usleep(10'000);
+    }
+    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    return outcome;
+}
+
+// Every refused command line exits 2 with one reason on standard error.
+TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"--level", "280"}, "--level: Value 280 not in range 0 to 279"},
+        {{"--level", "-1"}, "not in range 0 to 279"},
+        {{"--level", "ten"}, "--level"},
+        {{"--frames", "-1"}, "--frames: Value -1 not in range 0 to 2147483647"},
+        {{"--headless"}, "--headless requires --frames"},
+        {{"--windowed", "--fullscreen"}, "--windowed excludes --fullscreen"},
+        {{"--data-dir", "/nonexistent/velmoria"}, "Directory does not exist"},
+        {{"--sound"}, "The following argument was not expected: --sound"},
+        // A level of the campaign with no level file: said plainly, before any screen opens.
+        {{"--level", "10", "--headless", "--frames", "1"}, "velmoria: level 10: no level file Locations/Location_0/10\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunGame(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args[0] << ' ' << run.errors;
+        EXPECT_THAT(run.errors, HasSubstr(c.reason)) << c.args[0];
+    }
+    const Outcome help = RunGame({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.errors, "");
+}
+
+// With no display the game says so and ends, rather than drawing unseen on every core.
+TEST(CommandLine, NoDisplayIsSaidAndExits2)
+{
+    const std::vector<std::string> noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    for (const auto& driver : std::vector<std::vector<std::string>>{{}, {"SDL_VIDEODRIVER=x11"}}) {
+        const Outcome run = RunGame({"--level", "0"}, noDisplay, driver);
+        EXPECT_EQ(run.exitCode, 2) << run.errors;
+        EXPECT_THAT(run.errors, HasSubstr("display")) << run.errors;
+    }
+}
+
+} // namespace
