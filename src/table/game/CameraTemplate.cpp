@@ -20,7 +20,7 @@ constexpr int kTabletopOrder = -1001;
 // every piece is a whole number of repeats, so the grain runs on across the seams.
 constexpr int kRimWidth = 1940;
 constexpr int kRimHeight = 1488;
-constexpr int kVerticalPieceHeight = 1920;
+constexpr int kVerticalPieceHeight = 3120;
 
 // Dark oiled wood with a faint grain, w x h design pixels.
 platform::SpritePtr TabletopSprite(int w, int h)
