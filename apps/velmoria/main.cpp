@@ -12,6 +12,24 @@
 
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+// Beyond this a canvas or window side is surely a typing slip.
+constexpr int kLargestSide = 16384;
+
+// "WxH" with both sides 1..16384, as in "1920x1200".
+std::optional<platform::Resolution> ParseSize(const std::string& text)
+{
+    platform::Resolution size;
+    char x = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &size.width, &x, &size.height, &rest) != 3 || x != 'x') return std::nullopt;
+    if (size.width < 1 || size.height < 1 || size.width > kLargestSide || size.height > kLargestSide) return std::nullopt;
+    return size;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -28,11 +46,17 @@ int main(int argc, char** argv)
     int level = -1;
     app.add_option("--level", level, "Open the game screen of this campaign level (0 to 279) and deal it; a level with no level file, or a damaged one, is refused")
         ->check(CLI::Range(0, s_Common::maxLevel_ce));
+    std::string sizeText;
+    app.add_option("--size", sizeText, "Draw at W x H pixels (as 1920x1200): the --screenshot canvas, or the window with --windowed")
+        ->check(CLI::Validator(
+            [](std::string& text) { return ParseSize(text) ? std::string() : "expected WxH with sides 1 to " + std::to_string(kLargestSide) + ", got \"" + text + "\""; },
+            "WxH"));
     bool windowed = false;
     bool fullscreen = false;
     auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window");
     app.add_flag("--fullscreen", fullscreen, "Play at full screen (the default)")->excludes(windowedFlag);
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
+    const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
 
     // A level that cannot be played is refused here, before a screen opens on an empty table.
@@ -51,7 +75,7 @@ int main(int argc, char** argv)
         runtime.LoadScene(platform::SampleScene::kName);
 
     if (!screenshot.empty()) {
-        platform::OffscreenBackend offscreen(1920, 1080);
+        platform::OffscreenBackend offscreen(size.width, size.height);
         offscreen.QuitAfter(std::max(frames, 1));
         platform::Host(runtime, offscreen).Run();
         if (auto saved = offscreen.Capture().SavePng(screenshot); !saved) {
@@ -68,6 +92,7 @@ int main(int argc, char** argv)
     }
     platform::WindowOptions options;
     options.fullScreen = !windowed;
+    if (!sizeText.empty()) options.size = size;
     // Window::Open has said why (no display, most often).
     auto window = platform::Window::Open(options);
     if (!window) return cli::kRefused;

@@ -44,6 +44,7 @@ void Input::BeginFrame(std::span<const InputEvent> events)
     for (auto& s : buttons_) s.down = s.up = false;
     for (auto& s : keys_) s.down = s.up = false;
     anyDown_ = false;
+    resized_ = false;
     wheel_ = {};
     typed_.clear();
     edits_.clear();
@@ -63,7 +64,10 @@ void Input::BeginFrame(std::span<const InputEvent> events)
             typed_ += e.text;
             edits_.push_back(e);
             break;
-        case InputEvent::Type::ScreenResized: screen_ = e.vector; break;
+        case InputEvent::Type::ScreenResized:
+            resized_ = resized_ || e.vector != screen_;
+            screen_ = e.vector;
+            break;
         }
     }
 }
@@ -77,6 +81,7 @@ void Input::Reset()
     for (auto& s : keys_) s = State{false, false, false};
     heldCount_ = 0;
     anyDown_ = false;
+    resized_ = false;
     typed_.clear();
     edits_.clear();
     Conversion() = nullptr;

@@ -20,6 +20,9 @@ public:
     // Screen pixels, origin at the bottom-left corner, y upwards.
     static Vector2 mousePosition() { return pointer_; }
     static Vector2 screenSize() { return screen_; }
+    // The screen size changed this frame (a window resized, a canvas of another size): what
+    // a camera fitted to the screen's shape refits on. A report of the same size is no change.
+    static bool screenResized() { return resized_; }
     // The pointer in world units, through the camera's conversion.
     static Vector2 pointerWorld() { return ScreenToWorld(pointer_); }
     static Vector2 ScreenToWorld(Vector2 pixels);
@@ -69,6 +72,7 @@ private:
     static inline State keys_[static_cast<std::size_t>(Key::Count)]{};
     static inline int heldCount_ = 0;
     static inline bool anyDown_ = false;
+    static inline bool resized_ = false;
     static inline std::u32string typed_;
     static inline std::vector<InputEvent> edits_;
 };

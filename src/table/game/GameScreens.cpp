@@ -2,11 +2,11 @@
 
 #include "campaign/location/s_Location.h"
 #include "platform/math/Quaternion.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "profile/s_Player.h"
 #include "startup/s_Common.h"
 #include "table/cards/s_Templates.h"
+#include "table/game/CameraTemplate.h"
 #include "table/game/GameTemplate.h"
 #include "table/game/s_Game.h"
 #include "table/groups/s_Group.h"
@@ -19,10 +19,7 @@ void BuildGameScreen(int iLocation)
     auto* locationObj = platform::GameObject::Create("Location");
     locationObj->AddComponent<s_Location>()->location = iLocation;
 
-    auto* cameraObj = platform::GameObject::Create("Main Camera");
-    cameraObj->SetTag("MainCamera");
-    cameraObj->transform().SetPosition({0, 0, -10});
-    cameraObj->AddComponent<platform::Camera>();
+    platform::Instantiate(MakeCameraTemplate(), {0, 0, -10}, platform::Quaternion::identity());
 
     auto* catalogue = platform::GameObject::Create("Templates");
     auto* templates = catalogue->AddComponent<s_Templates>();

@@ -76,4 +76,17 @@ TEST_F(InputTest, WheelSumsOverTheFrameAndPointerMapsToTheWorld)
     EXPECT_EQ(Input::ScreenToWorld({270, 540}), (Vector2{0.5f, 1}));
 }
 
+TEST_F(InputTest, ScreenResizedOnlyInTheFrameTheSizeChanged)
+{
+    Frame({InputEvent::ScreenResized({1920, 1080})});
+    EXPECT_FALSE(Input::screenResized());
+    Frame({InputEvent::ScreenResized({1920, 1200})});
+    EXPECT_TRUE(Input::screenResized());
+    EXPECT_EQ(Input::screenSize(), (Vector2{1920, 1200}));
+    Frame();
+    EXPECT_FALSE(Input::screenResized());
+    Frame({InputEvent::ScreenResized({1920, 1200})});
+    EXPECT_FALSE(Input::screenResized());
+}
+
 } // namespace

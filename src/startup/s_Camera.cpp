@@ -1,0 +1,56 @@
+#include "startup/s_Camera.h"
+
+#include "platform/input/Input.h"
+#include "platform/math/OrthoView.h"
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+
+namespace {
+// Half the design width in world units (100 design pixels a unit).
+constexpr float kHalfDesignWidth = platform::OrthoView::kDesignWidth / 200;
+} // namespace
+
+float s_Camera::OrthographicSizeFor(float iRatio)
+{
+    // The size is half the visible height, and the visible width is that height / iRatio.
+    // A tall screen's own stretch (iRatio x 5.4 / 0.75) is always below the width fit, so the
+    // width fit alone decides there.
+    return std::max(platform::OrthoView::kDefaultSize, kHalfDesignWidth * iRatio);
+}
+
+float s_Camera::ScreenRatio()
+{
+    const platform::Vector2 screen = platform::Input::screenSize();
+    return screen.x > 0 ? screen.y / screen.x : 0;
+}
+
+void s_Camera::UpdateSideRectValue()
+{
+    if (platform::GameObject* rect = sideRect.get()) rect->SetActive(ScreenRatio() < kSideRatio);
+}
+
+void s_Camera::UpdateVerticalRectValue()
+{
+    platform::GameObject* rect = verticalRect.get();
+    if (!rect) return;
+    const float ratio = ScreenRatio();
+    rect->SetActive(ratio > kVerticalRatio);
+    if (platform::Camera* camera = platform::Camera::main()) camera->SetOrthographicSize(OrthographicSizeFor(ratio));
+}
+
+void s_Camera::Fit()
+{
+    UpdateSideRectValue();
+    UpdateVerticalRectValue();
+}
+
+void s_Camera::Awake()
+{
+    Fit();
+}
+
+void s_Camera::Update()
+{
+    if (platform::Input::screenResized()) Fit();
+}
