@@ -76,9 +76,12 @@ function(velmoria_test name)
     VELMORIA_SOURCE_ASSETS="${VELMORIA_SOURCE_ASSETS}")
   # Tests never touch the real user's folders: the XDG homes point into the build tree.
   set(home ${CMAKE_BINARY_DIR}/test-home)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT
-      "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_STATE_HOME=${home}/state;XDG_CACHE_HOME=${home}/cache")
+  # gtest_discover_tests loses all but the first entry of an ENVIRONMENT list, so the tests are
+  # started through env instead, which discovery uses too.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR env
+    ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    XDG_DATA_HOME=${home}/data XDG_CONFIG_HOME=${home}/config XDG_STATE_HOME=${home}/state XDG_CACHE_HOME=${home}/cache)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # velmoria_fuzz(NAME SOURCES... [DEPS targets...]): a libFuzzer program (fuzz preset).
