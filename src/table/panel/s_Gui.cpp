@@ -56,7 +56,11 @@ void s_Gui::InitializeBonuses()
 
 void s_Gui::SetUndoButtonCaption(int iValue)
 {
-    if (auto* button = undoButton.get()) button->SetText("Undo " + std::to_string(iValue));
+    s_Button* button = undoButton.get();
+    if (!button) return;
+    // With no undo left the button goes quiet rather than offering "Undo 0".
+    button->SetDisabled(iValue <= 0);
+    button->SetText(iValue > 0 ? "Undo " + std::to_string(iValue) : std::string());
 }
 
 // The panel's slide-in and slide-out come with the panel's art; it stands in place until then.

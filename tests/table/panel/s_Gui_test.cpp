@@ -78,7 +78,6 @@ TEST_F(PanelTest, TheUndoButtonShowsTheUndosLeftAndIsDisabledAtNone)
     Gui().SetUndoButtonCaption(3);
     EXPECT_EQ(undo.Text(), "Undo 3");
     EXPECT_FALSE(undo.Disabled());
-    GTEST_SKIP() << "fault in s_Gui::SetUndoButtonCaption: at 0 undos the button stays enabled and shows \"Undo 0\"";
     Gui().SetUndoButtonCaption(0);
     EXPECT_TRUE(undo.Disabled());
     EXPECT_EQ(undo.Text(), "");
