@@ -23,8 +23,6 @@ using platform::Vector3;
 
 namespace {
 
-float SmoothStep01(float t) { return platform::Mathf::SmoothStep(0, 1, t); }
-
 // An angle about the view axis in -180..180.
 float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
@@ -155,14 +153,14 @@ platform::Routine s_LevelCard::IStartWildAnim(Vector3 iStartPos, Vector3 newPos)
     float t = 0;
     while (self) {
         t = std::min(1.0f, t + Time::deltaTime() * speed);
-        transform().SetLocalEulerAngles({angles.x, Lerp(90, 0, std::min(1.0f, SmoothStep01(t))), 30});
+        transform().SetLocalEulerAngles({angles.x, Lerp(90, 0, std::min(1.0f, platform::Mathf::SmoothStep(0, 1, t))), 30});
         if (t >= 1) break;
         co_await platform::NextFrame{};
     }
     t = 0;
     while (self) {
         t = std::min(1.0f, t + Time::deltaTime() * speed);
-        const float a = std::min(1.0f, SmoothStep01(t));
+        const float a = std::min(1.0f, platform::Mathf::SmoothStep(0, 1, t));
         transform().SetLocalEulerAngles({angles.x, 0, Lerp(30, rest, a)});
         transform().SetLocalPosition(Vector3::Lerp(iStartPos, newPos, a));
         if (t >= 1) break;
@@ -187,7 +185,7 @@ platform::Routine s_LevelCard::IGroupWildAnim(Vector3 newPos, Vector3 newRot)
     float t = 0;
     while (self) {
         t = std::min(1.0f, t + Time::deltaTime() * speed);
-        const float a = std::min(1.0f, SmoothStep01(t));
+        const float a = std::min(1.0f, platform::Mathf::SmoothStep(0, 1, t));
         transform().SetLocalPosition(Vector3::Lerp(fromPos, newPos, a));
         transform().SetLocalEulerAngles({angles.x, angles.y, Lerp(fromAngle, toAngle, a)});
         if (t >= 1) break;

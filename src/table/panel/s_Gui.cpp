@@ -2,6 +2,7 @@
 
 #include "core/s_Const.h"
 #include "platform/host/Application.h"
+#include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "presentation/s_Alpha.h"
@@ -22,12 +23,6 @@ namespace {
 void Show(const s_Gui::Caption& caption, const std::string& text)
 {
     if (auto* label = caption.get()) label->SetText(text);
-}
-
-float SmoothStep(float from, float to, float t)
-{
-    t = std::clamp(t, 0.0f, 1.0f);
-    return from + (to - from) * t * t * (3 - 2 * t);
 }
 } // namespace
 
@@ -90,7 +85,7 @@ platform::Routine s_Gui::IButtonFade(Button iBtn, bool iShow, float iSpeed)
         co_await platform::NextFrame{};
         if (!iBtn) co_return;
         t = std::min(1.0f, t + platform::Time::deltaTime() * iSpeed);
-        alpha->SetAlpha(SmoothStep(from, to, t));
+        alpha->SetAlpha(platform::Mathf::SmoothStep(from, to, t));
     }
     if (!iShow) iBtn->gameObject().SetActive(false);
 }
