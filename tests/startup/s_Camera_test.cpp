@@ -34,7 +34,7 @@ protected:
     s_Camera* MakeCamera()
     {
         Instantiate(Template("Main Camera", [&](GameObject& object) {
-            object.SetTag("MainCamera");
+            object.SetTag(std::string(platform::Camera::kMainTag));
             camera = object.AddComponent<Camera>();
             fit = object.AddComponent<s_Camera>();
             fit->sideRect = GameObject::Create("sideRect", &object.transform());
@@ -103,7 +103,7 @@ TEST_F(CameraFitTest, SizeHoldsTheDesignHeightUntilTheWidthNeedsMore)
     // Without a verticalRect the camera keeps the size it has.
     ScreenOf({1080, 1920});
     Instantiate(Template("Main Camera", [&](GameObject& object) {
-        object.SetTag("MainCamera");
+        object.SetTag(std::string(platform::Camera::kMainTag));
         camera = object.AddComponent<Camera>();
         camera->SetOrthographicSize(3);
         object.AddComponent<s_Camera>();

@@ -3,6 +3,8 @@
 #include "platform/math/OrthoView.h"
 #include "platform/scene/Component.h"
 
+#include <string_view>
+
 namespace platform {
 
 // An orthographic view: orthographic size is half the visible height in world units (5.4
@@ -17,7 +19,9 @@ public:
     Color backgroundColor() const { return background_; }
     void SetBackgroundColor(Color color) { background_ = color; }
 
-    // The camera tagged "MainCamera" that is active and enabled, else the first such camera;
+    // The tag of the camera that draws the screen.
+    static constexpr std::string_view kMainTag = "MainCamera";
+    // The camera tagged kMainTag that is active and enabled, else the first such camera;
     // null when there is none.
     static Camera* main();
 

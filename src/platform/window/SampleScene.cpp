@@ -153,7 +153,7 @@ TextLabel* Label(const char* name, const std::string& text, Vector2 centre, floa
 void SampleScene::Build(Scene&)
 {
     GameObject* eye = GameObject::Create("Main Camera");
-    eye->SetTag("MainCamera");
+    eye->SetTag(std::string(Camera::kMainTag));
     eye->transform().SetPosition({0, 0, -10});
     eye->AddComponent<Camera>()->SetBackgroundColor(kBackground);
     eye->AddComponent<QuitOnEscape>();

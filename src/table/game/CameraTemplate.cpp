@@ -54,7 +54,7 @@ void Piece(platform::GameObject& parent, const char* name, platform::Vector2 cen
 
 void Build(platform::GameObject& root)
 {
-    root.SetTag("MainCamera");
+    root.SetTag(std::string(platform::Camera::kMainTag));
     root.AddComponent<platform::Camera>();
 
     Piece(root, "rim", {0, 0}, kRimWidth, kRimHeight);

@@ -149,7 +149,7 @@ TEST_F(RenderTest, TheMainCameraPlacesAndSizesTheView)
     auto* other = GameObject::Create("other")->AddComponent<Camera>();
     other->transform().SetPosition({-50, 0, 0});
     auto* eye = GameObject::Create("eye");
-    eye->SetTag("MainCamera");
+    eye->SetTag(std::string(platform::Camera::kMainTag));
     auto* camera = eye->AddComponent<Camera>();
     EXPECT_EQ(Camera::main(), camera);
     eye->transform().SetPosition({10, 0, -10});

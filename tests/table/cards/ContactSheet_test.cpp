@@ -42,7 +42,7 @@ protected:
     void BuildSheet()
     {
         auto* camera = platform::GameObject::Create("camera");
-        camera->SetTag("MainCamera");
+        camera->SetTag(std::string(platform::Camera::kMainTag));
         camera->AddComponent<platform::Camera>()->SetBackgroundColor({0.18f, 0.33f, 0.24f, 1});
         camera->transform().SetPosition({0, 0, -10});
 
