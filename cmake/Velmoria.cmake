@@ -1,7 +1,8 @@
 # Every folder with a CMakeLists.txt under src/, apps/, tests/ and bench/ is a room of its own,
 # found here so that adding a room never means editing a shared list.
 
-set(VELMORIA_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+set(VELMORIA_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wconversion -Wsign-conversion -Wold-style-cast
+  -Woverloaded-virtual)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND VELMORIA_WARNINGS -Wshadow=local)
 endif()
