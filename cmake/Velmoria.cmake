@@ -9,6 +9,10 @@ endif()
 if(VELMORIA_WERROR)
   list(APPEND VELMORIA_WARNINGS -Werror)
 endif()
+# A failed VM_ASSERT aborts in the checked builds (platform/diag/Assert.h).
+if(VELMORIA_SANITIZE OR VELMORIA_FUZZ)
+  add_compile_definitions(VELMORIA_ASSERTS_FATAL)
+endif()
 if(VELMORIA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -75,11 +79,12 @@ function(velmoria_test name)
   target_compile_definitions(${name} PRIVATE
     VELMORIA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     VELMORIA_SOURCE_ASSETS="${VELMORIA_SOURCE_ASSETS}")
-  # Tests never touch the real user's folders: the XDG homes point into the build tree.
+  # Tests never touch the real user's folders: the XDG homes point into the build tree. A failed
+  # VM_ASSERT aborts the test in every build.
   set(home ${CMAKE_BINARY_DIR}/test-home)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT
-      "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_STATE_HOME=${home}/state;XDG_CACHE_HOME=${home}/cache")
+      "VELMORIA_ASSERTS=fatal;ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_STATE_HOME=${home}/state;XDG_CACHE_HOME=${home}/cache")
 endfunction()
 
 # velmoria_fuzz(NAME SOURCES... [DEPS targets...]): a libFuzzer program (fuzz preset).
