@@ -1,12 +1,17 @@
 # Every folder with a CMakeLists.txt under src/, apps/, tests/ and bench/ is a room of its own,
 # found here so that adding a room never means editing a shared list.
 
-set(VELMORIA_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+set(VELMORIA_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wconversion -Wsign-conversion -Wold-style-cast
+  -Woverloaded-virtual)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND VELMORIA_WARNINGS -Wshadow=local)
 endif()
 if(VELMORIA_WERROR)
   list(APPEND VELMORIA_WARNINGS -Werror)
+endif()
+# A failed VM_ASSERT aborts in the checked builds (platform/diag/Assert.h).
+if(VELMORIA_SANITIZE OR VELMORIA_FUZZ)
+  add_compile_definitions(VELMORIA_ASSERTS_FATAL)
 endif()
 if(VELMORIA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -74,12 +79,13 @@ function(velmoria_test name)
   target_compile_definitions(${name} PRIVATE
     VELMORIA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     VELMORIA_SOURCE_ASSETS="${VELMORIA_SOURCE_ASSETS}")
-  # Tests never touch the real user's folders: the XDG homes point into the build tree.
+  # Tests never touch the real user's folders: the XDG homes point into the build tree. A failed
+  # VM_ASSERT aborts the test in every build.
   set(home ${CMAKE_BINARY_DIR}/test-home)
   # gtest_discover_tests loses all but the first entry of an ENVIRONMENT list, so the tests are
   # started through env instead, which discovery uses too.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR env
-    ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    VELMORIA_ASSERTS=fatal ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
     XDG_DATA_HOME=${home}/data XDG_CONFIG_HOME=${home}/config XDG_STATE_HOME=${home}/state XDG_CACHE_HOME=${home}/cache)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -60,7 +60,7 @@ void ProfileLoad(benchmark::State& state)
 {
     const auto& bytes = FullProfileBytes();
     for (auto _ : state) benchmark::DoNotOptimize(ProfileFile::Read(bytes));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(ProfileLoad)->Unit(benchmark::kMicrosecond);
 
@@ -68,7 +68,7 @@ void ProfileSave(benchmark::State& state)
 {
     const SaveData profile = ProfileFile::Read(FullProfileBytes());
     for (auto _ : state) benchmark::DoNotOptimize(ProfileFile::Write(profile));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FullProfileBytes().size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(FullProfileBytes().size()));
 }
 BENCHMARK(ProfileSave)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <numeric>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <sstream>
 #include <thread>
@@ -51,9 +52,8 @@ struct Card {
 
 std::vector<int> Iota(int n)
 {
-    std::vector<int> v(n);
-    std::iota(v.begin(), v.end(), 0);
-    return v;
+    auto values = std::views::iota(0, n);
+    return {values.begin(), values.end()};
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 
 // Number, then its pips in column order.
 struct PipRow {
-    int number;
+    std::size_t number;
     std::vector<Vector2> pips;
 };
 
@@ -38,11 +38,11 @@ TEST(s_Const, PipLayoutOfEveryNumberCard)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.number);
         const auto& table = s_Const::cardsSuitsPos[row.number - 2];
-        ASSERT_EQ(row.pips.size(), static_cast<size_t>(row.number));
+        ASSERT_EQ(row.pips.size(), row.number);
         for (size_t i = 0; i < table.size(); ++i)
             EXPECT_EQ(table[i], i < row.pips.size() ? row.pips[i] : Vector2()) << "pip " << i;
     }
-    for (int number = 11; number <= 14; ++number)
+    for (std::size_t number = 11; number <= 14; ++number)
         for (const auto& pip : s_Const::cardsSuitsPos[number - 2]) EXPECT_EQ(pip, Vector2()) << number;
 }
 
@@ -58,10 +58,11 @@ TEST(s_Const, UpgradeTableShapeAndCells)
     EXPECT_EQ(s_Const::upgrades[3][2], 150);   // the joker chance that always wins
     EXPECT_EQ(s_Const::upgrades[10][4], 9);
     EXPECT_EQ(s_Const::upgrades[11][2], -50);
-    for (int level = 0; level < 5; ++level) {
-        EXPECT_EQ(s_Const::upgrades[0][level], 2 * level);
-        EXPECT_EQ(s_Const::upgrades[1][level], level + 1);
-        for (int row : {5, 7, 8}) EXPECT_EQ(s_Const::upgrades[row][level], 0) << row;
+    for (std::size_t level = 0; level < 5; ++level) {
+        const float count = static_cast<float>(level);
+        EXPECT_EQ(s_Const::upgrades[0][level], 2 * count);
+        EXPECT_EQ(s_Const::upgrades[1][level], count + 1);
+        for (std::size_t row : {5u, 7u, 8u}) EXPECT_EQ(s_Const::upgrades[row][level], 0) << row;
     }
     // Prices a new profile sees: 300 + 50 and 600 + 50.
     EXPECT_EQ(s_Const::wildCardPrice + s_Const::upgrades[11][0], 350);

@@ -50,7 +50,7 @@ TEST(ShippedLevels, TheFirstTenLevelsArePlainAndGrowAsTheyGo)
             ASSERT_TRUE(group);
             for (const auto& card : *group) {
                 ++cards;
-                open += card.blockLinksIndexes->empty() ? 1 : 0;
+                if (card.blockLinksIndexes->empty()) ++open;
                 money += card.money;
                 mana += card.mana;
                 EXPECT_EQ(card.kind, TCardKind::Default);

@@ -86,7 +86,9 @@ public:
             GetElements(json, *out);
         } else {
             if (!json.is_object()) Fail("expected an object");
-            for (const auto& [key, ignored] : json.items()) {
+            for (const auto& item : json.items()) {
+                // A named reference, not a structured binding: clang-14 cannot capture those.
+                const std::string& key = item.key();
                 bool known = false;
                 ForEachField<T>([&](const auto& field) { known = known || field.name == key; });
                 if (!known) {

@@ -36,7 +36,7 @@ static void Shuffle52(benchmark::State& state) {
     std::iota(cards.begin(), cards.end(), 0);
     for (auto _ : state) {
         RandomGenerator generator = Random::MakeShuffleGenerator();
-        for (int n = 52; n >= 2; --n) std::swap(cards[generator.Range(0, n)], cards[n - 1]);
+        for (int n = 52; n >= 2; --n) std::iter_swap(cards.begin() + generator.Range(0, n), cards.begin() + (n - 1));
         benchmark::DoNotOptimize(cards.data());
     }
 }
@@ -66,7 +66,7 @@ static void XmlParseTextTable(benchmark::State& state) {
         auto document = XmlDocument::Parse(text);
         benchmark::DoNotOptimize(document.Ok());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(XmlParseTextTable);
 

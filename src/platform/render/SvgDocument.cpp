@@ -77,7 +77,7 @@ Image SvgDocument::Rasterize(int width, int height) const
     }
     cairo_t* cr = cairo_create(surface);
     // Scale non-uniformly when asked: the picture always fills the requested box.
-    cairo_scale(cr, width / size_.x, height / size_.y);
+    cairo_scale(cr, static_cast<double>(width) / size_.x, static_cast<double>(height) / size_.y);
     const RsvgRectangle own{0, 0, size_.x, size_.y};
     rsvg_handle_render_document(handle_->rsvg, cr, &own, nullptr);
     cairo_destroy(cr);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/diag/Assert.h"
+#include "platform/diag/TypeName.h"
 #include "platform/scene/Object.h"
 
 #include <cstddef>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -10,6 +13,8 @@ namespace platform {
 
 // A handle to a scene object or component that reads empty once its target is destroyed:
 // `if (auto* card = ref.get()) ...`. Costs one pointer and one shared count, no lookup.
+// `->` and `*` on an empty Ref abort in every build, naming the type: the caller would crash
+// on the null a line later anyway, and this way the log says where and what.
 template <class T>
 class Ref {
 public:
@@ -35,8 +40,8 @@ public:
     ~Ref() { Object::Release(line_); }
 
     T* get() const { return line_ && line_->target ? static_cast<T*>(line_->target) : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Target(); }
+    T& operator*() const { return *Target(); }
     explicit operator bool() const { return get() != nullptr; }
     void Reset() { *this = Ref(); }
 
@@ -44,6 +49,13 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
+    T* Target() const
+    {
+        T* target = get();
+        VM_REQUIRE(target, "dereference of an empty Ref<" + std::string(TypeName<T>()) + ">");
+        return target;
+    }
+
     Lifeline* line_ = nullptr;
 };
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
+#include <limits>
+#include <ranges>
 #include <set>
 #include <vector>
 
@@ -19,9 +20,9 @@ protected:
 
 // The walk the game's shuffles make: from the end, swap with a draw in 0..n-1.
 std::vector<int> Shuffled(RandomGenerator generator, int count) {
-    std::vector<int> values(count);
-    std::iota(values.begin(), values.end(), 0);
-    for (int n = count; n >= 2; --n) std::swap(values[generator.Range(0, n)], values[n - 1]);
+    auto order = std::views::iota(0, count);
+    std::vector<int> values(order.begin(), order.end());
+    for (int n = count; n >= 2; --n) std::iter_swap(values.begin() + generator.Range(0, n), values.begin() + (n - 1));
     return values;
 }
 
@@ -99,7 +100,7 @@ TEST_F(RandomTest, InitStateRepeatsTheSequence) {
     std::vector<int> first;
     for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 1000));
     Random::InitState(42);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Range(0, 1000), first[i]);
+    for (int expected : first) EXPECT_EQ(Random::Range(0, 1000), expected);
 }
 
 TEST_F(RandomTest, ReproducibleSwitchRepeatsShufflesAndDraws) {
