@@ -184,10 +184,9 @@ TypeInfo Input::ReadTypeDetail(BinaryType type)
     }
 }
 
-std::shared_ptr<const ClassInfo> Input::ReadClassInfo(std::int32_t& id, bool system)
+std::shared_ptr<const ClassInfo> Input::ReadClassInfo(bool system)
 {
     auto info = std::make_shared<ClassInfo>();
-    id = ReadInt32("an object id");
     info->name = ReadString("a class name");
     const std::size_t count = ReadCount("member count", 2);
     info->members.resize(count);

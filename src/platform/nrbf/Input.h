@@ -15,6 +15,8 @@
 // every read is checked against the bytes left and every failure names the byte offset.
 namespace platform::nrbf::detail {
 
+using wire::RecordType;
+
 // Bytes the smallest value of a primitive type takes.
 std::size_t MinimumSize(PrimitiveType type);
 bool ValidUtf8(std::string_view s);
@@ -74,8 +76,8 @@ protected:
     BinaryType ReadBinaryType();
     // The extra part of a type that its binary type calls for.
     TypeInfo ReadTypeDetail(BinaryType type);
-    // A class record's metadata after its type byte: sets the object id.
-    std::shared_ptr<const ClassInfo> ReadClassInfo(std::int32_t& id, bool system);
+    // A class record's metadata after its object id.
+    std::shared_ptr<const ClassInfo> ReadClassInfo(bool system);
     Char ReadChar();
     // Fails unless the stream ends right here.
     void ExpectEnd() const;

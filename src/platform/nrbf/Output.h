@@ -14,6 +14,8 @@
 // that both number objects and libraries and lay out class records the same way.
 namespace platform::nrbf::detail {
 
+using wire::RecordType;
+
 class Output {
 protected:
     void Byte(RecordType type) { out_.push_back(static_cast<std::uint8_t>(type)); }

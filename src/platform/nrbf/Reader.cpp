@@ -11,6 +11,8 @@ namespace platform::nrbf {
 
 namespace {
 
+using wire::RecordType;
+
 using detail::Input;
 using detail::IsObjectRecord;
 using detail::MinimumSize;
@@ -95,8 +97,8 @@ private:
         }
         case RecordType::SystemClassWithMembersAndTypes:
         case RecordType::ClassWithMembersAndTypes: {
-            std::int32_t id = 0;
-            auto info = ReadClassInfo(id, type == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes));
+            const std::int32_t id = ReadInt32("an object id");
+            auto info = ReadClassInfo(type == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes));
             index = ReadClass(id, at, inPlace, std::move(info));
             break;
         }

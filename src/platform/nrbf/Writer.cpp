@@ -12,6 +12,8 @@ namespace platform::nrbf {
 
 namespace {
 
+using wire::RecordType;
+
 // Deeper chains of value-type objects are written as references: the stream stays valid and
 // within what the reader accepts, and the writer's own stack stays bounded whatever the graph.
 const std::size_t kMaxInPlaceDepth = ReadLimits{}.maxDepth;
