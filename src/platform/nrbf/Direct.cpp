@@ -41,16 +41,6 @@ void DirectDecoder::Run(void* root, Thunk thunk)
     if (!SlotOf(rootId).defined) Fail(1, "the root id " + std::to_string(rootId) + " names no object");
 }
 
-DirectDecoder::Slot& DirectDecoder::SlotOf(std::int32_t id)
-{
-    const std::int64_t wide = id;
-    const auto index = static_cast<std::size_t>(wide < 0 ? -wide : wide);
-    if (id == 0 || index > flatIds_) return sparse_[id];
-    std::vector<Slot>& slots = id > 0 ? positive_ : negative_;
-    if (index >= slots.size()) slots.resize(std::min(flatIds_ + 1, std::max(index + 1, 2 * slots.size())));
-    return slots[index];
-}
-
 void DirectDecoder::Define(std::int32_t id, std::size_t at)
 {
     if (revisits_) return;
@@ -59,20 +49,21 @@ void DirectDecoder::Define(std::int32_t id, std::size_t at)
     Slot& slot = SlotOf(id);
     if (slot.defined) Fail(at, "object id " + std::to_string(id) + " is defined twice");
     slot.defined = true;
-    slot.offset = at;
+    slot.offset = static_cast<std::uint32_t>(at);
 }
 
 void DirectDecoder::Complete(std::int32_t id, const detail::Shape& shape)
 {
     if (revisits_) return;
-    SlotOf(id).shape = shape;
-    SlotOf(id).complete = true;
-    for (;;) {
-        Slot& slot = SlotOf(id);
-        if (slot.waiters < 0) return;
-        const Waiter waiter = waiters_[static_cast<std::size_t>(slot.waiters)];
-        slot.waiters = waiter.next;
-        Revisit(slot.offset, waiter.out, waiter.thunk);
+    Slot* slot = &SlotOf(id);
+    slot->shape = shape;
+    slot->complete = true;
+    while (slot->waiters >= 0) {
+        const Waiter waiter = waiters_[static_cast<std::size_t>(slot->waiters)];
+        slot->waiters = waiter.next;
+        const std::size_t offset = slot->offset;
+        Revisit(offset, waiter.out, waiter.thunk);
+        slot = &SlotOf(id); // reading again may have made slots
     }
 }
 
@@ -88,9 +79,9 @@ void DirectDecoder::Revisit(std::size_t offset, void* out, Thunk thunk)
 
 void DirectDecoder::Wait(std::int32_t id, void* out, Thunk thunk)
 {
-    const std::int32_t next = SlotOf(id).waiters;
-    waiters_.push_back(Waiter{out, thunk, next});
-    SlotOf(id).waiters = static_cast<std::int32_t>(waiters_.size() - 1);
+    Slot& slot = SlotOf(id);
+    waiters_.push_back(Waiter{out, thunk, slot.waiters});
+    slot.waiters = static_cast<std::int32_t>(waiters_.size() - 1);
 }
 
 void DirectDecoder::CountValues(std::size_t n)
@@ -159,7 +150,7 @@ void DirectDecoder::Resolve()
         const Slot& slot = SlotOf(fixup.id);
         if (!slot.defined)
             Fail(fixup.offset, "reference to object id " + std::to_string(fixup.id) + ", which is not in the stream");
-        detail::CheckKind(fixup.declared, slot.shape, fixup.offset);
+        detail::CheckKind(TypeInfo{fixup.type, fixup.primitive, {}, {}}, slot.shape, fixup.offset);
     }
 }
 

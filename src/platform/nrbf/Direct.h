@@ -5,7 +5,9 @@
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Typed.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <deque>
 #include <span>
 #include <utility>
@@ -28,6 +30,7 @@ public:
     template <RecordType T>
     static T Decode(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {})
     {
+        if (bytes.size() > UINT32_MAX) Fail(0, "a stream of more than 4 GiB");
         DirectDecoder decoder(bytes, limits);
         T root;
         decoder.Run(&root, &Into<T>);
@@ -49,8 +52,9 @@ private:
 
     using Thunk = void (*)(DirectDecoder&, void* out, std::uint8_t type, std::size_t at);
 
+    // Small, as there is one per object of the stream.
     struct Slot {
-        std::size_t offset = 0;
+        std::uint32_t offset = 0;
         detail::Shape shape;
         bool defined = false;
         bool complete = false;
@@ -63,10 +67,12 @@ private:
         std::int32_t next;
     };
 
+    // A reference to check once every object is known; the check needs only the kind.
     struct Fixup {
         std::int32_t id;
+        BinaryType type;
+        PrimitiveType primitive;
         std::size_t offset;
-        TypeInfo declared;
     };
 
     struct Meta {
@@ -90,7 +96,15 @@ private:
     static inline const char kTag = 0;
 
     void Run(void* root, Thunk thunk);
-    Slot& SlotOf(std::int32_t id);
+    Slot& SlotOf(std::int32_t id)
+    {
+        const std::int64_t wide = id;
+        const auto index = static_cast<std::size_t>(wide < 0 ? -wide : wide);
+        if (id == 0 || index > flatIds_) return sparse_[id];
+        std::vector<Slot>& slots = id > 0 ? positive_ : negative_;
+        if (index >= slots.size()) slots.resize(std::min(flatIds_ + 1, std::max(index + 1, 2 * slots.size())));
+        return slots[index];
+    }
     void Define(std::int32_t id, std::size_t at);
     void Complete(std::int32_t id, const detail::Shape& shape);
     void Revisit(std::size_t offset, void* out, Thunk thunk);
@@ -176,8 +190,7 @@ private:
     template <class T>
     void Reference(std::int32_t id, std::size_t at, const TypeInfo& declared, T& out)
     {
-        // The check needs only the kind, so no names are copied.
-        if (!revisits_) fixups_.push_back(Fixup{id, at, TypeInfo{declared.type, declared.primitive, {}, {}}});
+        if (!revisits_) fixups_.push_back(Fixup{id, declared.type, declared.primitive, at});
         if constexpr (PrimitiveValue<T>) {
             Fail(at, "expected " + Expected<T>() + ", found a reference");
         } else if constexpr (!std::same_as<T, Skip>) {
@@ -274,7 +287,7 @@ private:
         bool fromZero = rank == 1;
         if (shape >= 3)
             for (std::size_t d = 0; d < rank; ++d) fromZero = ReadInt32("an array lower bound") == 0 && fromZero;
-        const TypeInfo element = ReadTypeDetail(ReadBinaryType());
+        const TypeInfo element = ReadTypeDetail(ReadBinaryType(), false);
         return Elements(element, static_cast<std::size_t>(total), rank == 1, fromZero, at, out);
     }
 
@@ -432,7 +445,8 @@ private:
     std::size_t values_ = 0;
     std::size_t objects_ = 0;
     std::size_t revisits_ = 0;
-    // Writers number objects from 1 up, so most ids index these directly; others go to the map.
+    // Writers number objects from 1 up and every object takes six bytes at least, so the ids of
+    // a stream mostly index these directly; others go to the map.
     std::size_t flatIds_;
     std::vector<Slot> positive_;
     std::vector<Slot> negative_;

@@ -158,7 +158,7 @@ BinaryType Input::ReadBinaryType()
     return static_cast<BinaryType>(code);
 }
 
-TypeInfo Input::ReadTypeDetail(BinaryType type)
+TypeInfo Input::ReadTypeDetail(BinaryType type, bool names)
 {
     TypeInfo info;
     info.type = type;
@@ -169,14 +169,16 @@ TypeInfo Input::ReadTypeDetail(BinaryType type)
         return info;
     case BinaryType::SystemClass:
         info.className = ReadString("a class name");
+        if (!names) info.className.clear();
         return info;
     case BinaryType::Class: {
         info.className = ReadString("a class name");
+        if (!names) info.className.clear();
         const std::size_t at = pos_;
         const std::int32_t library = ReadInt32("a library id");
         const auto found = libraries_.find(library);
         if (found == libraries_.end()) Fail(at, "library id " + std::to_string(library) + " is not defined");
-        info.library = found->second;
+        if (names) info.library = found->second;
         return info;
     }
     default:

@@ -74,8 +74,9 @@ protected:
     void ReadLibrary(bool again = false);
     PrimitiveType ReadPrimitiveType();
     BinaryType ReadBinaryType();
-    // The extra part of a type that its binary type calls for.
-    TypeInfo ReadTypeDetail(BinaryType type);
+    // The extra part of a type that its binary type calls for. Without `names`, a class's name and
+    // library are checked but not kept.
+    TypeInfo ReadTypeDetail(BinaryType type, bool names = true);
     // A class record's metadata after its object id.
     std::shared_ptr<const ClassInfo> ReadClassInfo(bool system);
     Char ReadChar();
