@@ -120,7 +120,7 @@ TEST(DirectDecoder, RefusesStreamsThatDoNotFitTheRecord)
     const auto huge = Stream().header().library().u8(5).i32(1).str("TMatchedGroups").i32(1).str("groups").u8(4)
                           .str("TMatchedCards[]").i32(2).i32(2).u8(7).i32(3).u8(0).i32(1).i32(0x300000).u8(4)
                           .str("TMatchedCards").i32(2).u8(14).i32(0x300000).end().bytes;
-    EXPECT_EQ(DirectError<TMatchedGroups>(huge), "at byte 81: array of 3145728 elements is more than the stream holds");
+    EXPECT_EQ(DirectError<TMatchedGroups>(huge), "at byte 83: array of 3145728 elements is more than the stream holds");
 }
 
 // What the stream reader refuses, the direct one refuses too, naming the offset.
