@@ -369,7 +369,7 @@ private:
             items.assign(from, from + count); // any byte but 0 is true, as the platform reads it
         } else {
             items.resize(count);
-            std::memcpy(items.data(), from, count * sizeof(E));
+            if (count) std::memcpy(items.data(), from, count * sizeof(E)); // an empty vector may have no storage
         }
         pos_ += count * sizeof(E);
     }
@@ -544,7 +544,7 @@ private:
                 } else {
                     const std::size_t at = out_.size();
                     out_.resize(at + items.size() * sizeof(E));
-                    std::memcpy(out_.data() + at, items.data(), items.size() * sizeof(E));
+                    if (!items.empty()) std::memcpy(out_.data() + at, items.data(), items.size() * sizeof(E));
                 }
             } else {
                 static_assert(!std::same_as<E, std::optional<std::string>>, "no record holds an array of strings");
