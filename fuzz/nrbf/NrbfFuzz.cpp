@@ -1,6 +1,8 @@
 // Any bytes at all: the reader either builds a graph or throws FormatError, and so does the
 // mapping onto the profile and level records. A graph it accepts writes out as a stream that
-// reads back and writes out again to the very same bytes.
+// reads back and writes out again to the very same bytes. The direct codec takes no stream the
+// graph path refuses, reads the same record from it and writes the same bytes for it.
+#include "platform/nrbf/Direct.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Typed.h"
 #include "platform/nrbf/Writer.h"
@@ -8,25 +10,40 @@
 #include "table/level/LevelSchema.h"
 
 #include <cstdlib>
+#include <optional>
+
+namespace {
+
+using namespace platform::nrbf;
+
+template <class T>
+void Compare(std::span<const std::uint8_t> bytes, const std::optional<Graph>& graph)
+{
+    std::optional<T> direct;
+    try {
+        direct = DirectDecoder::Decode<T>(bytes);
+    } catch (const FormatError&) {
+        return;
+    }
+    if (!graph) std::abort();
+    const T viaGraph = Decoder::Decode<T>(*graph); // throws, and so fails the run, if the graph path refuses
+    // Bytes rather than records are compared, so that a NaN read on both paths counts as equal.
+    if (DirectEncoder::Encode(*direct) != Write(Encoder::Encode(viaGraph))) std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace platform::nrbf;
-    Graph graph;
+    std::optional<Graph> graph;
     try {
         graph = Read({data, size});
     } catch (const FormatError&) {
-        return 0;
     }
-    try {
-        Decoder::Decode<SaveData>(graph);
-    } catch (const FormatError&) {
-    }
-    try {
-        Decoder::Decode<s_levelData>(graph);
-    } catch (const FormatError&) {
-    }
-    const auto once = Write(graph);
+    Compare<SaveData>({data, size}, graph);
+    Compare<s_levelData>({data, size}, graph);
+    if (!graph) return 0;
+    const auto once = Write(*graph);
     const auto twice = Write(Read(once));
     if (once != twice) std::abort();
     return 0;

@@ -78,9 +78,9 @@ TEST_F(Tool, RefusesBadInputWithExitCode2)
     const std::vector<Case> cases{
         {"level-dump", At("truncated.bytes"), "the stream ends inside"},
         {"level-dump", At("huge.bytes"), "more than the 67108864 a file may have"},
-        {"level-dump", cyclic, "cards[0]: object 4 contains itself"},
+        {"level-dump", cyclic, "object id 4 contains itself"},
         {"level-dump", At("missing.bytes"), "No such file"},
-        {"profile-dump", kFixtures / "rich-level.bin", "root: expected class SaveData, found class s_levelData"},
+        {"profile-dump", kFixtures / "rich-level.bin", "at byte 93: expected class SaveData, found class s_levelData"},
         {"nrbf-dump", At("truncated.bytes"), "the stream ends inside"},
     };
     for (const Case& c : cases) {

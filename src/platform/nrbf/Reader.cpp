@@ -1,76 +1,30 @@
 #include "platform/nrbf/Reader.h"
 
-#include "platform/nrbf/RecordType.h"
+#include "platform/nrbf/Input.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 namespace platform::nrbf {
 
-// The stream is little-endian, as is every machine the game runs on.
-static_assert(std::endian::native == std::endian::little);
-
 namespace {
 
-std::size_t MinimumSize(PrimitiveType type)
-{
-    switch (type) {
-    case PrimitiveType::Int16: case PrimitiveType::UInt16: return 2;
-    case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single: return 4;
-    case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
-    case PrimitiveType::TimeSpan: case PrimitiveType::DateTime: return 8;
-    default: return 1; // bytes, booleans, and the variable-length char and decimal
-    }
-}
+using wire::RecordType;
 
-bool ValidPrimitive(std::uint8_t code)
-{
-    return code >= 1 && code <= 16 && code != 4;
-}
+using detail::Input;
+using detail::IsObjectRecord;
+using detail::MinimumSize;
+using detail::Shape;
 
-bool ValidUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t extra = 0;
-        char32_t code = 0;
-        if (c < 0x80) { ++i; continue; }
-        if ((c & 0xE0) == 0xC0) { extra = 1; code = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { extra = 2; code = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { extra = 3; code = c & 0x07; }
-        else return false;
-        if (i + extra >= s.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            code = (code << 6) | (d & 0x3F);
-        }
-        static constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
-class Parser {
+class Parser : Input {
 public:
-    Parser(std::span<const std::uint8_t> bytes, const ReadLimits& limits) : in_(bytes), limits_(limits) {}
+    Parser(std::span<const std::uint8_t> bytes, const ReadLimits& limits) : Input(bytes), limits_(limits) {}
 
     Graph Run()
     {
-        if (ReadByte("the stream header") != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
-            Fail(0, "expected the stream header (record type 0)");
-        const std::int32_t rootId = ReadInt32("the root id");
-        ReadInt32("the header id");
-        const std::int32_t major = ReadInt32("the major version");
-        const std::int32_t minor = ReadInt32("the minor version");
-        if (major != 1 || minor != 0)
-            Fail(9, "expected format version 1.0, found " + std::to_string(major) + "." + std::to_string(minor));
+        const std::int32_t rootId = ReadHeader();
 
         // Every object record takes at least nine bytes; reserving up front spares moving the
         // objects as the table grows.
@@ -87,8 +41,7 @@ public:
                 Fail(at, "expected an object record, found record type " + std::to_string(type));
             ReadObject(type, at, false);
         }
-        if (pos_ != in_.size())
-            Fail(pos_, std::to_string(in_.size() - pos_) + " bytes follow the message end");
+        ExpectEnd();
 
         Resolve();
         const auto root = byId_.find(rootId);
@@ -106,86 +59,6 @@ private:
         TypeInfo declared;
     };
 
-    [[noreturn]] static void Fail(std::size_t offset, const std::string& what)
-    {
-        throw FormatError("at byte " + std::to_string(offset) + ": " + what);
-    }
-
-    void Need(std::size_t count, const char* what)
-    {
-        if (in_.size() - pos_ < count)
-            Fail(pos_, std::string("the stream ends inside ") + what);
-    }
-
-    std::uint8_t ReadByte(const char* what)
-    {
-        Need(1, what);
-        return in_[pos_++];
-    }
-
-    template <class T>
-    T ReadRaw(const char* what)
-    {
-        Need(sizeof(T), what);
-        T value;
-        std::memcpy(&value, in_.data() + pos_, sizeof(T));
-        pos_ += sizeof(T);
-        return value;
-    }
-
-    std::int32_t ReadInt32(const char* what) { return ReadRaw<std::int32_t>(what); }
-
-    // A count or length: never negative, and never more than what the rest of the stream could hold.
-    std::size_t ReadCount(const char* what, std::size_t bytesEach)
-    {
-        const std::size_t at = pos_;
-        const std::int32_t n = ReadInt32(what);
-        if (n < 0) Fail(at, std::string("negative ") + what + " " + std::to_string(n));
-        if (bytesEach && static_cast<std::size_t>(n) > (in_.size() - pos_) / bytesEach)
-            Fail(at, std::string(what) + " " + std::to_string(n) + " is more than the stream holds");
-        return static_cast<std::size_t>(n);
-    }
-
-    std::string ReadString(const char* what)
-    {
-        const std::size_t at = pos_;
-        std::uint32_t length = 0;
-        for (int shift = 0;; shift += 7) {
-            if (shift > 28) Fail(at, std::string("bad length prefix of ") + what);
-            const std::uint8_t b = ReadByte(what);
-            length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-            if (!(b & 0x80)) break;
-        }
-        if (length > 0x7FFFFFFF) Fail(at, std::string("bad length prefix of ") + what);
-        Need(length, what);
-        std::string text(reinterpret_cast<const char*>(in_.data() + pos_), length);
-        if (!ValidUtf8(text)) Fail(pos_, std::string(what) + " is not valid UTF-8");
-        pos_ += length;
-        return text;
-    }
-
-    void ReadLibrary()
-    {
-        const std::size_t at = pos_;
-        const std::int32_t id = ReadInt32("a library id");
-        std::string name = ReadString("a library name");
-        if (!libraries_.emplace(id, std::move(name)).second)
-            Fail(at, "library id " + std::to_string(id) + " is defined twice");
-    }
-
-    static bool IsObjectRecord(std::uint8_t type)
-    {
-        switch (static_cast<RecordType>(type)) {
-        case RecordType::ClassWithId: case RecordType::SystemClassWithMembersAndTypes:
-        case RecordType::ClassWithMembersAndTypes: case RecordType::BinaryObjectString:
-        case RecordType::BinaryArray: case RecordType::ArraySinglePrimitive:
-        case RecordType::ArraySingleObject: case RecordType::ArraySingleString:
-            return true;
-        default:
-            return false;
-        }
-    }
-
     std::uint32_t Reserve(std::int32_t id, std::size_t at, bool inPlace)
     {
         if (id == 0) Fail(at, "object id 0 is not allowed");
@@ -202,72 +75,6 @@ private:
         values_ += n;
         if (values_ > limits_.maxValues)
             Fail(pos_, "more than " + std::to_string(limits_.maxValues) + " values in the stream");
-    }
-
-    TypeInfo ReadPrimitiveType(TypeInfo info)
-    {
-        const std::size_t at = pos_;
-        const std::uint8_t code = ReadByte("a primitive type");
-        if (!ValidPrimitive(code)) Fail(at, "unknown primitive type " + std::to_string(code));
-        info.primitive = static_cast<PrimitiveType>(code);
-        return info;
-    }
-
-    // The extra part of a type that its binary type calls for.
-    TypeInfo ReadTypeDetail(BinaryType type)
-    {
-        TypeInfo info;
-        info.type = type;
-        switch (type) {
-        case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray:
-            return ReadPrimitiveType(info);
-        case BinaryType::SystemClass:
-            info.className = ReadString("a class name");
-            return info;
-        case BinaryType::Class: {
-            info.className = ReadString("a class name");
-            const std::size_t at = pos_;
-            const std::int32_t library = ReadInt32("a library id");
-            const auto found = libraries_.find(library);
-            if (found == libraries_.end()) Fail(at, "library id " + std::to_string(library) + " is not defined");
-            info.library = found->second;
-            return info;
-        }
-        default:
-            return info;
-        }
-    }
-
-    BinaryType ReadBinaryType()
-    {
-        const std::size_t at = pos_;
-        const std::uint8_t code = ReadByte("a binary type");
-        if (code > 7) Fail(at, "unknown binary type " + std::to_string(code));
-        return static_cast<BinaryType>(code);
-    }
-
-    std::shared_ptr<const ClassInfo> ReadClassInfo(std::int32_t& id, bool system)
-    {
-        auto info = std::make_shared<ClassInfo>();
-        id = ReadInt32("an object id");
-        info->name = ReadString("a class name");
-        const std::size_t count = ReadCount("member count", 2);
-        info->members.resize(count);
-        for (auto& member : info->members) member.name = ReadString("a member name");
-        std::vector<BinaryType> types(count);
-        for (auto& type : types) type = ReadBinaryType();
-        for (std::size_t i = 0; i < count; ++i) info->members[i].type = ReadTypeDetail(types[i]);
-        if (!system) {
-            const std::size_t libraryAt = pos_;
-            const std::int32_t library = ReadInt32("a library id");
-            const auto found = libraries_.find(library);
-            if (found == libraries_.end())
-                Fail(libraryAt, "library id " + std::to_string(library) + " is not defined");
-            info->library = found->second;
-            if (info->library.empty()) Fail(libraryAt, "empty library name for class " + info->name);
-        }
-        return info;
     }
 
     std::uint32_t ReadObject(std::uint8_t type, std::size_t at, bool inPlace)
@@ -290,8 +97,8 @@ private:
         }
         case RecordType::SystemClassWithMembersAndTypes:
         case RecordType::ClassWithMembersAndTypes: {
-            std::int32_t id = 0;
-            auto info = ReadClassInfo(id, type == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes));
+            const std::int32_t id = ReadInt32("an object id");
+            auto info = ReadClassInfo(type == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes));
             index = ReadClass(id, at, inPlace, std::move(info));
             break;
         }
@@ -310,7 +117,7 @@ private:
             ArrayObject array;
             const std::size_t lengthAt = pos_;
             const std::int32_t length = ReadInt32("an array length");
-            array.element = ReadPrimitiveType(PrimitiveTypeInfo());
+            array.element = PrimitiveTypeInfo(ReadPrimitiveType());
             if (length < 0 || static_cast<std::size_t>(length) > (in_.size() - pos_) / MinimumSize(array.element.primitive))
                 Fail(lengthAt, "array length " + std::to_string(length) + " is more than the stream holds");
             array.lengths = {length};
@@ -445,21 +252,6 @@ private:
         Fail(pos_, "unknown primitive type");
     }
 
-    Char ReadChar()
-    {
-        const std::size_t at = pos_;
-        const std::uint8_t first = ReadByte("a char");
-        const std::size_t extra = first < 0x80 ? 0 : (first & 0xE0) == 0xC0 ? 1 : (first & 0xF0) == 0xE0 ? 2 : 3;
-        Need(extra, "a char");
-        const std::string_view bytes(reinterpret_cast<const char*>(in_.data() + at), extra + 1);
-        if (!ValidUtf8(bytes)) Fail(at, "a char is not valid UTF-8");
-        pos_ += extra;
-        static constexpr std::uint8_t masks[] = {0x7F, 0x1F, 0x0F, 0x07};
-        char32_t code = first & masks[extra];
-        for (std::size_t k = 1; k <= extra; ++k) code = (code << 6) | (in_[at + k] & 0x3F);
-        return Char{code};
-    }
-
     // A member value or array element of the declared type.
     Value ReadValue(const TypeInfo& declared, std::uint32_t owner, std::uint32_t slot)
     {
@@ -483,8 +275,7 @@ private:
         case RecordType::MemberPrimitiveTyped: {
             if (declared.type != BinaryType::Object)
                 Fail(at, std::string("expected a value of type ") + Name(declared.type) + ", found a boxed primitive");
-            const TypeInfo boxed = ReadPrimitiveType(PrimitiveTypeInfo());
-            return ReadPrimitive(boxed.primitive);
+            return ReadPrimitive(ReadPrimitiveType());
         }
         default:
             break;
@@ -499,33 +290,12 @@ private:
 
     static void CheckKind(const TypeInfo& declared, const Object& object, std::size_t at)
     {
-        const auto* array = std::get_if<ArrayObject>(&object.body);
-        bool fits = true;
-        switch (declared.type) {
-        case BinaryType::String:
-            fits = std::holds_alternative<StringObject>(object.body);
-            break;
-        case BinaryType::PrimitiveArray:
-            fits = array && array->lengths.size() == 1 && array->element.type == BinaryType::Primitive &&
-                   array->element.primitive == declared.primitive;
-            break;
-        case BinaryType::StringArray:
-            fits = array && array->element.type == BinaryType::String;
-            break;
-        case BinaryType::ObjectArray:
-            fits = array && array->element.type == BinaryType::Object;
-            break;
-        case BinaryType::SystemClass:
-        case BinaryType::Class:
-            fits = !std::holds_alternative<StringObject>(object.body);
-            break;
-        default:
-            break;
-        }
-        if (!fits)
-            Fail(at, std::string("expected ") + Name(declared.type) +
-                         (declared.className.empty() ? "" : " " + declared.className) + ", found " +
-                         (array ? "an array" : std::holds_alternative<StringObject>(object.body) ? "a string" : "a class"));
+        Shape shape;
+        if (const auto* array = std::get_if<ArrayObject>(&object.body))
+            shape = {Shape::Array, array->lengths.size() == 1, array->element.type, array->element.primitive};
+        else if (std::holds_alternative<StringObject>(object.body))
+            shape.kind = Shape::String;
+        detail::CheckKind(declared, shape, at);
     }
 
     void Resolve()
@@ -542,15 +312,12 @@ private:
         }
     }
 
-    std::span<const std::uint8_t> in_;
     const ReadLimits& limits_;
-    std::size_t pos_ = 0;
     std::size_t depth_ = 0;
     std::size_t values_ = 0;
     Graph graph_;
     std::unordered_map<std::int32_t, std::uint32_t> byId_;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> classes_;
-    std::unordered_map<std::int32_t, std::string> libraries_;
     std::vector<Fixup> fixups_;
 };
 

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-namespace platform::nrbf {
+// Apart from the records of the game (the RecordType concept of Schema.h).
+namespace platform::nrbf::wire {
 
 // The record types of the stream that the reader and writer know.
 enum class RecordType : std::uint8_t {
@@ -24,4 +25,4 @@ enum class RecordType : std::uint8_t {
     ArraySingleString = 17,
 };
 
-} // namespace platform::nrbf
+} // namespace platform::nrbf::wire

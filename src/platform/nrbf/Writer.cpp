@@ -1,21 +1,18 @@
 #include "platform/nrbf/Writer.h"
 
 #include "platform/nrbf/Reader.h"
-#include "platform/nrbf/RecordType.h"
+#include "platform/nrbf/Output.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <unordered_map>
 
 namespace platform::nrbf {
 
-// The stream is little-endian, as is every machine the game runs on.
-static_assert(std::endian::native == std::endian::little);
-
 namespace {
+
+using wire::RecordType;
 
 // Deeper chains of value-type objects are written as references: the stream stays valid and
 // within what the reader accepts, and the writer's own stack stays bounded whatever the graph.
@@ -45,19 +42,15 @@ PrimitiveType TypeOf(const Value& value)
     return std::visit(Visitor{}, value);
 }
 
-class Emitter {
+class Emitter : detail::Output {
 public:
     explicit Emitter(const Graph& graph) : graph_(graph), ids_(graph.objects.size(), 0) {}
 
     std::vector<std::uint8_t> Run()
     {
         CheckIndex(graph_.root);
-        ids_[graph_.root] = ++counter_;
-        Byte(RecordType::SerializedStreamHeader);
-        Int32(ids_[graph_.root]);
-        Int32(-1);
-        Int32(1);
-        Int32(0);
+        Header();
+        ids_[graph_.root] = counter_;
         queue_.push_back(graph_.root);
         while (!queue_.empty()) {
             const std::uint32_t next = queue_.front();
@@ -73,63 +66,6 @@ private:
     {
         if (index >= graph_.objects.size())
             throw FormatError("reference to object " + std::to_string(index) + ", which the graph does not hold");
-    }
-
-    void Byte(RecordType type) { out_.push_back(static_cast<std::uint8_t>(type)); }
-    void Byte(std::uint8_t b) { out_.push_back(b); }
-
-    template <class T>
-    void Raw(T value)
-    {
-        const auto at = out_.size();
-        out_.resize(at + sizeof(T));
-        std::memcpy(out_.data() + at, &value, sizeof(T));
-    }
-
-    void Int32(std::int32_t value) { Raw(value); }
-
-    void String(std::string_view text)
-    {
-        auto length = static_cast<std::uint32_t>(text.size());
-        do {
-            std::uint8_t b = length & 0x7F;
-            length >>= 7;
-            if (length) b |= 0x80;
-            out_.push_back(b);
-        } while (length);
-        out_.insert(out_.end(), text.begin(), text.end());
-    }
-
-    void Library(const std::string& name)
-    {
-        if (name.empty() || libraries_.contains(name)) return;
-        const std::int32_t id = ++counter_;
-        libraries_.emplace(name, id);
-        Byte(RecordType::BinaryLibrary);
-        Int32(id);
-        String(name);
-    }
-
-    void TypeDetail(const TypeInfo& type)
-    {
-        switch (type.type) {
-        case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray:
-            Byte(static_cast<std::uint8_t>(type.primitive));
-            break;
-        case BinaryType::SystemClass:
-            String(type.className);
-            break;
-        case BinaryType::Class: {
-            const auto library = libraries_.find(type.library);
-            if (library == libraries_.end()) throw FormatError("class " + type.className + " without a library");
-            String(type.className);
-            Int32(library->second);
-            break;
-        }
-        default:
-            break;
-        }
     }
 
     void Primitive(PrimitiveType type, const Value& value)
@@ -217,10 +153,6 @@ private:
         if (object.values.size() != info.members.size())
             throw FormatError("class " + info.name + " has " + std::to_string(object.values.size()) +
                               " values for " + std::to_string(info.members.size()) + " members");
-        Library(info.library);
-        for (const MemberInfo& member : info.members)
-            if (member.type.type == BinaryType::Class) Library(member.type.library);
-
         // Objects of one class usually share one metadata object, so that is looked up first.
         std::int32_t metadataId = 0;
         if (const auto same = byInfo_.find(&info); same != byInfo_.end()) {
@@ -232,20 +164,7 @@ private:
             else seen.emplace_back(&info, id);
             byInfo_.emplace(&info, metadataId ? metadataId : id);
         }
-        if (metadataId) {
-            Byte(RecordType::ClassWithId);
-            Int32(id);
-            Int32(metadataId);
-        } else {
-            Byte(info.IsSystem() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
-            Int32(id);
-            String(info.name);
-            Int32(static_cast<std::int32_t>(info.members.size()));
-            for (const MemberInfo& member : info.members) String(member.name);
-            for (const MemberInfo& member : info.members) Byte(static_cast<std::uint8_t>(member.type.type));
-            for (const MemberInfo& member : info.members) TypeDetail(member.type);
-            if (!info.IsSystem()) Int32(libraries_.find(info.library)->second);
-        }
+        ClassRecord(id, info, metadataId);
         for (std::size_t i = 0; i < info.members.size(); ++i) Value_(info.members[i].type, object.values[i]);
     }
 
@@ -317,12 +236,9 @@ private:
     }
 
     const Graph& graph_;
-    std::vector<std::uint8_t> out_;
     std::vector<std::int32_t> ids_;
     std::deque<std::uint32_t> queue_;
-    std::int32_t counter_ = 0;
     std::size_t depth_ = 0;
-    std::unordered_map<std::string, std::int32_t> libraries_;
     std::unordered_map<std::string, std::vector<std::pair<const ClassInfo*, std::int32_t>>> metadata_;
     std::unordered_map<const ClassInfo*, std::int32_t> byInfo_;
 };

@@ -1,9 +1,8 @@
 #include "table/level/LevelFile.h"
 
+#include "platform/io/Files.h"
 #include "platform/io/Resources.h"
-#include "platform/nrbf/Reader.h"
-#include "platform/nrbf/Typed.h"
-#include "platform/nrbf/Writer.h"
+#include "platform/nrbf/Direct.h"
 #include "table/level/LevelLimits.h"
 #include "table/level/LevelSchema.h"
 
@@ -11,12 +10,12 @@
 
 s_levelData LevelFile::Read(std::span<const std::uint8_t> bytes)
 {
-    return platform::nrbf::Decoder::Decode<s_levelData>(platform::nrbf::Read(bytes));
+    return platform::nrbf::DirectDecoder::Decode<s_levelData>(bytes);
 }
 
 std::vector<std::uint8_t> LevelFile::Write(const s_levelData& level)
 {
-    return platform::nrbf::Write(platform::nrbf::Encoder::Encode(level));
+    return platform::nrbf::DirectEncoder::Encode(level);
 }
 
 std::string LevelFile::ResourceName(int iLocation, int iLevel)
