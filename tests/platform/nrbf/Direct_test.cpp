@@ -128,7 +128,7 @@ TEST(DirectDecoder, RefusesMalformedAndTruncatedStreams)
 {
     for (const Malformed& m : MalformedStreams())
         EXPECT_EQ(DirectError<SaveData>(m.bytes).rfind("at byte ", 0), 0u) << m.what << ": " << DirectError<SaveData>(m.bytes);
-    for (const auto& [name, step] : {std::pair{"rich-level", 1}, std::pair{"rich-profile", 7}}) {
+    for (const auto& [name, step] : {std::pair{"rich-level", std::size_t{1}}, std::pair{"rich-profile", std::size_t{7}}}) {
         const auto bytes = FixtureBytes(name);
         for (std::size_t n = 0; n < bytes.size(); n += step) {
             const std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
