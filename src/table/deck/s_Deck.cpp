@@ -1,6 +1,7 @@
 #include "table/deck/s_Deck.h"
 
 #include "core/s_Const.h"
+#include "platform/diag/Assert.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "table/Table.h"
@@ -35,11 +36,13 @@ void s_Deck::CreateCard(TCardInfo iCardInfo, int iZ)
 {
     auto* tr = deckTr.get();
     auto* templates = s_Templates::instance.get();
+    VM_ASSERT(tr && templates && templates->pDeckCard, "a deck card needs the deck's place and the deck card template");
     if (!tr || !templates) return;
     auto* object = platform::Instantiate(templates->pDeckCard, tr->position(), platform::Quaternion::identity(), tr);
     if (!object) return;
     object->transform().SetLocalPosition({LayoutX(iZ), 0, 0});
     auto* card = object->GetComponent<s_LevelCard>();
+    VM_ASSERT(card, "the deck card template makes no s_LevelCard");
     if (!card) return;
     card->SetShadow(iZ < kStackFrom);
     card->z = iZ;

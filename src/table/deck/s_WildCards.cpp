@@ -1,5 +1,6 @@
 #include "table/deck/s_WildCards.h"
 
+#include "platform/diag/Assert.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "profile/s_Player.h"
@@ -33,6 +34,7 @@ s_WildCards::s_WildCards()
 void s_WildCards::CreateCard(TCardInfo iCardInfo, int iIndex)
 {
     auto* templates = s_Templates::instance.get();
+    VM_ASSERT(templates && templates->pDeckCard, "a row card needs the deck card template");
     if (!templates) return;
     auto& row = transform();
     auto* object = platform::Instantiate(templates->pDeckCard, row.position(), platform::Quaternion::identity(), &row);

@@ -7,6 +7,7 @@
 #include "core/F.h"
 #include "core/Tags.h"
 #include "core/s_Const.h"
+#include "platform/diag/Assert.h"
 #include "platform/input/Input.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -118,6 +119,7 @@ void s_Game::AwakeAction()
 {
     if (doLoad) {
         doLoad = false;
+        VM_ASSERT(sLevel, "a game screen asked to load a level has no level object");
         if (auto* level = sLevel.get()) level->Load(loadLocation, loadLevel);
     }
     if (auto* gui = sGui.get()) {
@@ -149,6 +151,7 @@ void s_Game::RecreateGameScreen()
 {
     doLoad = true;
     const s_Templates* templates = s_Templates::instance.get();
+    VM_ASSERT(templates && templates->pGame, "a new game screen needs the catalogue's game template");
     if (!templates || !templates->pGame) return;
     s_Game* old = instance.get();
     if (platform::GameObject* game = platform::Instantiate(templates->pGame, {0, 0, 0}, platform::Quaternion::identity()))
