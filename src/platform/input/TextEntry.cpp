@@ -107,7 +107,7 @@ std::u32string DecodeUtf8Text(std::string_view text)
             ++i;
             continue;
         }
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        char32_t c = extra == 0 ? lead : lead & (0x3Fu >> extra);
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
