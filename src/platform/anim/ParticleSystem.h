@@ -70,7 +70,8 @@ private:
 
     ParticleSettings settings_;
     std::vector<Particle> particles_;
-    std::minstd_rand random_{1};
+    // A spray, not a game draw: the fixed seed keeps every effect repeatable.
+    std::minstd_rand random_{1}; // NOLINT(cert-msc51-cpp)
     bool playing_ = false;
     float elapsed_ = 0;
     float owed_ = 0; // fractional particles carried to the next frame

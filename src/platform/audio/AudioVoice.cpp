@@ -277,7 +277,8 @@ bool AudioVoice::Refill(unsigned buffer)
     alBufferData(buffer, stream_->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
         static_cast<ALsizei>(static_cast<size_t>(n) * sizeof(std::int16_t)), stream_->rate);
     alSourceQueueBuffers(source_, 1, &buffer);
-    queuedLengths_.push_back(static_cast<float>(n / stream_->channels) / static_cast<float>(stream_->rate));
+    const long framesRead = n / stream_->channels; // a read never splits a frame
+    queuedLengths_.push_back(static_cast<float>(framesRead) / static_cast<float>(stream_->rate));
     return true;
 }
 
