@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <exception>
 #include <optional>
 
 namespace cli {
@@ -20,6 +22,20 @@ inline std::optional<int> Parse(CLI::App& app, int argc, char** argv)
         return app.exit(e) == 0 ? 0 : kRefused;
     }
     return std::nullopt;
+}
+
+// What a program says when an error it did not expect stopped it, from inside a catch: one line
+// on standard error, and the exit code 1.
+inline int Failed(const char* program) noexcept
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", program, e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: an unknown error\n", program);
+    }
+    return 1;
 }
 
 } // namespace cli

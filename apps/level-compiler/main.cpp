@@ -7,7 +7,7 @@
 #include <vector>
 
 int main(int argc, char** argv)
-{
+try {
     CLI::App app{"velmoria-level-compile: compiles level designs (content/levels/*.level) into the game's level files."};
 
     std::vector<std::filesystem::path> designs;
@@ -32,4 +32,6 @@ int main(int argc, char** argv)
         return cli::kRefused;
     }
     return 0;
+} catch (...) {
+    return cli::Failed("velmoria-level-compile");
 }

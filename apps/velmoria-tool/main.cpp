@@ -19,7 +19,7 @@ std::string OneLine(std::string text)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     CLI::App app{"velmoria-tool: reads and writes the game's files."};
     app.require_subcommand(1);
 
@@ -57,4 +57,6 @@ int main(int argc, char** argv)
         return cli::kRefused;
     }
     return 0;
+} catch (...) {
+    return cli::Failed("velmoria-tool");
 }

@@ -32,7 +32,7 @@ std::optional<platform::Resolution> ParseSize(const std::string& text)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     CLI::App app{"Velmoria: a solitaire adventure in seven locations."};
     bool headless = false;
     int frames = 0;
@@ -99,4 +99,6 @@ int main(int argc, char** argv)
     platform::WindowBackend backend(*window);
     platform::Host(runtime, backend).Run(frames > 0 ? std::optional<std::int64_t>(frames) : std::nullopt);
     return 0;
+} catch (...) {
+    return cli::Failed("velmoria");
 }

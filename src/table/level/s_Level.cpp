@@ -515,14 +515,13 @@ void s_Level::CheckForSkipedMove()
     // A held tool card is hidden and has nothing to show.
     for (s_LevelCard* card : TableCards([](s_LevelCard& c) { return Shown(c) && c.isAvaliable(false); })) {
         const TCardKind kind = card->cardInfo.kind;
-        if (game->CompareCards(card, top) || kind == TCardKind::Wild)
-            card->StartRoutine(card->ISkipedAnim(true));
-        else if (locks > 0 && kind == TCardKind::Key)
+        // A key is shown without a sound; no card that could be played is a key.
+        if (locks > 0 && kind == TCardKind::Key)
             card->StartRoutine(card->ISkipedAnim(false));
-        else if (torches > 0 && kind == TCardKind::Fire)
-            card->StartRoutine(card->ISkipedAnim(true));
-        else if ((fires > 0 && kind == TCardKind::Torch) || kind == TCardKind::Hummer ||
-                 (burned > 0 && kind == TCardKind::Water) || kind == TCardKind::Lamp || kind == TCardKind::Scythe)
+        else if (game->CompareCards(card, top) || kind == TCardKind::Wild ||
+                 (torches > 0 && kind == TCardKind::Fire) || (fires > 0 && kind == TCardKind::Torch) ||
+                 kind == TCardKind::Hummer || (burned > 0 && kind == TCardKind::Water) || kind == TCardKind::Lamp ||
+                 kind == TCardKind::Scythe)
             card->StartRoutine(card->ISkipedAnim(true));
     }
 }
