@@ -146,12 +146,14 @@ TEST_F(CursorTest, ASpentToolTakesItsCardOutOfPlayAndSetsTheMoveTimerBack)
     };
     const Row rows[] = {{TCardKind::Key, &s_Cursor::ReleasePickedKey}, {TCardKind::Water, &s_Cursor::ReleasePickedWater}};
     Play(ToolPiles({rows[0].kind, rows[1].kind}));
-    for (int g = 0; g < 2; ++g) {
-        SCOPED_TRACE(static_cast<int>(rows[g].kind));
+    int g = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.kind));
         s_LevelCard* card = Top(g);
         Press(On(*card));
         s_Player::time = 3;
-        (Cursor().*rows[g].release)();
+        const auto release = row.release;
+        (Cursor().*release)();
         Cursor().UnPick(false);
         EXPECT_EQ(s_Player::time, s_Const::moveTime);
         EXPECT_EQ(card->status, TCardStatus::DeckOpened);
@@ -162,6 +164,7 @@ TEST_F(CursorTest, ASpentToolTakesItsCardOutOfPlayAndSetsTheMoveTimerBack)
         // The card it covered turns face up and is free.
         Frames(30);
         EXPECT_TRUE(GroupCards(g).front()->isAvaliable(false));
+        ++g;
     }
 }
 
