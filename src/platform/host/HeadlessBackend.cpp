@@ -18,4 +18,19 @@ void HeadlessBackend::PollInput(std::vector<InputEvent>& events)
     script_.erase(it);
 }
 
+void HeadlessBackend::WaitForFrame(const FrameDemand& next)
+{
+    if (!rests_ || next.now) return;
+    if (script_.empty() && next.wakeIn == FrameDemand::kNever && quitAfter_ == 0) {
+        ended_ = true;  // nothing can wake it any more
+        return;
+    }
+    // The frame that ends the rest stands for one frame and the rest before it.
+    while (!QuitRequested() && !script_.contains(frame_ + 1) && rested_ + frameSeconds_ < next.wakeIn) {
+        ++frame_;
+        ++framesRested_;
+        rested_ += frameSeconds_;
+    }
+}
+
 } // namespace platform

@@ -14,12 +14,16 @@ Host::Host(Runtime& runtime, Backend& backend) : runtime_(runtime), backend_(bac
 
 void Host::RunFrame()
 {
-    Time::BeginFrame(backend_.FrameSeconds());
+    const FrameTime clock = backend_.FrameSeconds();
+    Time::BeginFrame(clock.seconds, clock.rested);
     events_.clear();
     backend_.PollInput(events_);
     Input::BeginFrame(events_);
 
     runtime_.StartComponents();
+    // Components that update on demand and came before the one that handled this input see
+    // what it did in the next frame.
+    if (!events_.empty()) runtime_.RequestFrame();
     runtime_.UpdateComponents();
     runtime_.ResumeRoutines();
     runtime_.LateUpdateComponents();
@@ -33,6 +37,7 @@ std::int64_t Host::Run(std::optional<std::int64_t> maxFrames)
 {
     std::int64_t frames = 0;
     while (!maxFrames || frames < *maxFrames) {
+        if (frames > 0) backend_.WaitForFrame(runtime_.NextFrameDemand());
         if (backend_.QuitRequested() || Application::quitRequested()) break;
         RunFrame();
         ++frames;

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -72,6 +74,28 @@ bool Window::PollEvents(const std::function<void(const SDL_Event&)>& handler)
             handler(event);
     }
     return !closed_;
+}
+
+void Window::WaitForEvent(double seconds) const
+{
+    if (std::isinf(seconds)) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
+bool Window::Visible() const
+{
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+int Window::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDesktopDisplayMode(index < 0 ? 0 : index, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 Resolution Window::Size() const
