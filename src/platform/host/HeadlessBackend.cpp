@@ -25,8 +25,9 @@ void HeadlessBackend::WaitForFrame(const FrameDemand& next)
         ended_ = true;  // nothing can wake it any more
         return;
     }
-    // The frame that ends the rest stands for one frame and the rest before it.
-    while (!QuitRequested() && !script_.contains(frame_ + 1) && rested_ + frameSeconds_ < next.wakeIn) {
+    // The frame that ends the rest stands for one frame and the rest before it (with a
+    // nanosecond of slack for the summed frame lengths).
+    while (!QuitRequested() && !script_.contains(frame_ + 1) && rested_ + frameSeconds_ < next.wakeIn - 1e-9) {
         ++frame_;
         ++framesRested_;
         rested_ += frameSeconds_;

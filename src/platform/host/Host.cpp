@@ -37,7 +37,7 @@ std::int64_t Host::Run(std::optional<std::int64_t> maxFrames)
 {
     std::int64_t frames = 0;
     while (!maxFrames || frames < *maxFrames) {
-        if (frames > 0) backend_.WaitForFrame(runtime_.NextFrameDemand());
+        backend_.WaitForFrame(runtime_.NextFrameDemand());
         if (backend_.QuitRequested() || Application::quitRequested()) break;
         RunFrame();
         ++frames;

@@ -159,7 +159,7 @@ private:
     int buildDepth_ = 0;
     int busy_ = 0;
     bool inFrame_ = false;
-    bool frameRequested_ = false;
+    bool frameRequested_ = true;  // nothing has been drawn yet
     bool keptAwake_ = false;  // an awake component ran its Update or LateUpdate this frame
 };
 

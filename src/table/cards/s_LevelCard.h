@@ -86,6 +86,7 @@ public:
 
 protected:
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void ApplyWildLift();
@@ -103,4 +104,7 @@ private:
     bool isWildChosen = false;
     float lightOnLevel = 0;
     float wildOffsetLevel = 0;
+    // The levels at the end of the last frame.
+    float lastLightLevel = 0;
+    float lastWildLevel = 0;
 };

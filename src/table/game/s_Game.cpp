@@ -132,6 +132,8 @@ Vector3 LerpAngles(Vector3 from, Vector3 to, float t)
 void s_Game::Awake()
 {
     instance = this;
+    // Routes the pointer: needs frames only when input or other work brings them.
+    KeepAwake(false);
     if (buildingMode || s_Dialog::CheckForDialog())
         gameObject().SetActive(false);
     else
