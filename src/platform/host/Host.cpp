@@ -35,10 +35,13 @@ void Host::RunFrame()
 
 std::int64_t Host::Run(std::optional<std::int64_t> maxFrames)
 {
+    const auto stopping = [this] { return backend_.QuitRequested() || Application::quitRequested(); };
     std::int64_t frames = 0;
     while (!maxFrames || frames < *maxFrames) {
+        // Before the wait too: the frame that saw the window close may leave nothing to do.
+        if (stopping()) break;
         backend_.WaitForFrame(runtime_.NextFrameDemand());
-        if (backend_.QuitRequested() || Application::quitRequested()) break;
+        if (stopping()) break;
         RunFrame();
         ++frames;
     }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -76,13 +77,9 @@ bool Window::PollEvents(const std::function<void(const SDL_Event&)>& handler)
     return !closed_;
 }
 
-void Window::WaitForEvent(double seconds) const
+bool Window::WaitForEvent(double seconds) const
 {
-    if (std::isinf(seconds)) {
-        SDL_WaitEvent(nullptr);
-        return;
-    }
-    if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000))) == 1;
 }
 
 bool Window::Visible() const

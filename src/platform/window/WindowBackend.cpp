@@ -92,8 +92,13 @@ void WindowBackend::WaitForFrame(const FrameDemand& next)
     std::this_thread::sleep_until(last_ + period_);
     if (next.now) return;
     rested_ = true;
-    const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count();
-    window_.WaitForEvent(next.wakeIn - since);
+    // In slices: a termination signal may reach another thread, and SDL turns it into a quit
+    // event only when it next pumps the queue.
+    constexpr double slice = 0.5;
+    for (;;) {
+        const double left = next.wakeIn - std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count();
+        if (left <= 0 || window_.WaitForEvent(std::min(left, slice))) return;
+    }
 }
 
 void WindowBackend::PollInput(std::vector<InputEvent>& events)
