@@ -26,6 +26,9 @@ struct Drifter : Component {
     }
 };
 
+// A component with no per-frame work, as most of a table's are.
+struct Inert : Component {};
+
 Routine Pulse(Transform* t)
 {
     for (int i = 0;; ++i) {
@@ -79,6 +82,27 @@ void BM_TableFrame(benchmark::State& state)
     state.counters["routines"] = static_cast<double>(runtime.routines().runningCount());
 }
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);
+
+// A dealt table's shape: 2000 components with no per-frame work (hit areas, art), 500 more
+// under inactive objects that never started, and 20 that update.
+void BM_FrameFewUpdaters(benchmark::State& state)
+{
+    Runtime runtime;
+    HeadlessBackend backend;
+    Host host(runtime, backend);
+    std::vector<GameObject*> cards;
+    for (int i = 0; i < 5; ++i) BuildTable(cards);
+    for (GameObject* card : cards)
+        for (int i = 0; i < 3; ++i) card->AddComponent<Inert>();
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    for (int i = 0; i < 500; ++i) GameObject::Create("part", &hidden->transform())->AddComponent<Drifter>();
+    for (int i = 0; i < 20; ++i) cards[static_cast<std::size_t>(i)]->AddComponent<Drifter>();
+    host.RunFrame();
+    for (auto _ : state) host.RunFrame();
+    state.counters["components"] = static_cast<double>(runtime.componentCount());
+}
+BENCHMARK(BM_FrameFewUpdaters)->Unit(benchmark::kMicrosecond);
 
 void BM_PointQuery300(benchmark::State& state)
 {

@@ -15,7 +15,7 @@ public:
     // Delivered at the start of the next frame, in the order queued.
     void Queue(platform::InputEvent event) { pending_.push_back(std::move(event)); }
 
-    double FrameSeconds() override { return kFrameSeconds; }
+    platform::FrameTime FrameSeconds() override { return {kFrameSeconds, 0}; }
     void PollInput(std::vector<platform::InputEvent>& events) override
     {
         events.insert(events.end(), pending_.begin(), pending_.end());

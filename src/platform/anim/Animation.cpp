@@ -171,6 +171,7 @@ bool Animation::Play(std::string_view name)
     target->weight = target->targetWeight = 1;
     target->fadeRate = 0;
     Sample();
+    KeepAwake(true);
     return true;
 }
 
@@ -193,6 +194,7 @@ bool Animation::CrossFade(std::string_view name, float fadeLength)
         target->time = 0;
         target->weight = 0;
     }
+    KeepAwake(true);
     return true;
 }
 
@@ -271,6 +273,7 @@ void Animation::PlayAutomatically()
 void Animation::Update()
 {
     Advance(unscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime());
+    KeepAwake(IsPlaying());
 }
 
 void Animation::Advance(float dt)

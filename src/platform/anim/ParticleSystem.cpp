@@ -23,6 +23,7 @@ void ParticleSystem::Play()
         elapsed_ = 0;
         owed_ = 0;
     }
+    KeepAwake(true);
     Emit(settings_.burst);
 }
 
@@ -56,11 +57,13 @@ void ParticleSystem::Emit(int n)
             0, std::max(1e-3f, Range(settings_.lifetimeMin, settings_.lifetimeMax)),
             Range(settings_.sizeMin, settings_.sizeMax)});
     }
+    if (n > 0) KeepAwake(true);
 }
 
 void ParticleSystem::Update()
 {
     Simulate(Time::deltaTime());
+    KeepAwake(IsAlive());
 }
 
 void ParticleSystem::Simulate(float dt)

@@ -14,10 +14,18 @@ public:
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
-    void Play() { voice_.Play(); }
+    void Play()
+    {
+        voice_.Play();
+        KeepAwake(voice_.Streaming());
+    }
     void Stop() { voice_.Stop(); }
     void Pause() { voice_.Pause(); }
-    void UnPause() { voice_.UnPause(); }
+    void UnPause()
+    {
+        voice_.UnPause();
+        KeepAwake(voice_.Streaming());
+    }
     bool isPlaying() const { return voice_.IsPlaying(); }
 
     bool loop() const { return voice_.Loop(); }
@@ -38,7 +46,12 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override { voice_.Update(); }
+    // A streamed voice refills its queue each frame while it plays; a loaded one needs no frames.
+    void Update() override
+    {
+        voice_.Update();
+        KeepAwake(voice_.Streaming() && voice_.IsPlaying());
+    }
 
 private:
     AudioVoice voice_;

@@ -33,6 +33,8 @@ public:
     void UnPause();
     bool IsPlaying() const;
     bool IsPaused() const { return state_ == State::Paused; }
+    // Read from its file as it plays (a long clip): Update must run every frame meanwhile.
+    bool Streaming() const { return stream_ != nullptr; }
 
     void SetLoop(bool loop);
     bool Loop() const { return loop_; }
@@ -65,7 +67,6 @@ private:
     void ApplyFilter();
     // The silent clock's position, and whether it has run past the end.
     float ClockTime(bool& ended) const;
-    bool Streaming() const { return stream_ != nullptr; }
     // Opens the clip's file at the time and queues the first buffers.
     void StartStream(float from);
     void StopStream();

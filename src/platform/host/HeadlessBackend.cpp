@@ -18,4 +18,20 @@ void HeadlessBackend::PollInput(std::vector<InputEvent>& events)
     script_.erase(it);
 }
 
+void HeadlessBackend::WaitForFrame(const FrameDemand& next)
+{
+    if (!rests_ || next.now) return;
+    if (script_.empty() && next.wakeIn == FrameDemand::kNever && quitAfter_ == 0) {
+        ended_ = true;  // nothing can wake it any more
+        return;
+    }
+    // The frame that ends the rest stands for one frame and the rest before it (with a
+    // nanosecond of slack for the summed frame lengths).
+    while (!QuitRequested() && !script_.contains(frame_ + 1) && rested_ + frameSeconds_ < next.wakeIn - 1e-9) {
+        ++frame_;
+        ++framesRested_;
+        rested_ += frameSeconds_;
+    }
+}
+
 } // namespace platform

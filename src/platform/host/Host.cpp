@@ -14,12 +14,16 @@ Host::Host(Runtime& runtime, Backend& backend) : runtime_(runtime), backend_(bac
 
 void Host::RunFrame()
 {
-    Time::BeginFrame(backend_.FrameSeconds());
+    const FrameTime clock = backend_.FrameSeconds();
+    Time::BeginFrame(clock.seconds, clock.rested);
     events_.clear();
     backend_.PollInput(events_);
     Input::BeginFrame(events_);
 
     runtime_.StartComponents();
+    // Components that update on demand and came before the one that handled this input see
+    // what it did in the next frame.
+    if (!events_.empty()) runtime_.RequestFrame();
     runtime_.UpdateComponents();
     runtime_.ResumeRoutines();
     runtime_.LateUpdateComponents();
@@ -31,9 +35,13 @@ void Host::RunFrame()
 
 std::int64_t Host::Run(std::optional<std::int64_t> maxFrames)
 {
+    const auto stopping = [this] { return backend_.QuitRequested() || Application::quitRequested(); };
     std::int64_t frames = 0;
     while (!maxFrames || frames < *maxFrames) {
-        if (backend_.QuitRequested() || Application::quitRequested()) break;
+        // Before the wait too: the frame that saw the window close may leave nothing to do.
+        if (stopping()) break;
+        backend_.WaitForFrame(runtime_.NextFrameDemand());
+        if (stopping()) break;
         RunFrame();
         ++frames;
     }

@@ -14,6 +14,8 @@ namespace platform {
 //   Start of components not yet started, Update of every active enabled component in creation
 //   order, routines waiting for the next frame or for time, LateUpdate, drawing (Backend::Draw,
 //   Present), end-of-frame routines, deferred destruction and a pending scene change.
+// Between frames Run lets the backend wait for what the runtime needs of the next one
+// (Runtime::NextFrameDemand): a window sleeps at rest, scripted backends run every frame.
 // A new host clears the input state and any earlier quit request.
 class Host {
 public:

@@ -26,6 +26,22 @@ bool Component::isActiveAndEnabled() const
     return enabled_ && gameObject_->activeInHierarchy();
 }
 
+void Component::Update()
+{
+    updates_ = false;
+}
+
+void Component::LateUpdate()
+{
+    lateUpdates_ = false;
+}
+
+void Component::KeepAwake(bool value)
+{
+    keepAwake_ = value;
+    if (value && gameObject_) Runtime::Current().RequestFrame();
+}
+
 RoutineHandle Component::StartRoutine(Routine routine)
 {
     return Runtime::Current().routines().Start(*this, std::move(routine));

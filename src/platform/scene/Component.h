@@ -17,6 +17,10 @@ class Transform;
 // enabled), Start (once, before its first Update, in the frame after it was created), Update
 // and LateUpdate (every frame while active and enabled), OnDisable, and OnDestroy (at the end of
 // the frame in which it was destroyed, if it was ever awake).
+// A window only runs frames that have work. An active, enabled component whose Update or
+// LateUpdate is overridden keeps the loop awake, unless it says KeepAwake(false): then they run
+// only in frames that run anyway (input, routines, other awake work), which suits code that
+// reacts to the pointer. Components that override neither cost nothing per frame.
 // Components are created with GameObject::AddComponent and owned by their object.
 class Component : public Object {
 public:
@@ -46,13 +50,19 @@ public:
     void StopAllRoutines();
 
 protected:
+    // True (the default): Update and LateUpdate need every frame while active and enabled.
+    // False: they need no frames of their own; set it true again while something moves.
+    void KeepAwake(bool value);
+
     Component() = default;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Not overridden, the first call tells the runtime there is nothing to do per frame, and
+    // it is not called again.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -62,13 +72,19 @@ private:
     friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
-    std::size_t slot_ = 0;          // place in the runtime's creation-order list
+    std::uint64_t serial_ = 0;      // creation order
+    std::size_t updateSlot_ = 0;    // places in the runtime's update lists
+    std::size_t lateUpdateSlot_ = 0;
     std::size_t routineCount_ = 0;  // started routines still alive
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;     // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
+    bool updates_ = true;           // Update is overridden, as far as the runtime knows
+    bool lateUpdates_ = true;
+    bool keepAwake_ = true;
+    bool startQueued_ = false;
 };
 
 } // namespace platform

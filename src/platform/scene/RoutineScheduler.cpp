@@ -102,33 +102,66 @@ void RoutineScheduler::StopAll(const Component& owner)
         if (tasks_[i]->owner == &owner) Stop(*tasks_[i]);
 }
 
-void RoutineScheduler::ResumeFrameWaits()
+bool RoutineScheduler::ResumeFrameWaits()
 {
     const std::int64_t frame = Time::frameCount();
     const double scaled = Time::time();
     const double real = Time::unscaledTime();
     // Routines started during this pass have already run up to their first wait.
     const std::size_t count = tasks_.size();
+    bool ran = false;
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask& task = *tasks_[i];
         if (task.stopped || task.frame >= frame) continue;
         const bool due = (task.wait == Wait::NextFrame) || (task.wait == Wait::Scaled && scaled >= task.until) ||
                          (task.wait == Wait::Real && real >= task.until);
-        if (due) Resume(task);
+        if (!due) continue;
+        Resume(task);
+        ran = true;
     }
     Sweep();
+    return ran;
 }
 
-void RoutineScheduler::ResumeEndOfFrame()
+bool RoutineScheduler::ResumeEndOfFrame()
 {
     // A routine that waits for the end of the frame again while this pass runs sits past
     // `count` or behind the cursor, so it resumes at the end of the next frame.
     const std::size_t count = tasks_.size();
+    bool ran = false;
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask& task = *tasks_[i];
-        if (!task.stopped && task.wait == Wait::EndOfFrame) Resume(task);
+        if (task.stopped || task.wait != Wait::EndOfFrame) continue;
+        Resume(task);
+        ran = true;
     }
     Sweep();
+    return ran;
+}
+
+FrameDemand RoutineScheduler::Demand() const
+{
+    FrameDemand demand;
+    const double scale = Time::timeScale();
+    for (const auto& task : tasks_) {
+        if (task->stopped) continue;
+        switch (task->wait) {
+        case Wait::NextFrame:
+        case Wait::EndOfFrame:
+            demand.now = true;
+            return demand;
+        case Wait::Scaled:
+            if (scale > 0) demand.wakeIn = std::min(demand.wakeIn, (task->until - Time::time()) / scale);
+            break;
+        case Wait::Real:
+            demand.wakeIn = std::min(demand.wakeIn, task->until - Time::unscaledTime());
+            break;
+        case Wait::Running:
+        case Wait::Finished:
+            break;
+        }
+    }
+    return demand;
 }
 
 std::size_t RoutineScheduler::runningCount() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/FrameDemand.h"
 #include "platform/scene/RoutineTask.h"
 
 #include <memory>
@@ -22,10 +23,13 @@ public:
     RoutineHandle Start(Component& owner, Routine routine);
     void Stop(const RoutineHandle& routine);
     void StopAll(const Component& owner);
-    // Routines waiting for the next frame or for time.
-    void ResumeFrameWaits();
-    void ResumeEndOfFrame();
+    // Routines waiting for the next frame or for time. Both say whether any routine ran.
+    bool ResumeFrameWaits();
+    bool ResumeEndOfFrame();
     std::size_t runningCount() const;
+    // Between frames: a frame at once for routines waiting for one, else the wake of the first
+    // timed wait (scaled waits never fall due while the time scale is 0).
+    FrameDemand Demand() const;
 
 private:
     void Resume(RoutineTask& task);

@@ -155,11 +155,35 @@ void Runtime::EndBuild()
         if (c->gameObject_->activeInHierarchy_) Activate(*c);
 }
 
+void Runtime::FrameList::Add(Component& c)
+{
+    c.*slot_ = items_.size();
+    items_.push_back(&c);
+}
+
+void Runtime::FrameList::Remove(Component& c)
+{
+    const std::size_t at = c.*slot_;
+    if (at >= items_.size() || items_[at] != &c) return;
+    items_[at] = nullptr;
+    ++holes_;
+}
+
+void Runtime::FrameList::Compact()
+{
+    if (holes_ == 0) return;
+    std::erase(items_, nullptr);
+    for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->*slot_ = i;
+    holes_ = 0;
+}
+
 void Runtime::Register(Component& component)
 {
-    component.slot_ = components_.size();
-    components_.push_back(&component);
-    awaitingStart_.push_back(&component);
+    component.serial_ = serials_++;
+    ++componentCount_;
+    // Every component is taken to have per-frame work until its first call says otherwise.
+    updaters_.Add(component);
+    lateUpdaters_.Add(component);
 }
 
 void Runtime::Activate(Component& c)
@@ -176,6 +200,11 @@ void Runtime::Activate(Component& c)
     if (c.enabled_ && !c.enableCalled_ && !c.destroying_ && c.gameObject_->activeInHierarchy_) {
         c.enableCalled_ = true;
         c.OnEnable();
+        if (!c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            awaitingStart_.push_back(&c);
+        }
+        if (c.keepAwake_ && (c.updates_ || c.lateUpdates_)) frameRequested_ = true;
     }
 }
 
@@ -190,11 +219,10 @@ void Runtime::Deactivate(Component& c)
 void Runtime::Unregister(Component& c)
 {
     routines_.StopAll(c);
-    if (components_[c.slot_] == &c) {
-        components_[c.slot_] = nullptr;
-        ++freeSlots_;
-    }
-    std::erase(awaitingStart_, &c);
+    updaters_.Remove(c);
+    lateUpdaters_.Remove(c);
+    --componentCount_;
+    if (c.startQueued_) std::erase(awaitingStart_, &c);
     std::erase(awaitingAwake_, &c);
 }
 
@@ -254,18 +282,20 @@ void Runtime::DestroyNow(GameObject& object)
 
 void Runtime::StartComponents()
 {
+    frameRequested_ = false;
+    keptAwake_ = false;
     // What callbacks asked for between frames.
     FlushDestroyQueue();
     if (!pendingScene_.empty()) SwitchScene(std::exchange(pendingScene_, {}));
     inFrame_ = true;
     auto batch = std::move(awaitingStart_);
     awaitingStart_.clear();
+    // In creation order, whatever order they were enabled in.
+    std::sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
     for (Component* c : batch) {
-        // Not active yet: it starts in the first frame it is.
-        if (!c->awoken_ || !c->isActiveAndEnabled()) {
-            awaitingStart_.push_back(c);
-            continue;
-        }
+        c->startQueued_ = false;
+        // Switched off again since: its next OnEnable queues it once more.
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
@@ -274,18 +304,46 @@ void Runtime::StartComponents()
 void Runtime::UpdateComponents()
 {
     // By index and re-read: updates may add components, which wait for their Start.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        c->Update();
+        if (!c->updates_)
+            updaters_.Remove(*c);
+        else if (c->keepAwake_)
+            keptAwake_ = true;
     }
+}
+
+void Runtime::ResumeRoutines()
+{
+    if (routines_.ResumeFrameWaits()) frameRequested_ = true;
 }
 
 void Runtime::LateUpdateComponents()
 {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) {
+        Component* c = lateUpdaters_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        c->LateUpdate();
+        if (!c->lateUpdates_)
+            lateUpdaters_.Remove(*c);
+        else if (c->keepAwake_)
+            keptAwake_ = true;
     }
+}
+
+void Runtime::ResumeEndOfFrame()
+{
+    if (routines_.ResumeEndOfFrame()) frameRequested_ = true;
+}
+
+FrameDemand Runtime::NextFrameDemand() const
+{
+    FrameDemand demand = routines_.Demand();
+    demand.now = demand.now || frameRequested_ || keptAwake_ || !awaitingStart_.empty() || !pendingScene_.empty() ||
+                 pendingLoad_ || !destroyObjects_.empty() || !destroyComponents_.empty();
+    return demand;
 }
 
 void Runtime::FlushDestroyQueue()
@@ -304,6 +362,7 @@ void Runtime::FlushDestroyQueue()
 
 void Runtime::FinishFrame()
 {
+    if (!destroyObjects_.empty() || !destroyComponents_.empty()) frameRequested_ = true;
     FlushDestroyQueue();
     if (pendingLoad_) {
         auto load = pendingLoad_;
@@ -317,17 +376,15 @@ void Runtime::FinishFrame()
         }
     }
     if (!pendingScene_.empty()) SwitchScene(std::exchange(pendingScene_, {}));
-    if (freeSlots_ > 0) {
-        std::erase(components_, nullptr);
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
-        freeSlots_ = 0;
-    }
+    updaters_.Compact();
+    lateUpdaters_.Compact();
     inFrame_ = false;
 }
 
 void Runtime::SwitchScene(const std::string& name)
 {
     const Busy busy(*this);
+    frameRequested_ = true;
     // Kept trees step out of the old scene before it goes.
     std::vector<std::unique_ptr<GameObject>> keep;
     std::erase_if(kept_, [](const Ref<GameObject>& r) { return !r; });

@@ -4,12 +4,14 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
+#include "platform/scene/FrameDemand.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,8 @@ namespace platform {
 //   StartComponents, UpdateComponents, ResumeRoutines, LateUpdateComponents, (drawing),
 //   ResumeEndOfFrame, FinishFrame (deferred destruction, then a pending scene change).
 // Components are deleted only in FinishFrame, so raw pointers stay valid within a frame.
+// Each phase walks only what it concerns: the components waiting for their Start (active and
+// enabled ones), and those whose Update or LateUpdate is overridden, in creation order.
 // Between frames, top-level code (set-up, tests) destroys and changes scene at once; the same
 // requests made from inside a callback or routine wait for the start of the next frame, so
 // nothing is deleted under a running callback.
@@ -70,19 +74,45 @@ public:
 
     void StartComponents();
     void UpdateComponents();
-    void ResumeRoutines() { routines_.ResumeFrameWaits(); }
+    void ResumeRoutines();
     void LateUpdateComponents();
-    void ResumeEndOfFrame() { routines_.ResumeEndOfFrame(); }
+    void ResumeEndOfFrame();
     void FinishFrame();
     bool inFrame() const { return inFrame_; }
 
+    // Between frames: whether the next frame has work, or when a timed routine falls due.
+    // Besides awake components and waiting routines, a frame in which a routine ran or that
+    // had input (RequestFrame) is followed by one more, so Updates that ran before a change in
+    // that frame see it; and so is a frame with work after the drawing (end-of-frame
+    // routines, destruction, a scene change), so the picture catches up.
+    FrameDemand NextFrameDemand() const;
+    // The next frame runs even if nothing else asks for it.
+    void RequestFrame() { frameRequested_ = true; }
+
     RoutineScheduler& routines() { return routines_; }
-    std::size_t componentCount() const { return components_.size() - freeSlots_; }
+    std::size_t componentCount() const { return componentCount_; }
 
 private:
     friend class GameObject;
     friend class Component;
     friend class RoutineScheduler;
+
+    // Components in creation order with one of the per-frame callbacks; a removed one reads
+    // null until Compact, so walks by index stay valid.
+    class FrameList {
+    public:
+        explicit FrameList(std::size_t Component::*slot) : slot_(slot) {}
+        std::size_t size() const { return items_.size(); }
+        Component* operator[](std::size_t i) const { return items_[i]; }
+        void Add(Component& c);
+        void Remove(Component& c);
+        void Compact();
+
+    private:
+        std::size_t Component::*slot_;
+        std::vector<Component*> items_;
+        std::size_t holes_ = 0;
+    };
 
     // Held while game code runs from inside the runtime (callbacks, builders, routines).
     class Busy {
@@ -114,9 +144,11 @@ private:
 
     std::unique_ptr<Scene> active_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
-    std::vector<Component*> components_;  // creation order; null where one was destroyed
-    std::size_t freeSlots_ = 0;
-    std::vector<Component*> awaitingStart_;
+    FrameList updaters_{&Component::updateSlot_};
+    FrameList lateUpdaters_{&Component::lateUpdateSlot_};
+    std::size_t componentCount_ = 0;
+    std::uint64_t serials_ = 0;
+    std::vector<Component*> awaitingStart_;  // enabled since made or last checked, not started
     std::vector<Component*> awaitingAwake_;  // added while building
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
@@ -127,6 +159,8 @@ private:
     int buildDepth_ = 0;
     int busy_ = 0;
     bool inFrame_ = false;
+    bool frameRequested_ = true;  // nothing has been drawn yet
+    bool keptAwake_ = false;  // an awake component ran its Update or LateUpdate this frame
 };
 
 // The calls game code makes most, on the current runtime.

@@ -4,13 +4,14 @@
 
 namespace platform {
 
-void Time::BeginFrame(double realSeconds)
+void Time::BeginFrame(double realSeconds, double restedSeconds)
 {
     const double real = std::max(realSeconds, 0.0);
+    const double rested = std::max(restedSeconds, 0.0);
     unscaledDeltaTime_ = static_cast<float>(real);
     deltaTime_ = std::min(static_cast<float>(real), kMaxDeltaTime) * timeScale_;
-    time_ += deltaTime_;
-    unscaledTime_ += real;
+    time_ += deltaTime_ + rested * timeScale_;
+    unscaledTime_ += real + rested;
     ++frameCount_;
 }
 

@@ -16,7 +16,7 @@ public:
     static float deltaTime() { return deltaTime_; }
     // Real seconds of this frame, not capped.
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
-    // Scaled seconds since the start, summed frame by frame.
+    // Scaled seconds since the start, summed frame by frame (and rest by rest).
     static double time() { return time_; }
     static double unscaledTime() { return unscaledTime_; }
     static float timeScale() { return timeScale_; }
@@ -25,8 +25,10 @@ public:
     // Frames begun so far: 1 during the first frame.
     static std::int64_t frameCount() { return frameCount_; }
 
-    // Starts a frame that took `realSeconds` (negative values count as 0).
-    static void BeginFrame(double realSeconds);
+    // Starts a frame that took `realSeconds` (negative values count as 0). A rest before it
+    // (the loop slept with nothing to do) moves both clocks on as the idle frames would have,
+    // so timed waits fall due on time, but is no part of the frame time.
+    static void BeginFrame(double realSeconds, double restedSeconds = 0);
     // Back to the values before the first frame, time scale 1.
     static void Reset();
 

@@ -19,7 +19,7 @@ public:
     // Quits once this many frames have run (0: never).
     void QuitAfter(std::int64_t frames) { quitAfter_ = frames; }
 
-    double FrameSeconds() override { return frameSeconds_; }
+    FrameTime FrameSeconds() override { return {frameSeconds_, 0}; }
     void PollInput(std::vector<InputEvent>& events) override;
     void Draw(Scene& scene) override;
     void Present() override {}

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace platform {
@@ -89,6 +91,24 @@ bool Window::PollEvents(const std::function<void(const SDL_Event&)>& handler)
             handler(event);
     }
     return !closed_;
+}
+
+bool Window::WaitForEvent(double seconds) const
+{
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000))) == 1;
+}
+
+bool Window::Visible() const
+{
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+int Window::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDesktopDisplayMode(index < 0 ? 0 : index, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 Resolution Window::Size() const

@@ -42,6 +42,12 @@ public:
     // Handles every waiting event: window events here, the rest to the handler (input).
     // Returns false once the window has been asked to close.
     bool PollEvents(const std::function<void(const SDL_Event&)>& handler);
+    // Sleeps until an event is waiting (left for PollEvents; true) or the seconds have passed.
+    bool WaitForEvent(double seconds) const;
+    // Shown and not minimised: only then is drawing seen.
+    bool Visible() const;
+    // The display's refresh rate in Hz, 0 when unknown.
+    int RefreshRate() const;
 
     // The window's size in screen coordinates, and the display's own resolution.
     Resolution Size() const;

@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace platform {
 
 namespace {
@@ -60,20 +63,42 @@ bool ButtonOf(Uint8 sdl, MouseButton& button)
 
 } // namespace
 
-WindowBackend::WindowBackend(Window& window) : window_(window)
+WindowBackend::WindowBackend(Window& window)
+    : window_(window),
+      period_(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(1.0 / std::max(60, window.RefreshRate()))))
 {
     Screen::Attach(&window);
     Camera::InstallPointerConversion();
     SDL_StartTextInput();
 }
 
-double WindowBackend::FrameSeconds()
+FrameTime WindowBackend::FrameSeconds()
 {
     const auto now = std::chrono::steady_clock::now();
-    const double seconds = first_ ? 1.0 / 60.0 : std::chrono::duration<double>(now - last_).count();
+    const double period = std::chrono::duration<double>(period_).count();
+    const double since = std::chrono::duration<double>(now - last_).count();
+    // After a rest the frame stands for one period and the rest for the remainder, so the
+    // first frame after a long sleep moves animations by a normal step.
+    const FrameTime time = first_ ? FrameTime{period, 0} : rested_ ? FrameTime{period, since - period} : FrameTime{since, 0};
     first_ = false;
+    rested_ = false;
     last_ = now;
-    return seconds;
+    return time;
+}
+
+void WindowBackend::WaitForFrame(const FrameDemand& next)
+{
+    std::this_thread::sleep_until(last_ + period_);
+    if (next.now) return;
+    rested_ = true;
+    // In slices: a termination signal may reach another thread, and SDL turns it into a quit
+    // event only when it next pumps the queue.
+    constexpr double slice = 0.5;
+    for (;;) {
+        const double left = next.wakeIn - std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count();
+        if (left <= 0 || window_.WaitForEvent(std::min(left, slice))) return;
+    }
 }
 
 void WindowBackend::PollInput(std::vector<InputEvent>& events)
@@ -122,12 +147,13 @@ void WindowBackend::PollInput(std::vector<InputEvent>& events)
 
 void WindowBackend::Draw(Scene& scene)
 {
-    renderer_.Render(scene, window_.GetCanvas());
+    visible_ = window_.Visible();
+    if (visible_) renderer_.Render(scene, window_.GetCanvas());
 }
 
 void WindowBackend::Present()
 {
-    window_.GetCanvas().Present();
+    if (visible_) window_.GetCanvas().Present();
 }
 
 } // namespace platform

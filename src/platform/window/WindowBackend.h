@@ -9,12 +9,16 @@
 namespace platform {
 
 // Runs the frame loop in a real window: SDL events become input, each frame's length is
-// measured, and the scene is drawn into the window and shown.
+// measured, and the scene is drawn into the window and shown. Frames come at most once a
+// frame period (60 a second, or the display's rate if faster), with or without vsync; at rest
+// the loop sleeps until an event (input, the window shown again) or a timed routine. A hidden
+// or minimised window draws nothing.
 class WindowBackend : public Backend {
 public:
     explicit WindowBackend(Window& window);
 
-    double FrameSeconds() override;
+    FrameTime FrameSeconds() override;
+    void WaitForFrame(const FrameDemand& next) override;
     void PollInput(std::vector<InputEvent>& events) override;
     void Draw(Scene& scene) override;
     void Present() override;
@@ -25,8 +29,11 @@ public:
 private:
     Window& window_;
     SceneRenderer renderer_;
+    std::chrono::steady_clock::duration period_;
     std::chrono::steady_clock::time_point last_;
     bool first_ = true;
+    bool rested_ = false;
+    bool visible_ = true;
     bool closed_ = false;
     Resolution reported_{};
 };

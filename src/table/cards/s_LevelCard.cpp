@@ -63,6 +63,17 @@ void s_LevelCard::Update()
     }
 }
 
+void s_LevelCard::LateUpdate()
+{
+    // The highlight and the lift rise under the pointer and fall away each frame; frames are
+    // needed only while they still move, so a card lit under a resting pointer lets the loop
+    // sleep. Less than half an alpha step a frame is still.
+    constexpr float still = 0.5f / 255;
+    KeepAwake(std::abs(lightOnLevel - lastLightLevel) > still || std::abs(wildOffsetLevel - lastWildLevel) > still);
+    lastLightLevel = lightOnLevel;
+    lastWildLevel = wildOffsetLevel;
+}
+
 void s_LevelCard::UpdateBackFx()
 {
     auto* glow = backLightFx.get();

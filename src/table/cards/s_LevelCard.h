@@ -88,6 +88,7 @@ public:
 
 protected:
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void ApplyWildLift();
@@ -104,4 +105,7 @@ private:
     bool isWildChosen = false;
     float lightOnLevel = 0;
     float wildOffsetLevel = 0;
+    // The levels at the end of the last frame.
+    float lastLightLevel = 0;
+    float lastWildLevel = 0;
 };

@@ -71,13 +71,18 @@ void s_Cursor::Update()
     mPos = platform::Input::pointerWorld();
     if (auto* t = tr.get()) UpdatePosition({mPos.x, mPos.y, t->position().z});
     const float follow = std::min(1.0f, platform::Time::deltaTime() * kFollowSpeed);
+    bool catchingUp = false;
     for (const auto* held : {&pickedKeyTr, &pickedTorchTr, &pickedFireTr, &pickedBurningTorch, &pickedAsteroid,
                              &pickedWaterTr, &pickedScytheTr, &pickedLampTr}) {
         platform::Transform* object = held->get();
         if (!object || !object->gameObject().activeSelf()) continue;
         const Vector3 at = object->position();
-        object->SetPosition(Vector3::Lerp(at, {mPos.x, mPos.y, at.z}, follow));
+        const Vector3 to = Vector3::Lerp(at, {mPos.x, mPos.y, at.z}, follow);
+        catchingUp = catchingUp || to != at;
+        object->SetPosition(to);
     }
+    // Frames while a held tool still trails the pointer; input brings the rest.
+    KeepAwake(catchingUp);
 }
 
 void s_Cursor::Hold(const platform::Ref<platform::Transform>& iObject, s_LevelCard& iCard)

@@ -29,6 +29,8 @@ void s_CursorLight::Update()
     const platform::Vector2 pointer = platform::Input::pointerWorld();
     v = {std::clamp(pointer.x, min.x, max.x), std::clamp(pointer.y, min.y, max.y)};
     if (auto* t = tr.get()) t->SetPosition({v.x, v.y, t->position().z});
+    // Follows the pointer, so input brings its frames; a burning torch flickers on its own.
+    KeepAwake(isBurned);
     if (!isBurned) return;
     lightCounter += platform::Time::deltaTime() * 11.5f;
     if (lightCounter >= 3.14f) lightCounter = 0;

@@ -103,6 +103,8 @@ bool Shown(const s_Gui::Button& iButton)
 void s_Game::Awake()
 {
     instance = this;
+    // Routes the pointer: needs frames only when input or other work brings them.
+    KeepAwake(false);
     if (buildingMode || s_Dialog::CheckForDialog())
         gameObject().SetActive(false);
     else

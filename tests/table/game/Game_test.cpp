@@ -5,12 +5,14 @@
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
 #include "platform/io/Paths.h"
+#include "platform/math/OrthoView.h"
 #include "platform/random/Random.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
+#include "platform/time/Time.h"
 #include "profile/s_Player.h"
 #include "startup/s_Common.h"
 #include "table/cards/s_LevelCard.h"
@@ -290,4 +292,35 @@ TEST_F(GameScreenTest, ReplayAndTheNextLevelBuildAFreshGameScreen)
     EXPECT_EQ(s_Game::loadLocation, 0);
     ASSERT_NE(s_Game::instance.get(), nullptr);
     EXPECT_TRUE(TableCards().empty());
+}
+
+TEST_F(GameScreenTest, ADealtTableAtRestRunsNoFramesUntilInput)
+{
+    ASSERT_TRUE(PlayLevel(runtime, 0));
+    ASSERT_GT(DealFrames(600), 0);
+    int settle = 0;
+    while (runtime.NextFrameDemand().now && settle < 600) {
+        host.RunFrame();
+        ++settle;
+    }
+    ASSERT_FALSE(runtime.NextFrameDemand().now) << "still busy after the deal";
+    EXPECT_EQ(runtime.NextFrameDemand().wakeIn, platform::FrameDemand::kNever);
+
+    backend.SetResting(true);
+    const std::int64_t now = platform::Time::frameCount();
+    const std::int64_t drawn = backend.framesDrawn();
+    backend.QuitAfter(now + 600);
+    EXPECT_EQ(host.Run(), 0);
+    EXPECT_EQ(backend.framesDrawn(), drawn);
+    EXPECT_EQ(backend.framesRested(), 600);
+
+    // A pointer moving over the table wakes it; it rests again once the hover has settled.
+    const platform::Vector3 card = TableCards().back()->transform().position();
+    const platform::Vector2 design{platform::OrthoView::kDesignWidth, platform::OrthoView::kDesignHeight};
+    backend.At(now + 610, platform::InputEvent::PointerMoved(platform::OrthoView{}.WorldToScreen({card.x, card.y}, design)));
+    backend.QuitAfter(now + 1200);
+    const std::int64_t ran = host.Run();
+    EXPECT_GE(ran, 2);
+    EXPECT_LT(ran, 120);
+    EXPECT_EQ(backend.framesDrawn(), drawn + ran);
 }
