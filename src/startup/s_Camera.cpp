@@ -47,6 +47,8 @@ void s_Camera::Fit()
 
 void s_Camera::Awake()
 {
+    // A resize arrives as input, and input runs a frame: the camera needs none of its own.
+    KeepAwake(false);
     Fit();
 }
 
