@@ -30,7 +30,7 @@ void RoutineScheduler::End(RoutineTask& task)
 }
 
 namespace {
-std::string Describe(std::exception_ptr error)
+std::string Describe(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);

@@ -22,7 +22,7 @@ Key KeyOf(SDL_Keycode code)
     if (code >= SDLK_F1 && code <= SDLK_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
     switch (code) {
-    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_ESCAPE:
     case SDLK_AC_BACK: return Key::Escape;
     case SDLK_RETURN: return Key::Return;
     case SDLK_KP_ENTER: return Key::KeypadEnter;
