@@ -1,7 +1,6 @@
 #include "platform/render/Canvas.h"
 
 #include "platform/io/Log.h"
-#include "platform/render/SdlImage.h"
 
 #include <SDL.h>
 
@@ -25,6 +24,46 @@ SDL_Color ToSdl(Color c)
 SDL_BlendMode ToSdl(BlendMode mode)
 {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// Tags a texture with no clear pixel: drawn over a plain alpha blend it is copied, not blended.
+char kOpaque;
+
+bool Opaque(const Image& image)
+{
+    const std::vector<std::uint8_t>& bytes = image.Bytes();
+    for (size_t i = 3; i < bytes.size(); i += 4)
+        if (bytes[i] != 255)
+            return false;
+    return true;
+}
+
+// The quad as an upright rectangle the size of its texture part, when it is one: then it can
+// be copied pixel for pixel instead of sampled. Mirrored ones are left to the general path
+// (SDL's software renderer flips through a temporary surface).
+bool AsCopy(SDL_Texture* texture, const std::array<Vector2, 4>& c, UvRect uv, SDL_Rect& src, SDL_Rect& dst)
+{
+    constexpr float kSlack = 0.01f, kHalfPixel = 0.5f;
+    auto near = [&](float a, float b) { return std::abs(a - b) <= kSlack; };
+    if (!near(c[0].y, c[1].y) || !near(c[2].y, c[3].y) || !near(c[0].x, c[3].x) || !near(c[1].x, c[2].x))
+        return false;
+    if (c[1].x < c[0].x || c[3].y < c[0].y || uv.u1 < uv.u0 || uv.v1 < uv.v0)
+        return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float u0 = uv.u0 * static_cast<float>(w), u1 = uv.u1 * static_cast<float>(w);
+    const float v0 = uv.v0 * static_cast<float>(h), v1 = uv.v1 * static_cast<float>(h);
+    src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+    // Texture parts must fall on whole texels, and the drawn size within half a pixel of it.
+    if (!near(u0, static_cast<float>(src.x)) || !near(v0, static_cast<float>(src.y)) || !near(u1 - u0, static_cast<float>(src.w)) || !near(v1 - v0, static_cast<float>(src.h)))
+        return false;
+    const float width = c[1].x - c[0].x, height = c[3].y - c[0].y;
+    if (src.w <= 0 || src.h <= 0 || std::abs(width - static_cast<float>(src.w)) > kHalfPixel || std::abs(height - static_cast<float>(src.h)) > kHalfPixel)
+        return false;
+    const float centreX = (c[0].x + c[1].x) / 2, centreY = (c[0].y + c[3].y) / 2;
+    // Whole pixels, so the copy lands where the quad's own edges would.
+    dst = {static_cast<int>(std::lround(centreX - static_cast<float>(src.w) / 2)), static_cast<int>(std::lround(centreY - static_cast<float>(src.h) / 2)), src.w, src.h};
+    return true;
 }
 
 void Geometry(SDL_Renderer* renderer, SDL_Texture* texture, const std::array<Vector2, 4>& c, UvRect uv, Color tint)
@@ -134,7 +173,16 @@ void Canvas::DrawQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corner
 {
     if (!texture || tint.a <= 0)
         return;
-    SDL_SetTextureBlendMode(texture, ToSdl(blend));
+    const bool cover = blend == BlendMode::Alpha && tint.a >= 1 && SDL_GetTextureUserData(texture) == &kOpaque;
+    SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : ToSdl(blend));
+    SDL_Rect src, dst;
+    if (AsCopy(texture, corners, uv, src, dst)) {
+        const SDL_Color c = ToSdl(tint);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
+        return;
+    }
     Geometry(renderer_, texture, corners, uv, tint);
 }
 
@@ -150,23 +198,30 @@ void Canvas::FillQuad(const std::array<Vector2, 4>& corners, Color color, BlendM
     }), corners, UvRect{}, color, blend);
 }
 
-SDL_Texture* Canvas::Texture(std::uint64_t owner, std::uint64_t variant, const std::function<Image()>& make)
+const Canvas::Entry* Canvas::Find(Key key)
 {
-    const Key key{owner, variant};
-    if (auto it = textures_.find(key); it != textures_.end()) {
-        it->second.lastFrame = frame_;
-        return it->second.texture;
-    }
+    const auto it = textures_.find(key);
+    if (it == textures_.end())
+        return nullptr;
+    it->second.lastFrame = frame_;
+    return &it->second;
+}
+
+SDL_Texture* Canvas::Store(Key key, const Image& image)
+{
     // A picture that cannot be made is remembered as none, so it is not tried (and logged)
     // again every frame.
     SDL_Texture* texture = nullptr;
-    if (const Image image = make(); !image.Empty()) {
-        SDL_Surface* surface = SurfaceFromImage(image);
-        texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-        if (surface)
-            SDL_FreeSurface(surface);
+    if (!image.Empty()) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+        if (texture && SDL_UpdateTexture(texture, nullptr, image.Row(0), static_cast<int>(image.Pitch())) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
         if (!texture)
             Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        else if (Opaque(image))
+            SDL_SetTextureUserData(texture, &kOpaque);
     }
     textures_[key] = {texture, frame_};
     return texture;

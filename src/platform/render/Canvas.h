@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -52,9 +51,16 @@ public:
     // A tinted quad with no texture.
     void FillQuad(const std::array<Vector2, 4>& corners, Color color, BlendMode blend);
 
-    // The cached texture of (owner, variant), made with make() the first time it is asked for.
-    // Null when the picture is empty or the texture cannot be created.
-    SDL_Texture* Texture(std::uint64_t owner, std::uint64_t variant, const std::function<Image()>& make);
+    // The cached texture of (owner, variant), made from make() (an Image) the first time it is
+    // asked for. Null when the picture is empty or the texture cannot be created. A template,
+    // so a lookup costs no heap-held function.
+    template <class Make>
+    SDL_Texture* Texture(std::uint64_t owner, std::uint64_t variant, Make&& make)
+    {
+        if (const Entry* entry = Find({owner, variant}))
+            return entry->texture;
+        return Store({owner, variant}, make());
+    }
     // A fresh owner id for Texture(): sprites, labels and anything else that caches pictures.
     static std::uint64_t NewOwnerId();
     // A soft round spot, white in the middle, fading to clear at the edge (lights, particles).
@@ -84,6 +90,10 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const { return std::hash<std::uint64_t>{}(k.owner * 0x9E3779B97F4A7C15ull ^ k.variant); }
     };
+
+    // The entry of a key, marked as used this frame; null when there is none yet.
+    const Entry* Find(Key key);
+    SDL_Texture* Store(Key key, const Image& image);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_; // offscreen only
