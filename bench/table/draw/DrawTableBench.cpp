@@ -2,11 +2,13 @@
 // levels: a dealt level 10 at 1080p, the same table filled up to 208 cards, and the first frame
 // of a level from nothing cached (scene built, art parsed and rasterised, first picture drawn)
 // at several window sizes. "draws" is renderers drawn a frame, "allocs" heap allocations a frame.
+// Cards 0 is the level as dealt.
 
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
 #include "platform/io/Paths.h"
 #include "platform/random/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Sprite.h"
@@ -70,21 +72,29 @@ struct Table {
     }
 };
 
+// At rest (the frame as the last one, so kept and copied), and redrawn in full: the camera's
+// clear colour changes every frame, so no step is shared with the last frame.
 void BM_DrawTable(benchmark::State& state)
 {
     Table table;
+    platform::Camera* camera = platform::Camera::main();
+    const bool redrawn = state.range(1) != 0;
     if (state.range(0) > 0) table.FillTo(static_cast<int>(state.range(0)));
     auto canvas = platform::Canvas::Offscreen(1920, 1080);
     platform::SceneRenderer renderer;
     renderer.Render(table.runtime.activeScene(), *canvas); // the art rasterised once
     renderer.Render(table.runtime.activeScene(), *canvas);
     const long before = counting::Allocations();
-    for (auto _ : state) renderer.Render(table.runtime.activeScene(), *canvas);
+    float shade = 0;
+    for (auto _ : state) {
+        if (redrawn) camera->SetBackgroundColor({shade = 0.1f - shade, 0, 0, 1});
+        renderer.Render(table.runtime.activeScene(), *canvas);
+    }
     state.counters["cards"] = table.Cards();
     state.counters["draws"] = static_cast<double>(renderer.drawn().size());
     state.counters["allocs"] = static_cast<double>(counting::Allocations() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_DrawTable)->ArgName("cards")->Arg(0)->Arg(208)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawTable)->ArgNames({"cards", "redrawn"})->ArgsProduct({{0, 208}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From the level's screen change to its first drawn frame, with no art loaded or rasterised.
 void BM_FirstFrame(benchmark::State& state)

@@ -26,8 +26,14 @@ SDL_BlendMode ToSdl(BlendMode mode)
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-// Tags a texture with no clear pixel: drawn over a plain alpha blend it is copied, not blended.
-char kOpaque;
+// A texture's user data holds its serial number, shifted, and this bit when it has no clear
+// pixel: drawn over a plain alpha blend it is copied, not blended.
+constexpr std::uintptr_t kOpaque = 1;
+
+std::uintptr_t TagOf(SDL_Texture* texture)
+{
+    return reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+}
 
 bool Opaque(const Image& image)
 {
@@ -116,6 +122,7 @@ std::unique_ptr<Canvas> Canvas::ForWindow(SDL_Window* window)
 
 Canvas::~Canvas()
 {
+    DropKept();
     for (auto& [key, entry] : textures_)
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
@@ -150,7 +157,11 @@ void Canvas::Resize(int width, int height)
             SDL_FreeSurface(surface);
         return;
     }
-    // Textures belong to their renderer, so they go with the old one.
+    // Textures belong to their renderer, so they go with the old one, and so do the steps
+    // that name them.
+    DropKept();
+    steps_.clear();
+    last_.clear();
     for (auto& [key, entry] : textures_)
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
@@ -163,27 +174,82 @@ void Canvas::Resize(int width, int height)
 
 void Canvas::Clear(Color color)
 {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    steps_.push_back({nullptr, 0, {}, {}, color, BlendMode::Alpha});
 }
 
 void Canvas::DrawQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corners, UvRect uv, Color tint, BlendMode blend)
 {
-    if (!texture || tint.a <= 0)
-        return;
-    const bool cover = blend == BlendMode::Alpha && tint.a >= 1 && SDL_GetTextureUserData(texture) == &kOpaque;
-    SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : ToSdl(blend));
-    SDL_Rect src, dst;
-    if (AsCopy(texture, corners, uv, src, dst)) {
-        const SDL_Color c = ToSdl(tint);
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopy(renderer_, texture, &src, &dst);
-        return;
+    if (texture && tint.a > 0)
+        steps_.push_back({texture, TagOf(texture) >> 1, corners, uv, tint, blend});
+}
+
+void Canvas::Run(size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i) {
+        const Step& step = steps_[i];
+        if (!step.texture) {
+            const SDL_Color c = ToSdl(step.tint);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderClear(renderer_);
+            continue;
+        }
+        const bool cover = step.blend == BlendMode::Alpha && step.tint.a >= 1 && (TagOf(step.texture) & kOpaque);
+        SDL_SetTextureBlendMode(step.texture, cover ? SDL_BLENDMODE_NONE : ToSdl(step.blend));
+        SDL_Rect src, dst;
+        if (AsCopy(step.texture, step.corners, step.uv, src, dst)) {
+            const SDL_Color c = ToSdl(step.tint);
+            SDL_SetTextureColorMod(step.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(step.texture, c.a);
+            SDL_RenderCopy(renderer_, step.texture, &src, &dst);
+        } else {
+            Geometry(renderer_, step.texture, step.corners, step.uv, step.tint);
+        }
     }
-    Geometry(renderer_, texture, corners, uv, tint);
+}
+
+void Canvas::Flush()
+{
+    if (steps_.empty())
+        return;
+    size_t shared = 0;
+    while (shared < steps_.size() && shared < last_.size() && steps_[shared] == last_[shared])
+        ++shared;
+    const int width = Width(), height = Height();
+    if (shared < kept_ || width != keptWidth_ || height != keptHeight_)
+        kept_ = 0;
+    if (shared > kept_) {
+        // More of the frame is as it was: add it to the kept picture.
+        if (!keptPicture_ || width != keptWidth_ || height != keptHeight_) {
+            DropKept();
+            keptPicture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+            keptWidth_ = width;
+            keptHeight_ = height;
+        }
+        if (keptPicture_ && SDL_SetRenderTarget(renderer_, keptPicture_) == 0) {
+            Run(kept_, shared);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            kept_ = shared;
+        }
+    }
+    size_t from = 0;
+    if (kept_ > 0) {
+        SDL_SetTextureBlendMode(keptPicture_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, keptPicture_, nullptr, nullptr);
+        from = kept_;
+    }
+    Run(from, steps_.size());
+    std::swap(steps_, last_);
+    steps_.clear();
+}
+
+void Canvas::DropKept()
+{
+    if (keptPicture_)
+        SDL_DestroyTexture(keptPicture_);
+    keptPicture_ = nullptr;
+    kept_ = 0;
+    keptWidth_ = keptHeight_ = 0;
 }
 
 void Canvas::FillQuad(const std::array<Vector2, 4>& corners, Color color, BlendMode blend)
@@ -218,10 +284,11 @@ SDL_Texture* Canvas::Store(Key key, const Image& image)
             SDL_DestroyTexture(texture);
             texture = nullptr;
         }
+        static std::uintptr_t serial = 0;
         if (!texture)
             Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
-        else if (Opaque(image))
-            SDL_SetTextureUserData(texture, &kOpaque);
+        else
+            SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++serial << 1 | (Opaque(image) ? kOpaque : 0)));
     }
     textures_[key] = {texture, frame_};
     return texture;
@@ -253,6 +320,7 @@ SDL_Texture* Canvas::SoftSpot()
 
 void Canvas::EndFrame()
 {
+    Flush();
     ++frame_;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastFrame > kTextureLifetime) {
@@ -273,8 +341,9 @@ std::string Canvas::DriverName() const
     return info.name;
 }
 
-Image Canvas::ReadPixels() const
+Image Canvas::ReadPixels()
 {
+    Flush();
     Image image(Width(), Height());
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Row(0), static_cast<int>(image.Pitch())) != 0)
         Log::Error(std::string("cannot read the drawn picture: ") + SDL_GetError());
@@ -283,6 +352,7 @@ Image Canvas::ReadPixels() const
 
 void Canvas::Present()
 {
+    Flush();
     SDL_RenderPresent(renderer_);
 }
 
