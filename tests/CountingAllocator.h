@@ -21,6 +21,13 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// Plain delete frees what this one gives, so it is replaced too (sorting takes its buffers here).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    counting::allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+
 // GCC takes free() after a replaced operator new for a mismatch; here it is the pair.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
