@@ -95,7 +95,7 @@ void ParticleSystem::Draw(const DrawContext& context)
         return;
     Canvas& canvas = context.canvas();
     const float scale = DrawScale(transform().localToWorldMatrix());
-    SDL_Texture* texture = settings_.sprite ? SpriteTexture(canvas, *settings_.sprite, context.rasterScale() * settings_.sizeMax)
+    SDL_Texture* texture = settings_.sprite ? SpriteTexture(canvas, *settings_.sprite, SpriteRasterSize(*settings_.sprite, context.rasterScale() * settings_.sizeMax, true))
                                             : canvas.SoftSpot();
     const BlendMode blend = settings_.additive ? BlendMode::Additive : BlendMode::Alpha;
     for (const Particle& p : particles_) {

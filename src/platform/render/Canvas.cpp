@@ -1,7 +1,6 @@
 #include "platform/render/Canvas.h"
 
 #include "platform/io/Log.h"
-#include "platform/render/SdlImage.h"
 
 #include <SDL.h>
 
@@ -25,6 +24,52 @@ SDL_Color ToSdl(Color c)
 SDL_BlendMode ToSdl(BlendMode mode)
 {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// A texture's user data holds its serial number, shifted, and this bit when it has no clear
+// pixel: drawn over a plain alpha blend it is copied, not blended.
+constexpr std::uintptr_t kOpaque = 1;
+
+std::uintptr_t TagOf(SDL_Texture* texture)
+{
+    return reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+}
+
+bool Opaque(const Image& image)
+{
+    const std::vector<std::uint8_t>& bytes = image.Bytes();
+    for (size_t i = 3; i < bytes.size(); i += 4)
+        if (bytes[i] != 255)
+            return false;
+    return true;
+}
+
+// The quad as an upright rectangle the size of its texture part, when it is one: then it can
+// be copied pixel for pixel instead of sampled. Mirrored ones are left to the general path
+// (SDL's software renderer flips through a temporary surface).
+bool AsCopy(SDL_Texture* texture, const std::array<Vector2, 4>& c, UvRect uv, SDL_Rect& src, SDL_Rect& dst)
+{
+    constexpr float kSlack = 0.01f, kHalfPixel = 0.5f;
+    auto near = [&](float a, float b) { return std::abs(a - b) <= kSlack; };
+    if (!near(c[0].y, c[1].y) || !near(c[2].y, c[3].y) || !near(c[0].x, c[3].x) || !near(c[1].x, c[2].x))
+        return false;
+    if (c[1].x < c[0].x || c[3].y < c[0].y || uv.u1 < uv.u0 || uv.v1 < uv.v0)
+        return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float u0 = uv.u0 * static_cast<float>(w), u1 = uv.u1 * static_cast<float>(w);
+    const float v0 = uv.v0 * static_cast<float>(h), v1 = uv.v1 * static_cast<float>(h);
+    src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+    // Texture parts must fall on whole texels, and the drawn size within half a pixel of it.
+    if (!near(u0, static_cast<float>(src.x)) || !near(v0, static_cast<float>(src.y)) || !near(u1 - u0, static_cast<float>(src.w)) || !near(v1 - v0, static_cast<float>(src.h)))
+        return false;
+    const float width = c[1].x - c[0].x, height = c[3].y - c[0].y;
+    if (src.w <= 0 || src.h <= 0 || std::abs(width - static_cast<float>(src.w)) > kHalfPixel || std::abs(height - static_cast<float>(src.h)) > kHalfPixel)
+        return false;
+    const float centreX = (c[0].x + c[1].x) / 2, centreY = (c[0].y + c[3].y) / 2;
+    // Whole pixels, so the copy lands where the quad's own edges would.
+    dst = {static_cast<int>(std::lround(centreX - static_cast<float>(src.w) / 2)), static_cast<int>(std::lround(centreY - static_cast<float>(src.h) / 2)), src.w, src.h};
+    return true;
 }
 
 void Geometry(SDL_Renderer* renderer, SDL_Texture* texture, const std::array<Vector2, 4>& c, UvRect uv, Color tint)
@@ -77,6 +122,7 @@ std::unique_ptr<Canvas> Canvas::ForWindow(SDL_Window* window)
 
 Canvas::~Canvas()
 {
+    DropKept();
     for (auto& [key, entry] : textures_)
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
@@ -111,7 +157,11 @@ void Canvas::Resize(int width, int height)
             SDL_FreeSurface(surface);
         return;
     }
-    // Textures belong to their renderer, so they go with the old one.
+    // Textures belong to their renderer, so they go with the old one, and so do the steps
+    // that name them.
+    DropKept();
+    steps_.clear();
+    last_.clear();
     for (auto& [key, entry] : textures_)
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
@@ -124,18 +174,82 @@ void Canvas::Resize(int width, int height)
 
 void Canvas::Clear(Color color)
 {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    steps_.push_back({nullptr, 0, {}, {}, color, BlendMode::Alpha});
 }
 
 void Canvas::DrawQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corners, UvRect uv, Color tint, BlendMode blend)
 {
-    if (!texture || tint.a <= 0)
+    if (texture && tint.a > 0)
+        steps_.push_back({texture, TagOf(texture) >> 1, corners, uv, tint, blend});
+}
+
+void Canvas::Run(size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i) {
+        const Step& step = steps_[i];
+        if (!step.texture) {
+            const SDL_Color c = ToSdl(step.tint);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderClear(renderer_);
+            continue;
+        }
+        const bool cover = step.blend == BlendMode::Alpha && step.tint.a >= 1 && (TagOf(step.texture) & kOpaque);
+        SDL_SetTextureBlendMode(step.texture, cover ? SDL_BLENDMODE_NONE : ToSdl(step.blend));
+        SDL_Rect src, dst;
+        if (AsCopy(step.texture, step.corners, step.uv, src, dst)) {
+            const SDL_Color c = ToSdl(step.tint);
+            SDL_SetTextureColorMod(step.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(step.texture, c.a);
+            SDL_RenderCopy(renderer_, step.texture, &src, &dst);
+        } else {
+            Geometry(renderer_, step.texture, step.corners, step.uv, step.tint);
+        }
+    }
+}
+
+void Canvas::Flush()
+{
+    if (steps_.empty())
         return;
-    SDL_SetTextureBlendMode(texture, ToSdl(blend));
-    Geometry(renderer_, texture, corners, uv, tint);
+    size_t shared = 0;
+    while (shared < steps_.size() && shared < last_.size() && steps_[shared] == last_[shared])
+        ++shared;
+    const int width = Width(), height = Height();
+    if (shared < kept_ || width != keptWidth_ || height != keptHeight_)
+        kept_ = 0;
+    if (shared > kept_) {
+        // More of the frame is as it was: add it to the kept picture.
+        if (!keptPicture_ || width != keptWidth_ || height != keptHeight_) {
+            DropKept();
+            keptPicture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+            keptWidth_ = width;
+            keptHeight_ = height;
+        }
+        if (keptPicture_ && SDL_SetRenderTarget(renderer_, keptPicture_) == 0) {
+            Run(kept_, shared);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            kept_ = shared;
+        }
+    }
+    size_t from = 0;
+    if (kept_ > 0) {
+        SDL_SetTextureBlendMode(keptPicture_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, keptPicture_, nullptr, nullptr);
+        from = kept_;
+    }
+    Run(from, steps_.size());
+    std::swap(steps_, last_);
+    steps_.clear();
+}
+
+void Canvas::DropKept()
+{
+    if (keptPicture_)
+        SDL_DestroyTexture(keptPicture_);
+    keptPicture_ = nullptr;
+    kept_ = 0;
+    keptWidth_ = keptHeight_ = 0;
 }
 
 void Canvas::FillQuad(const std::array<Vector2, 4>& corners, Color color, BlendMode blend)
@@ -150,23 +264,31 @@ void Canvas::FillQuad(const std::array<Vector2, 4>& corners, Color color, BlendM
     }), corners, UvRect{}, color, blend);
 }
 
-SDL_Texture* Canvas::Texture(std::uint64_t owner, std::uint64_t variant, const std::function<Image()>& make)
+const Canvas::Entry* Canvas::Find(Key key)
 {
-    const Key key{owner, variant};
-    if (auto it = textures_.find(key); it != textures_.end()) {
-        it->second.lastFrame = frame_;
-        return it->second.texture;
-    }
+    const auto it = textures_.find(key);
+    if (it == textures_.end())
+        return nullptr;
+    it->second.lastFrame = frame_;
+    return &it->second;
+}
+
+SDL_Texture* Canvas::Store(Key key, const Image& image)
+{
     // A picture that cannot be made is remembered as none, so it is not tried (and logged)
     // again every frame.
     SDL_Texture* texture = nullptr;
-    if (const Image image = make(); !image.Empty()) {
-        SDL_Surface* surface = SurfaceFromImage(image);
-        texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-        if (surface)
-            SDL_FreeSurface(surface);
+    if (!image.Empty()) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+        if (texture && SDL_UpdateTexture(texture, nullptr, image.Row(0), static_cast<int>(image.Pitch())) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        static std::uintptr_t serial = 0;
         if (!texture)
             Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        else
+            SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++serial << 1 | (Opaque(image) ? kOpaque : 0)));
     }
     textures_[key] = {texture, frame_};
     return texture;
@@ -198,6 +320,7 @@ SDL_Texture* Canvas::SoftSpot()
 
 void Canvas::EndFrame()
 {
+    Flush();
     ++frame_;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastFrame > kTextureLifetime) {
@@ -218,8 +341,9 @@ std::string Canvas::DriverName() const
     return info.name;
 }
 
-Image Canvas::ReadPixels() const
+Image Canvas::ReadPixels()
 {
+    Flush();
     Image image(Width(), Height());
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Row(0), static_cast<int>(image.Pitch())) != 0)
         Log::Error(std::string("cannot read the drawn picture: ") + SDL_GetError());
@@ -228,6 +352,7 @@ Image Canvas::ReadPixels() const
 
 void Canvas::Present()
 {
+    Flush();
     SDL_RenderPresent(renderer_);
 }
 

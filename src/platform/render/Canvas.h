@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -22,11 +22,16 @@ enum class BlendMode { Alpha, Additive };
 // Texture coordinates of a quad's corners: u right, v down, both 0..1 across the picture.
 struct UvRect {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    bool operator==(const UvRect&) const = default;
 };
 
 // One drawing surface and its textures: a window's renderer, or a software renderer on an
 // image in memory that needs no display at all. Textures are cached by an owner id and a
-// variant (a size bucket, a text revision) and dropped when unused for a while.
+// variant (a pixel size, a text revision) and dropped when unused for a while.
+//
+// Drawing is recorded and carried out when the frame is read, shown or ended. The steps a
+// frame shares with the start of the last one (the felt, cards at rest) are kept as one
+// picture and copied, not drawn and blended again.
 class Canvas {
 public:
     // Draws into memory with SDL's software renderer; works with no video driver.
@@ -52,9 +57,16 @@ public:
     // A tinted quad with no texture.
     void FillQuad(const std::array<Vector2, 4>& corners, Color color, BlendMode blend);
 
-    // The cached texture of (owner, variant), made with make() the first time it is asked for.
-    // Null when the picture is empty or the texture cannot be created.
-    SDL_Texture* Texture(std::uint64_t owner, std::uint64_t variant, const std::function<Image()>& make);
+    // The cached texture of (owner, variant), made from make() (an Image) the first time it is
+    // asked for. Null when the picture is empty or the texture cannot be created. A template,
+    // so a lookup costs no heap-held function.
+    template <class Make>
+    SDL_Texture* Texture(std::uint64_t owner, std::uint64_t variant, Make&& make)
+    {
+        if (const Entry* entry = Find({owner, variant}))
+            return entry->texture;
+        return Store({owner, variant}, make());
+    }
     // A fresh owner id for Texture(): sprites, labels and anything else that caches pictures.
     static std::uint64_t NewOwnerId();
     // A soft round spot, white in the middle, fading to clear at the edge (lights, particles).
@@ -67,7 +79,7 @@ public:
     std::string DriverName() const;
 
     // What has been drawn so far, as an RGBA image.
-    Image ReadPixels() const;
+    Image ReadPixels();
     void Present();
 
 private:
@@ -85,10 +97,36 @@ private:
         size_t operator()(const Key& k) const { return std::hash<std::uint64_t>{}(k.owner * 0x9E3779B97F4A7C15ull ^ k.variant); }
     };
 
+    // One recorded drawing step; a null texture clears to the tint.
+    struct Step {
+        SDL_Texture* texture;
+        std::uint64_t serial; // the texture's: a freed texture's address may come back
+        std::array<Vector2, 4> corners;
+        UvRect uv;
+        Color tint;
+        BlendMode blend;
+        bool operator==(const Step&) const = default;
+    };
+
+    // Carries out the recorded steps, reusing the picture of those shared with the last frame.
+    void Flush();
+    void Run(size_t from, size_t to);
+    void DropKept();
+
+    // The entry of a key, marked as used this frame; null when there is none yet.
+    const Entry* Find(Key key);
+    SDL_Texture* Store(Key key, const Image& image);
+
     SDL_Renderer* renderer_;
     SDL_Surface* surface_; // offscreen only
     std::unordered_map<Key, Entry, KeyHash> textures_;
     std::uint64_t frame_ = 0;
+    std::vector<Step> steps_;
+    std::vector<Step> last_;
+    // The picture of last_[0, kept_), at the output size it was made at.
+    SDL_Texture* keptPicture_ = nullptr;
+    size_t kept_ = 0;
+    int keptWidth_ = 0, keptHeight_ = 0;
 };
 
 } // namespace platform

@@ -5,7 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +19,8 @@ struct Registry {
     bool initialised = false;
     bool failed = false;
     std::map<int, TTF_Font*> open;
+    // The font file, read once: every size opens from these bytes.
+    std::vector<std::uint8_t> bytes;
 };
 
 // Kept for the whole run (fonts are needed until the last frame), so never destroyed.
@@ -46,10 +52,13 @@ TTF_Font* Fonts::At(int pixels)
             return nullptr;
         }
         r.initialised = true;
+        std::ifstream in(FontFile(), std::ios::binary);
+        r.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    TTF_Font* font = TTF_OpenFont(FontFile().c_str(), pixels);
+    SDL_RWops* rw = r.bytes.empty() ? nullptr : SDL_RWFromConstMem(r.bytes.data(), static_cast<int>(r.bytes.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
     if (!font) {
-        Log::Error("cannot open font " + FontFile().string() + ": " + TTF_GetError());
+        Log::Error("cannot open font " + FontFile().string() + ": " + (rw ? TTF_GetError() : "it cannot be read"));
         r.failed = true;
         return nullptr;
     }

@@ -7,37 +7,16 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace platform {
 
 namespace {
 
-// One step of a renderer's sort key: an enclosing sorting group, or the renderer itself.
-struct Level {
-    int order;
-    std::uint32_t place; // hierarchy place, unique, so equal levels mean the same group
-
-    auto operator<=>(const Level&) const = default;
-};
-
-struct Item {
-    std::vector<Level> key;
-    Renderer* renderer;
-};
-
-// Enclosing enabled sorting groups of an object, the outermost first; a group that sorts at the
-// root hides the ones around it.
-std::vector<const SortingGroup*> Groups(const GameObject& object)
+// The enabled sorting group on an object, if any.
+const SortingGroup* GroupOn(const GameObject& object)
 {
-    std::vector<const SortingGroup*> groups;
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (const auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->enabled()) {
-            groups.push_back(g);
-            if (g->sortAtRoot()) break;
-        }
-    std::reverse(groups.begin(), groups.end());
-    return groups;
+    const auto* g = object.GetComponent<SortingGroup>();
+    return g && g->enabled() ? g : nullptr;
 }
 
 } // namespace
@@ -60,10 +39,73 @@ DrawOrder SceneRenderer::OrderOf(const GameObject& object)
 {
     const Renderer* own = object.GetComponent<Renderer>();
     const int ownOrder = own ? own->sortingOrder() : 0;
-    const auto groups = Groups(object);
-    if (groups.empty())
+    // The outermost enclosing group and the one inside it; a group that sorts at the root
+    // hides the ones around it.
+    const SortingGroup* outer = nullptr;
+    const SortingGroup* second = nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const SortingGroup* g = GroupOn(t->gameObject())) {
+            second = outer;
+            outer = g;
+            if (g->sortAtRoot()) break;
+        }
+    if (!outer)
         return {ownOrder, 0};
-    return {groups.front()->sortingOrder(), groups.size() > 1 ? groups[1]->sortingOrder() : ownOrder};
+    return {outer->sortingOrder(), second ? second->sortingOrder() : ownOrder};
+}
+
+void SceneRenderer::Collect(GameObject& object)
+{
+    const std::uint32_t place = place_;
+    place_ += 64; // room for several renderers on one object, in component order
+    const Transform* parent = object.transform().parent();
+    while (!path_.empty() && path_.back().transform != parent) {
+        chain_.resize(path_.back().kept);
+        path_.pop_back();
+    }
+    // The groups around this object: its parent's, then its own (alone when it sorts at the root).
+    Step step{&object.transform(), 0, 0, static_cast<std::uint32_t>(chain_.size())};
+    if (!path_.empty()) {
+        step.begin = path_.back().begin;
+        step.end = path_.back().end;
+    }
+    if (const SortingGroup* g = GroupOn(object)) {
+        if (g->sortAtRoot()) {
+            step.begin = step.kept;
+        } else if (step.end != step.kept) {
+            // The parent's groups are not on top of the chain: copy them up.
+            for (std::uint32_t i = step.begin; i < step.end; ++i)
+                chain_.push_back(chain_[i]);
+            step.begin = step.kept;
+        }
+        chain_.push_back({g->sortingOrder(), place});
+        step.end = static_cast<std::uint32_t>(chain_.size());
+    }
+    path_.push_back(step);
+
+    if (!object.activeInHierarchy())
+        return;
+    std::uint32_t slot = 0;
+    for (const auto& component : object.components()) {
+        ++slot;
+        if (!component->enabled())
+            continue;
+        if (const auto* light = dynamic_cast<const PointLight*>(component.get())) {
+            lights_.push_back(light);
+            continue;
+        }
+        auto* renderer = dynamic_cast<Renderer*>(component.get());
+        if (!renderer)
+            continue;
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(renderer); sprite && sprite->distortion()) {
+            distortions_.push_back(sprite);
+            continue;
+        }
+        const auto first = static_cast<std::uint32_t>(levels_.size());
+        levels_.insert(levels_.end(), chain_.begin() + step.begin, chain_.begin() + step.end);
+        levels_.push_back({renderer->sortingOrder(), place + std::min<std::uint32_t>(slot, 63)});
+        items_.push_back({first, static_cast<std::uint32_t>(levels_.size()) - first, renderer});
+    }
 }
 
 void SceneRenderer::Render(const Scene& scene, Canvas& canvas)
@@ -73,50 +115,28 @@ void SceneRenderer::Render(const Scene& scene, Canvas& canvas)
     canvas.Clear(camera ? camera->backgroundColor() : Color{0.05f, 0.06f, 0.09f, 1});
     const DrawContext context(canvas, Vector2{eye.x, eye.y}, camera ? camera->orthographicSize() : Camera::kDefaultSize);
 
-    std::unordered_map<const GameObject*, std::uint32_t> places;
-    std::vector<Item> items;
-    std::vector<const PointLight*> lights;
-    std::vector<SpriteRenderer*> distortions;
-    std::uint32_t place = 0;
-    scene.Traverse([&](GameObject& object) {
-        places[&object] = place;
-        place += 64; // room for several renderers on one object, in component order
-        if (!object.activeInHierarchy())
-            return;
-        std::uint32_t slot = 0;
-        for (const auto& component : object.components()) {
-            ++slot;
-            if (!component->enabled())
-                continue;
-            if (const auto* light = dynamic_cast<const PointLight*>(component.get())) {
-                lights.push_back(light);
-                continue;
-            }
-            auto* renderer = dynamic_cast<Renderer*>(component.get());
-            if (!renderer)
-                continue;
-            if (auto* sprite = dynamic_cast<SpriteRenderer*>(renderer); sprite && sprite->distortion()) {
-                distortions.push_back(sprite);
-                continue;
-            }
-            Item item{{}, renderer};
-            for (const SortingGroup* g : Groups(object))
-                item.key.push_back({g->sortingOrder(), places[&g->gameObject()]});
-            item.key.push_back({renderer->sortingOrder(), places[&object] + std::min<std::uint32_t>(slot, 63)});
-            items.push_back(std::move(item));
-        }
+    levels_.clear();
+    items_.clear();
+    chain_.clear();
+    path_.clear();
+    lights_.clear();
+    distortions_.clear();
+    place_ = 0;
+    scene.Traverse([this](GameObject& object) { Collect(object); });
+    std::sort(items_.begin(), items_.end(), [this](const Item& a, const Item& b) {
+        return std::lexicographical_compare(levels_.begin() + a.first, levels_.begin() + a.first + a.count,
+                                            levels_.begin() + b.first, levels_.begin() + b.first + b.count);
     });
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
 
     drawn_.clear();
-    for (const Item& item : items) {
+    for (const Item& item : items_) {
         item.renderer->Draw(context);
         drawn_.push_back(item.renderer);
     }
-    for (const PointLight* light : lights)
+    for (const PointLight* light : lights_)
         light->Draw(context);
-    if (distortion_ && !distortions.empty())
-        distortion_(context, distortions);
+    if (distortion_ && !distortions_.empty())
+        distortion_(context, distortions_);
     canvas.EndFrame();
 }
 

@@ -4,14 +4,18 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/DrawOrder.h"
 
+#include <compare>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace platform {
 
 class GameObject;
+class PointLight;
 class Scene;
 class SpriteRenderer;
+class Transform;
 
 // Draws a scene through its main camera: every enabled renderer of an active object, by
 // sorting group (a group is one layer at its order, nested groups inside their parent),
@@ -36,8 +40,36 @@ public:
     static void InstallDrawOrder();
 
 private:
+    // One step of a renderer's sort key: an enclosing sorting group, or the renderer itself.
+    struct Level {
+        int order;
+        std::uint32_t place; // hierarchy place, unique, so equal levels mean the same group
+        auto operator<=>(const Level&) const = default;
+    };
+    // A renderer and its key, levels_[first, first + count).
+    struct Item {
+        std::uint32_t first, count;
+        Renderer* renderer;
+    };
+    // An object on the path from the root to the one being visited, and the sorting groups
+    // around its children: chain_[begin, end); chain_ above `kept` is its own.
+    struct Step {
+        const Transform* transform;
+        std::uint32_t begin, end, kept;
+    };
+
+    void Collect(GameObject& object);
+
     DistortionHook distortion_;
     std::vector<Renderer*> drawn_;
+    // Reused every frame, so a frame in steady state allocates nothing.
+    std::vector<Level> levels_;
+    std::vector<Item> items_;
+    std::vector<Level> chain_;
+    std::vector<Step> path_;
+    std::vector<const PointLight*> lights_;
+    std::vector<SpriteRenderer*> distortions_;
+    std::uint32_t place_ = 0;
 };
 
 } // namespace platform

@@ -20,19 +20,25 @@ void SpriteRenderer::SetSprite(const std::string& name)
     sprite_ = SpriteLibrary::Get(name);
 }
 
-SDL_Texture* SpriteTexture(Canvas& canvas, const Sprite& sprite, float rasterScale)
+RasterSize SpriteRasterSize(const Sprite& sprite, float rasterScale, bool stepped)
+{
+    if (!sprite.IsVector())
+        return {};
+    const Vector2 px = sprite.PixelSize() * (100.0f / sprite.PixelsPerUnit());
+    const float largest = std::max(px.x, px.y);
+    float scale = std::clamp(rasterScale, 1.0f / largest, kMaxRaster / largest);
+    if (stepped)
+        scale = std::exp2(std::ceil(std::log2(scale) * 4) / 4);
+    return {std::clamp(static_cast<int>(std::lround(px.x * scale)), 1, kMaxRaster),
+            std::clamp(static_cast<int>(std::lround(px.y * scale)), 1, kMaxRaster)};
+}
+
+SDL_Texture* SpriteTexture(Canvas& canvas, const Sprite& sprite, RasterSize size)
 {
     if (!sprite.IsVector())
         return canvas.Texture(sprite.Id(), 0, [&] { return sprite.Pixels(0, 0); });
-    const Vector2 px = sprite.PixelSize() * (100.0f / sprite.PixelsPerUnit());
-    const float largest = std::max(px.x, px.y);
-    const float scale = std::clamp(rasterScale, 1.0f / largest, kMaxRaster / largest);
-    const int bucket = static_cast<int>(std::ceil(std::log2(scale) * 4));
-    const float bucketScale = std::exp2(static_cast<float>(bucket) / 4);
-    return canvas.Texture(sprite.Id(), static_cast<std::uint64_t>(bucket + 1000), [&] {
-        return sprite.Pixels(std::clamp(static_cast<int>(std::lround(px.x * bucketScale)), 1, kMaxRaster),
-                             std::clamp(static_cast<int>(std::lround(px.y * bucketScale)), 1, kMaxRaster));
-    });
+    const auto variant = static_cast<std::uint64_t>(size.width) << 32 | static_cast<std::uint64_t>(size.height);
+    return canvas.Texture(sprite.Id(), variant, [&] { return sprite.Pixels(size.width, size.height); });
 }
 
 void DrawTiled(Canvas& canvas, SDL_Texture* texture, const std::array<Vector2, 4>& c, Vector2 uvMin, Vector2 uvMax, Color tint, BlendMode blend)
@@ -66,8 +72,13 @@ void SpriteRenderer::Draw(const DrawContext& context)
     if (!sprite_ || distortion_)
         return;
     const Matrix4x4 world = transform().localToWorldMatrix();
-    const float scale = DrawScale(world);
-    SDL_Texture* texture = SpriteTexture(context.canvas(), *sprite_, context.rasterScale() * scale);
+    const float scale = context.rasterScale() * DrawScale(world);
+    // At rest (or first seen) the picture is rasterised at exactly its drawn size; while its
+    // size changes, at size steps.
+    const RasterSize exact = SpriteRasterSize(*sprite_, scale, false);
+    const bool resting = lastRaster_ == RasterSize{} || exact == lastRaster_;
+    lastRaster_ = exact;
+    SDL_Texture* texture = SpriteTexture(context.canvas(), *sprite_, resting ? exact : SpriteRasterSize(*sprite_, scale, true));
     const Vector2 half = sprite_->Size() * 0.5f;
     auto corners = context.Project(world, -half, half);
     if (flipX_) {

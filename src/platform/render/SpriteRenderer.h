@@ -8,6 +8,13 @@
 
 namespace platform {
 
+// Whole pixels a picture is rasterised at.
+struct RasterSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const RasterSize&) const = default;
+};
+
 // Draws a sprite centred on its object with the object's full 3D transform, so a card turned
 // about its vertical axis narrows, and one seen from behind still shows (the card shows its
 // back itself). The material's texture offset and scale pick the part of the picture shown,
@@ -53,11 +60,16 @@ private:
     Vector2 textureScale_{1, 1};
     bool additive_ = false;
     bool distortion_ = false;
+    // The exact raster size of the last draw: a sprite drawn at the same size twice is at rest.
+    RasterSize lastRaster_;
 };
 
-// The texture of a sprite drawn at this many raster pixels per design pixel, rasterised at
-// a size bucket (steps of a quarter octave) so small changes of scale reuse it.
-SDL_Texture* SpriteTexture(Canvas& canvas, const Sprite& sprite, float rasterScale);
+// The pixel size of vector art drawn at this many raster pixels per design pixel: the exact
+// size, or with `stepped` the next size step (a quarter octave), so a sprite whose scale is
+// changing reuses a few textures instead of rasterising every frame.
+RasterSize SpriteRasterSize(const Sprite& sprite, float rasterScale, bool stepped);
+// The texture of a sprite at that raster size (a bitmap is used as it is).
+SDL_Texture* SpriteTexture(Canvas& canvas, const Sprite& sprite, RasterSize size);
 
 // Draws a texture on a projected quad with the given texture rectangle (bottom-left origin,
 // repeating beyond 0..1), splitting the quad where the picture repeats.

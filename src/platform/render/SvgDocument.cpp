@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace platform {
@@ -65,48 +66,90 @@ Result<SvgDocument> SvgDocument::Load(const std::filesystem::path& path)
     return doc;
 }
 
+namespace {
+
+// Beyond this many pixels a picture is a backdrop: fine repeating patterns in it are slow to
+// rasterise at a fractional scale, so it is rasterised at a whole scale and resampled.
+constexpr long kBackdropPixels = 512L * 512L;
+// Cairo's largest image side.
+constexpr int kLargestSide = 32767;
+
+// A cairo surface drawing straight into an image's bytes (premultiplied native ARGB until
+// Straighten turns them into straight RGBA), so no second copy of the pixels is needed.
+cairo_surface_t* SurfaceOn(Image& image)
+{
+    return cairo_image_surface_create_for_data(image.Row(0), CAIRO_FORMAT_ARGB32, image.Width(), image.Height(), static_cast<int>(image.Pitch()));
+}
+
+// Cairo keeps premultiplied native-endian ARGB; images keep straight RGBA bytes.
+void Straighten(Image& image)
+{
+    for (int y = 0; y < image.Height(); ++y) {
+        std::uint8_t* px = image.Row(y);
+        for (int x = 0; x < image.Width(); ++x, px += 4) {
+            std::uint32_t p;
+            std::memcpy(&p, px, 4);
+            const std::uint32_t a = p >> 24;
+            std::uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            if (a != 0 && a != 255) {
+                r = std::min<std::uint32_t>((r * 255 + a / 2) / a, 255);
+                g = std::min<std::uint32_t>((g * 255 + a / 2) / a, 255);
+                b = std::min<std::uint32_t>((b * 255 + a / 2) / a, 255);
+            }
+            px[0] = static_cast<std::uint8_t>(r);
+            px[1] = static_cast<std::uint8_t>(g);
+            px[2] = static_cast<std::uint8_t>(b);
+            px[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+}
+
+} // namespace
+
 Image SvgDocument::Rasterize(int width, int height) const
 {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (width > kLargestSide || height > kLargestSide)
+        return Image(); // far too large: nothing to draw rather than a crash
+    const double sx = static_cast<double>(width) / size_.x, sy = static_cast<double>(height) / size_.y;
+    const double whole = std::max(1.0, std::round(std::max(sx, sy)));
+    const bool backdrop = static_cast<long>(width) * static_cast<long>(height) > kBackdropPixels && (sx != whole || sy != whole) &&
+                          size_.x * whole <= kLargestSide && size_.y * whole <= kLargestSide;
+    const int drawnWidth = backdrop ? static_cast<int>(std::lround(size_.x * whole)) : width;
+    const int drawnHeight = backdrop ? static_cast<int>(std::lround(size_.y * whole)) : height;
+
+    Image drawn(drawnWidth, drawnHeight);
+    cairo_surface_t* surface = SurfaceOn(drawn);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        // Too large for memory (or for cairo): nothing to draw rather than a crash.
         cairo_surface_destroy(surface);
         return Image();
     }
     cairo_t* cr = cairo_create(surface);
     // Scale non-uniformly when asked: the picture always fills the requested box.
-    cairo_scale(cr, static_cast<double>(width) / size_.x, static_cast<double>(height) / size_.y);
+    cairo_scale(cr, static_cast<double>(drawnWidth) / size_.x, static_cast<double>(drawnHeight) / size_.y);
     const RsvgRectangle own{0, 0, size_.x, size_.y};
     rsvg_handle_render_document(handle_->rsvg, cr, &own, nullptr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-
-    // Cairo keeps premultiplied native-endian ARGB; we keep straight RGBA bytes.
-    Image image(width, height);
-    const unsigned char* src = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(src + static_cast<size_t>(y) * static_cast<size_t>(stride));
-        std::uint8_t* out = image.Row(y);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = row[x];
-            const std::uint32_t a = p >> 24;
-            std::uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-            if (a != 0 && a != 255) {
-                r = (r * 255 + a / 2) / a;
-                g = (g * 255 + a / 2) / a;
-                b = (b * 255 + a / 2) / a;
-            }
-            out[0] = static_cast<std::uint8_t>(std::min<std::uint32_t>(r, 255));
-            out[1] = static_cast<std::uint8_t>(std::min<std::uint32_t>(g, 255));
-            out[2] = static_cast<std::uint8_t>(std::min<std::uint32_t>(b, 255));
-            out[3] = static_cast<std::uint8_t>(a);
-            out += 4;
-        }
+    if (!backdrop) {
+        cairo_surface_destroy(surface);
+        Straighten(drawn);
+        return drawn;
     }
+
+    Image image(width, height);
+    cairo_surface_t* target = SurfaceOn(image);
+    cr = cairo_create(target);
+    cairo_scale(cr, static_cast<double>(width) / drawnWidth, static_cast<double>(height) / drawnHeight);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
     cairo_surface_destroy(surface);
+    Straighten(image);
     return image;
 }
 

@@ -17,8 +17,9 @@ public:
     // The picture's own size in pixels (its width and height attributes).
     Vector2 Size() const { return size_; }
 
-    // The whole picture scaled into width x height pixels; an empty image when that much
-    // memory cannot be had.
+    // The whole picture scaled into width x height pixels; an empty image when a side is
+    // beyond what cairo can draw. Large pictures are rasterised at a whole scale and
+    // resampled, as fine patterns are slow to rasterise at a fractional one.
     Image Rasterize(int width, int height) const;
 
 private:
