@@ -1333,6 +1333,38 @@ def make_sheets(out):
         f.write(table_scene(0.7))
 
 
+# ---------------------------------------------------------------- bursts
+def make_fx():
+    """Pieces the obstacle bursts throw: square documents, since particles are drawn square."""
+    # A wood splinter across the square, grain along it.
+    d = new("fx/splinter", 32, 32)
+    d.add(g([path("M-14 5L-6 -1L12 -8L15 -6L4 3L-12 9Z", d.lin([(0, WOOD_HI), (0.5, WOOD), (1, WOOD_LO)], 0, 0, 1, 1), INK, 1.4),
+             path("M-8 3L10 -5", "none", WOOD_LO, 0.9, opacity="0.7")]))
+    write(d)
+    # An ice shard: a clear wedge with a bright edge.
+    d = new("fx/ice_shard", 32, 32)
+    d.add(path("M-4 -14L9 -3L3 14L-9 4Z", d.lin([(0, ("#f2fbff", 0.95)), (0.6, ("#a9ddf7", 0.8)), (1, ("#5fb0de", 0.85))], 0, 0, 1, 1), "#3d7fa8", 1.3),
+          path("M-4 -14L9 -3", "none", "#ffffff", 1.4, opacity="0.9"))
+    write(d)
+    # A spark: a four-pointed gleam with a warm core.
+    d = new("fx/spark", 32, 32)
+    d.add(circle(0, 0, 10, d.rad([(0, ("#fff6d0", 0.9)), (1, ("#ffb43a", 0))])), sparkle(0, 0, 15, "#fffbe6"))
+    write(d)
+    # A shock ring: the hammer's blow on a wall.
+    d = new("fx/ring", 200, 200)
+    d.add(circle(0, 0, 88, "none", d.rad([(0.8, ("#fff1c2", 0)), (0.93, ("#ffe08a", 0.95)), (1, ("#d9a441", 0))]), 18),
+          circle(0, 0, 80, "none", "#ffffff", 2.5, opacity="0.7"))
+    write(d)
+    # The hammer's impulse: a gold hammer head in a glow, flying from wall to wall.
+    d = new("fx/hammer_spark", 96, 96)
+    glow = circle(0, 0, 44, d.rad([(0, ("#fff4c4", 0.95)), (0.45, ("#ffc94a", 0.6)), (1, ("#ff9a3a", 0))]))
+    head = rrect(-22, -12, 44, 24, 5, d.lin([(0, GOLD_HI), (0.55, GOLD), (1, GOLD_LO)], 0, 0, 0, 1), INK, 2)
+    face = rrect(-26, -9, 6, 18, 2, STEEL, INK, 1.5)
+    d.add(glow, g(drop_shadow(d, [head, face, g(face, "scale(-1 1)"), path("M-16 -7H16", "none", "#ffffff", 1.6, opacity="0.7")]), "rotate(-20)"),
+          sparkle(-20, -22, 8, "#fffbe6"), sparkle(24, 18, 6, "#fffbe6"))
+    write(d)
+
+
 # ---------------------------------------------------------------- check
 def required_names():
     """Every sprite the card template, the wall, the cursor and the held tools name."""
@@ -1350,6 +1382,7 @@ def required_names():
     names += [f"overlays/wall_{k}" for k in range(1, 6)] + [f"overlays/stone_{k}" for k in range(6)]
     names += [f"overlays/armor_plate_{s}" for s in range(4)]
     names += [f"tools/held_{t}" for t in ("key", "torch", "fire", "burning_torch", "asteroid", "water", "scythe", "lamp")]
+    names += [f"fx/{f}" for f in ("splinter", "ice_shard", "spark", "ring", "hammer_spark")]
     return names
 
 
@@ -1398,6 +1431,7 @@ def main(argv):
     make_pictures()
     make_tools()
     make_overlays()
+    make_fx()
     return 0
 
 

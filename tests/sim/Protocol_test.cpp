@@ -79,7 +79,7 @@ TEST_F(SimTest, ACampaignLevelAnswersOnceTheDealHasLanded)
     const std::vector<std::string> keys = {"group", "indexInGroup", "index", "suit", "number", "kind", "status", "clickable",
                                            "shown", "covered", "x", "y", "forceRotated", "money", "mana", "freezed",
                                            "blocked", "tied", "locked", "wall", "armor", "wrapped", "burned", "rooted",
-                                           "misted"};
+                                           "misted", "isAnimating"};
     std::vector<std::string> got;
     for (const auto& [key, value] : state["table"][0].items()) got.push_back(key);
     EXPECT_EQ(got, keys);
@@ -96,6 +96,7 @@ TEST_F(SimTest, ACampaignLevelAnswersOnceTheDealHasLanded)
     EXPECT_EQ(state["combo"], 0);
     EXPECT_EQ(state["multiplier"], 1.0);
     EXPECT_EQ(state["resultsOpen"], false);
+    EXPECT_TRUE(state["held"].is_null());
     EXPECT_EQ(Do("wait-idle")["frames"].get<int>() >= 0, true);
 }
 

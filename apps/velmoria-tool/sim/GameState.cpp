@@ -2,6 +2,7 @@
 
 #include "profile/s_Player.h"
 #include "table/cards/s_LevelCard.h"
+#include "table/cursor/s_Cursor.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
 #include "table/game/s_Game.h"
@@ -46,8 +47,26 @@ Json TableCard(s_LevelCard& card)
                      {"wrapped", info.wrapped},
                      {"burned", info.burned},
                      {"rooted", info.rooted},
-                     {"misted", info.misted}});
+                     {"misted", info.misted},
+                     {"isAnimating", card.isAnimating}});
     return json;
+}
+
+// What the pointer holds, by its game name; null when nothing is.
+Json Held()
+{
+    switch (s_Cursor::GetPickedObjectStatus()) {
+    case TPickedObject::None: return nullptr;
+    case TPickedObject::Key: return "Key";
+    case TPickedObject::Torch: return "Torch";
+    case TPickedObject::Fire: return "Fire";
+    case TPickedObject::BurningTorch: return "BurningTorch";
+    case TPickedObject::Asteroid: return "Asteroid";
+    case TPickedObject::Water: return "Water";
+    case TPickedObject::Scythe: return "Scythe";
+    case TPickedObject::Lamp: return "Lamp";
+    }
+    return nullptr;
 }
 
 Json PileCard(const s_LevelCard& card)
@@ -107,6 +126,7 @@ Json GameState()
                 {"deckUsing", game->deckUsing},
                 {"undosLeft", game->undosLeft},
                 {"time", s_Player::time},
+                {"held", Held()},
                 {"resultsOpen", results && results->isOpen},
                 {"stars", results ? results->givenStars : 0}};
 }

@@ -86,7 +86,8 @@ const char* SimProtocol::Help()
            "  wait-idle                until no card, deck, row or effect animation runs\n"
            "  click G I | click-wild K | deck | undo | bonus K | finish\n"
            "  pointer X Y (world units) | press | release | cancel\n"
-           "  state\n";
+           "  state                    the table, deck, pile, row and counters; each table card's\n"
+           "                           isAnimating, and held: what the pointer holds or null\n";
 }
 
 Json SimProtocol::Execute(std::string_view line)

@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "table/cards/s_LevelCard.h"
+#include "table/obstacles/ObstacleTemplates.h"
 
 #include <string>
 
@@ -148,11 +149,14 @@ void BuildCard(GameObject& root, TCardStatus status, bool tableObstacles)
     card->mistRend_back = Sprite(back.transform(), "mist", Art("overlays/mist_back"), order::mist, {}, false);
     card->burnedObj_back = &Sprite(back.transform(), "fire", Art("overlays/fire_back"), order::fire, {}, false)->gameObject();
 
-    if (tableObstacles) AddTableObstacles(*card, body);
-
     GameObject& frontFx = Child(tr, "frontFx", {}, false);
     card->frontFxObj = &frontFx;
     card->burnedObj = &Sprite(frontFx.transform(), "fire", Art("overlays/fire_front"), order::fire, {}, false)->gameObject();
+
+    if (tableObstacles) {
+        AddTableObstacles(*card, body);
+        AddObstacleClips(*card);
+    }
 
     auto* light = Sprite(tr, "lightOn", Art("cards/light_on"), order::light, {}, false);
     light->SetAlpha(0);

@@ -13,7 +13,8 @@
 // place in its group and hover feedback (s_LevelCard.cpp); the animations of the deal, the deck
 // and the row (s_LevelCardDeal.cpp); the rules of one move: a click, a match and its flight to
 // the open pile (s_LevelCardPlay.cpp), the wild-card row and the deck turn
-// (s_LevelCardTargets.cpp). Every flight is CardFlight's.
+// (s_LevelCardTargets.cpp); what removes an obstacle from it (table/obstacles/
+// s_LevelCardObstacles.cpp). Every flight is CardFlight's.
 class s_LevelCard : public s_Card {
 public:
     Ref<platform::BoxCollider2D> collide;
@@ -70,9 +71,18 @@ public:
     void InstantKill();
     // Sends the card's coins and mana off to the interface.
     void CollectResources();
-    // A held key opens one lock; a held water puts the fire out.
+    // A held key opens one lock; a held water puts the fire out. The lock and the fire stay
+    // until their clip ends (s_UnlockCardAnim, s_BlowOutCardAnim); meanwhile the card animates
+    // and refuses other clicks.
     void UnLock();
     void BlowOut();
+    // One plank, one rope (its clip runs on, s_UntiedCardAnim), one hammer blow off this card;
+    // a hidden card or one with nothing to remove is left alone.
+    void UnBlock();
+    void UnTied();
+    void WallAttack();
+    // Strips the shield of suit iSuit (0..3, TArmor order).
+    void FreeArmor(int iSuit);
 
     // A table card played onto the open pile.
     platform::Routine IMatchLevelCard();

@@ -152,7 +152,8 @@ bool s_LevelCard::OnClick()
         }
         break;
     case TPickedObject::Water:
-        if (info.burned) {
+        // A fire being put out burns until its clip ends; a second water would be lost on it.
+        if (info.burned && !isAnimating) {
             BlowOut();
             if (cursor) cursor->UnPick(false);
             return true;
@@ -242,16 +243,6 @@ void s_LevelCard::InstantKill()
 void s_LevelCard::CollectResources()
 {
     // The coins and mana bottles on the card fly with the drops; until then nothing is sent.
-}
-
-void s_LevelCard::UnLock()
-{
-    // Opening a lock belongs to the obstacle rules.
-}
-
-void s_LevelCard::BlowOut()
-{
-    // Putting a fire out belongs to the obstacle rules.
 }
 
 platform::Routine s_LevelCard::IMatchLevelCard()

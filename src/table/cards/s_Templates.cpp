@@ -4,6 +4,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
 #include "table/cards/CardTemplates.h"
+#include "table/obstacles/ObstacleTemplates.h"
 
 platform::Ref<s_Templates> s_Templates::instance;
 
@@ -19,6 +20,7 @@ void s_Templates::LoadCards()
     pBacks = MakeBacks();
     pLevelCard = MakeLevelCardTemplate();
     pDeckCard = MakeDeckCardTemplate();
+    MakeObstacleEffects(pEffects);
 }
 
 platform::GameObject* s_Templates::SpawnEffect(const platform::Template& effect, const platform::Transform& at,

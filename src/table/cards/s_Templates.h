@@ -71,7 +71,7 @@ public:
     TMistsTemplate pMists;
 
     s_Templates();
-    // The card set of the art, the backs and both card templates.
+    // The card set of the art, the backs, both card templates and the obstacles' effects.
     void LoadCards();
     // An effect at a place, drawn at this sorting order; an empty template shows nothing.
     static platform::GameObject* SpawnEffect(const platform::Template& effect, const platform::Transform& at,

@@ -122,8 +122,9 @@ void s_Cursor::Pick(s_LevelCard* iCard)
         return;
     case TCardKind::Torch:
     case TCardKind::Fire: {
-        const TCardKind other = kind == TCardKind::Torch ? TCardKind::Fire : TCardKind::Torch;
-        if (s_LevelCard* first = savedCard.get(); first && first->cardInfo.kind == other) {
+        // Only a torch or a fire held alone joins: a burning torch already holds both cards.
+        const TPickedObject other = kind == TCardKind::Torch ? TPickedObject::Fire : TPickedObject::Torch;
+        if (s_LevelCard* first = savedCard.get(); first && picked == other) {
             s_Audio::PlaySfx(sfx.sfx_card_moveBurnedTorch);
             savedCard_additional = first;
             savedCard = iCard;

@@ -281,6 +281,8 @@ void s_Game::CheckForCombo(TEventName iEvent)
 
 void s_Game::ProgressSuit(int iSuit)
 {
+    // Shields fall whether or not the suit's bonus is bought.
+    if (auto* level = sLevel.get()) level->FreeArmor(iSuit);
     const TBonus kind = BonusOfSuit(iSuit);
     if (s_Player::GetUpgradeLevel(UnlockOf(kind)) <= 0) return;
     float* charge = s_Player::GetBonusCharge(kind);

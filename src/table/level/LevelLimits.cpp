@@ -30,6 +30,22 @@ Result<void> CheckValue(std::int32_t suit, std::int32_t number)
     return InRange("number", number, 2, 15);
 }
 
+// Spent on an obstacle and put aside, never matched: what lies on them is never collected, and a
+// level's coins and mana could never all be won.
+bool NeverMatched(TCardKind kind)
+{
+    return kind == TCardKind::Key || kind == TCardKind::Water || kind == TCardKind::Torch;
+}
+
+const char* KindName(TCardKind kind)
+{
+    switch (kind) {
+    case TCardKind::Key: return "Key";
+    case TCardKind::Water: return "Water";
+    default: return "Torch";
+    }
+}
+
 Result<void> Within(const std::string& where, Result<void> checked)
 {
     if (checked) return checked;
@@ -50,6 +66,9 @@ Result<void> LevelLimits::CheckCard(const s_cardData& card)
                          InRange("status", static_cast<std::int32_t>(card.status), 0,
                                  static_cast<std::int32_t>(TCardStatus::WildInDeck))})
         if (!checked) return checked;
+    if (NeverMatched(card.kind) && (card.money > 0 || card.mana > 0))
+        return Error{"money and mana on a " + std::string(KindName(card.kind)) +
+                     " card would never be paid: it is spent, not matched"};
     if (card.fixedCard) return CheckValue(card.suit, card.number);
     return {};
 }

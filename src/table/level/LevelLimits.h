@@ -24,6 +24,7 @@ public:
 
     // Fails naming the field, its value and the range it must lie in (and the group and card).
     static platform::Result<void> Check(const s_levelData& level);
-    // The same for one table card; its number and suit count only when it is fixed.
+    // The same for one table card; its number and suit count only when it is fixed. Key, water
+    // and torch cards carry no coins or mana, since they are spent rather than matched.
     static platform::Result<void> CheckCard(const s_cardData& card);
 };

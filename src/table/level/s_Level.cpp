@@ -2,7 +2,9 @@
 
 #include "core/F.h"
 #include "core/s_Const.h"
+#include "platform/diag/Assert.h"
 #include "platform/io/Log.h"
+#include "platform/math/Quaternion.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
@@ -16,6 +18,7 @@
 #include "table/game/s_Game.h"
 #include "table/groups/s_Group.h"
 #include "table/level/LevelFile.h"
+#include "table/obstacles/s_HummerImpulse.h"
 
 #include <algorithm>
 #include <exception>
@@ -28,6 +31,11 @@ namespace {
 bool Shown(const s_LevelCard& card)
 {
     return card.gameObject().activeSelf();
+}
+
+bool Every(const s_LevelCard&)
+{
+    return true;
 }
 
 bool IsSimple(TCardKind kind)
@@ -526,9 +534,34 @@ void s_Level::CheckForSkipedMove()
     }
 }
 
-// The obstacle rules fill these in; until then a tool card's effect on the table is nothing.
-void s_Level::UnBlockCards() {}
+// Covered or not, every card of every group takes the effect; each card skips itself when
+// hidden or when it has nothing to lose.
+void s_Level::UnBlockCards()
+{
+    for (s_LevelCard* card : TableCards(Every)) card->UnBlock();
+}
 
-void s_Level::UnTiedCards() {}
+void s_Level::UnTiedCards()
+{
+    for (s_LevelCard* card : TableCards(Every)) card->UnTied();
+}
 
-void s_Level::AttackWallCards(s_LevelCard*) {}
+void s_Level::AttackWallCards(s_LevelCard* hummerCard)
+{
+    auto* templates = s_Templates::instance.get();
+    if (!hummerCard || !templates || !templates->pEffects.pHummerImpulse) return;
+    platform::GameObject* object = platform::Instantiate(templates->pEffects.pHummerImpulse,
+                                                         hummerCard->transform().position(),
+                                                         platform::Quaternion::identity());
+    auto* impulse = object ? object->GetComponent<s_HummerImpulse>() : nullptr;
+    VM_ASSERT(impulse, "the hammer impulse template carries an s_HummerImpulse");
+    if (!impulse) return;
+    // It lives with the game screen, so a replay takes it away mid-flight.
+    if (auto* game = Table::Game()) object->transform().SetParent(&game->transform(), true);
+    impulse->StartImpulse();
+}
+
+void s_Level::FreeArmor(int iSuit)
+{
+    for (s_LevelCard* card : TableCards(Every)) card->FreeArmor(iSuit);
+}

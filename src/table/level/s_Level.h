@@ -57,11 +57,12 @@ public:
     // When a deck card is turned: every card that could have been played or used wiggles.
     void CheckForSkipedMove();
 
-    // The tool effects of a card leaving the table: one plank, one rope off every card, one
-    // hammer blow to every wall.
+    // The tool effects of a card leaving the table: one plank, one rope off every card, the
+    // hammer's impulse that gives every wall one blow, and a suit's shield off every card.
     void UnBlockCards();
     void UnTiedCards();
     void AttackWallCards(s_LevelCard* hummerCard);
+    void FreeArmor(int iSuit);
 
     void RecalculateClickableObjects(bool iInstant);
     void RemoveFromGroups(s_LevelCard* iLevCard);
@@ -80,6 +81,7 @@ public:
     Cards GetAllSimpleCards() const;
     Cards GetCardsForShuffle() const;
     Cards GetOpenedWildCards() const;
+    // Every card with a wall, shown or not, in group order.
     Cards GetWallCards() const;
 
 protected:

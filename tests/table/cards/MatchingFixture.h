@@ -15,6 +15,10 @@ struct Spec {
     int blocked = 0;
     int locked = 0;
     bool armored = false;
+    int tied = 0;
+    int wall = 0;
+    bool burned = false;
+    TArmor shields{};
 };
 
 inline Spec Plain(int number, int suit = 0) { return {number, TCardKind::Default, suit}; }
@@ -43,7 +47,11 @@ protected:
                 group[i].freezed = spec.freezed;
                 group[i].blocked = spec.blocked;
                 group[i].locked = spec.locked;
-                group[i].armor.hearts = spec.armored;
+                group[i].armor = spec.shields;
+                group[i].armor.hearts = group[i].armor.hearts || spec.armored;
+                group[i].tied = spec.tied;
+                group[i].wall = spec.wall;
+                group[i].burned = spec.burned;
                 ++tableCount;
             }
         }

@@ -52,15 +52,59 @@ TEST_P(WrongTarget, WigglesAndPutsTheToolBackExceptInATutorial)
 INSTANTIATE_TEST_SUITE_P(Key, WrongTarget, ::testing::Bool(),
                          [](const auto& test) { return std::string(test.param ? "Tutorial" : "Play"); });
 
-TEST_F(HeldTools, KeyOpensALockedCardAndIsDropped)
+TEST_F(HeldTools, KeyOpensALockWhenItsClipEndsAndTheCardRefusesClicksMeanwhile)
 {
     Spec locked = Plain(5);
-    locked.locked = 1;
-    DealTable({{Tool(TCardKind::Key)}, {locked}}, {8});
+    locked.locked = 2;
+    locked.blocked = 1;
+    DealTable({{Tool(TCardKind::Key)}, {locked}, {Tool(TCardKind::Key)}}, {8});
+    s_LevelCard* card = At(1, 0);
     ASSERT_TRUE(At(0, 0)->OnClick());
-    EXPECT_TRUE(At(1, 0)->OnClick());
+    EXPECT_TRUE(card->OnClick()); // planks do not stop a key
     EXPECT_EQ(Cursor().picked, TPickedObject::None);
-    EXPECT_FALSE(At(1, 0)->isAnimating); // no wiggle
+    EXPECT_EQ(At(0, 0)->status, TCardStatus::DeckOpened); // the key is spent
+    EXPECT_TRUE(card->isAnimating);
+    EXPECT_EQ(card->cardInfo.locked, 2);
+
+    // A second key while the first lock still opens: refused, and the key goes back.
+    ASSERT_TRUE(At(2, 0)->OnClick());
+    EXPECT_FALSE(card->OnClick());
+    EXPECT_EQ(At(2, 0)->status, TCardStatus::Opened);
+    EXPECT_TRUE(At(2, 0)->gameObject().activeSelf());
+
+    RunUntil([&] { return !card->isAnimating; });
+    EXPECT_EQ(card->cardInfo.locked, 1);
+    EXPECT_TRUE(card->lockedObjs[0]->activeSelf());
+    EXPECT_FALSE(card->lockedObjs[1]->activeSelf());
+    EXPECT_EQ(Data().cardsUnlocked, 0);
+    EXPECT_EQ(card->cardInfo.blocked, 1);
+
+    ASSERT_TRUE(At(2, 0)->OnClick());
+    EXPECT_TRUE(card->OnClick());
+    RunUntil([&] { return !card->isAnimating; });
+    EXPECT_EQ(card->cardInfo.locked, 0);
+    EXPECT_EQ(Data().cardsUnlocked, 1);
+}
+
+TEST_F(HeldTools, WaterPutsTheFireOutWhenItsClipEndsAndASecondWaterIsNotLostOnIt)
+{
+    Spec burning = Plain(5);
+    burning.burned = true;
+    DealTable({{Tool(TCardKind::Water)}, {burning}, {Tool(TCardKind::Water)}}, {8});
+    s_LevelCard* card = At(1, 0);
+    ASSERT_TRUE(At(0, 0)->OnClick());
+    EXPECT_TRUE(card->OnClick());
+    EXPECT_TRUE(card->cardInfo.burned);
+    EXPECT_TRUE(card->isAnimating);
+    EXPECT_EQ(Data().burnedCardsBlowOuts, 1);
+
+    ASSERT_TRUE(At(2, 0)->OnClick());
+    EXPECT_FALSE(card->OnClick());
+    EXPECT_EQ(At(2, 0)->status, TCardStatus::Opened);
+
+    RunUntil([&] { return !card->isAnimating; });
+    EXPECT_FALSE(card->cardInfo.burned);
+    EXPECT_FALSE(card->burnedObj->activeSelf());
 }
 
 TEST_F(HeldTools, AsteroidStaysHeldOverACardItCannotStrike)

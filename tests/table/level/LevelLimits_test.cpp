@@ -70,6 +70,12 @@ TEST(LevelLimits, AValuePastALimitIsRefusedByName)
          "group 1, card 1: status -1 is outside 0..4"},
         {[&](s_levelData& l) { card(l) = Fixed(card(l), 4, 7); }, "group 1, card 1: suit 4 is outside 0..3"},
         {[&](s_levelData& l) { card(l) = Fixed(card(l), 0, 1); }, "group 1, card 1: number 1 is outside 2..15"},
+        {[&](s_levelData& l) { card(l).kind = TCardKind::Key, card(l).money = 1, card(l).mana = 0; },
+         "group 1, card 1: money and mana on a Key card would never be paid: it is spent, not matched"},
+        {[&](s_levelData& l) { card(l).kind = TCardKind::Water, card(l).money = 0, card(l).mana = 1; },
+         "group 1, card 1: money and mana on a Water card would never be paid: it is spent, not matched"},
+        {[&](s_levelData& l) { card(l).kind = TCardKind::Torch, card(l).mana = 20; },
+         "group 1, card 1: money and mana on a Torch card would never be paid: it is spent, not matched"},
         {[](s_levelData& l) { (*l.deckFixedCards)[5].number = 16; }, "deckFixedCards 5: number 16 is outside 2..15"},
         {[](s_levelData& l) { l.deckFixedCards->emplace_back(); }, "deckFixedCards 209 is outside 0..208"},
     };

@@ -1,0 +1,6 @@
+#include "table/obstacles/s_ArmorSuiteExplosion.h"
+
+void s_ArmorSuiteExplosion::OnBurst()
+{
+    if (auto* effect = effectObj.get()) effect->SetActive(true);
+}
