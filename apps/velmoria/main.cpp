@@ -44,8 +44,11 @@ try {
     std::string screenshot;
     app.add_option("--screenshot", screenshot, "Draw the scene offscreen for --frames frames (at least one), save it as this PNG and quit");
     int level = -1;
-    app.add_option("--level", level, "Open the game screen of this campaign level (0 to 279) and deal it; a level with no level file, or a damaged one, is refused")
+    auto* levelOption = app.add_option("--level", level, "Open the game screen of this campaign level (0 to 279) and deal it; a level with no level file, or a damaged one, is refused")
         ->check(CLI::Range(0, s_Common::maxLevel_ce));
+    std::string levelFile;
+    app.add_option("--level-file", levelFile, "Open this level file on the game screen of the campaign level it names (its testLevel) and deal it; a damaged file is refused")
+        ->excludes(levelOption);
     std::string sizeText;
     app.add_option("--size", sizeText, "Draw at W x H pixels (as 1920x1200): the --screenshot canvas, or the window with --windowed")
         ->check(CLI::Validator(
@@ -65,12 +68,23 @@ try {
             std::fprintf(stderr, "velmoria: level %d: %s\n", level, loaded.ErrorMessage().c_str());
             return cli::kRefused;
         }
+    std::optional<s_levelData> record;
+    if (!levelFile.empty()) {
+        auto loaded = LevelFile::LoadFile(levelFile);
+        if (!loaded) {
+            std::fprintf(stderr, "velmoria: level file %s: %s\n", levelFile.c_str(), loaded.ErrorMessage().c_str());
+            return cli::kRefused;
+        }
+        record = std::move(*loaded);
+    }
 
     platform::Runtime runtime;
     runtime.RegisterScene(platform::SampleScene::kName, platform::SampleScene::Build);
     RegisterGameScreens(runtime);
     if (level >= 0)
         PlayLevel(runtime, level);
+    else if (record)
+        PlayLevelRecord(runtime, *record, record->testLevel);
     else
         runtime.LoadScene(platform::SampleScene::kName);
 

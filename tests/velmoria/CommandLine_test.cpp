@@ -108,12 +108,20 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         {{"--sound"}, "The following argument was not expected: --sound"},
         // A level of the campaign with no level file: said plainly, before any screen opens.
         {{"--level", "10", "--headless", "--frames", "1"}, "velmoria: level 10: no level file Locations/Location_0/10\n"},
+        // A level file that is missing, a folder, or not a level stream.
+        {{"--level-file", "/nonexistent/7.bytes", "--headless", "--frames", "1"}, "velmoria: level file /nonexistent/7.bytes: cannot open"},
+        {{"--level-file", VELMORIA_TEST_DATA_DIR, "--headless", "--frames", "1"}, "Is a directory"},
+        {{"--level-file", VELMORIA_TEST_DATA_DIR "/CommandLine_test.cpp", "--headless", "--frames", "1"}, "velmoria: level file "},
+        {{"--level", "3", "--level-file", "/nonexistent/7.bytes"}, "--level excludes --level-file"},
     };
     for (const Case& c : cases) {
         const Outcome run = RunGame(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args[0] << ' ' << run.errors;
         EXPECT_THAT(run.errors, HasSubstr(c.reason)) << c.args[0];
     }
+    // A good level file plays.
+    const Outcome played = RunGame({"--level-file", VELMORIA_SOURCE_ASSETS "/Resources/Locations/Location_0/3.bytes", "--headless", "--frames", "5"});
+    EXPECT_EQ(played.exitCode, 0) << played.errors;
     const Outcome help = RunGame({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.errors, "");

@@ -21,7 +21,6 @@
 #include "table/game/s_Game.h"
 #include "table/groups/s_Group.h"
 #include "table/level/LevelFile.h"
-#include "table/level/LevelLimits.h"
 #include "table/level/s_Level.h"
 #include "table/panel/s_Gui.h"
 #include "table/panel/s_GuiBonus.h"
@@ -215,30 +214,11 @@ void Simulation::PlayLevel(int location, int index)
 void Simulation::PlayLevelFile(const fs::path& file, std::optional<int> index)
 {
     const auto bytes = ReadInput(file, "level");
-    s_levelData data;
-    try {
-        data = LevelFile::Read(bytes);
-    } catch (const std::exception& error) {
-        throw SimError("level '" + file.string() + "' is damaged: " + error.what());
-    }
-    if (auto valid = LevelLimits::Check(data); !valid)
-        throw SimError("level '" + file.string() + "' is damaged: " + valid.ErrorMessage());
-    const int played = index.value_or(data.testLevel);
-    constexpr int kLevelsPerLocation = s_Player::levelsCount / s_Player::locationsCount;
-    const int location = played / kLevelsPerLocation;
-    StartLevel(std::clamp(location, 0, s_Common::maxLocation_ce), played, [&] {
-        // The screen is made without a level; the file's record takes the place of the
-        // resource the campaign would read.
-        s_Game::loadLevel = played;
-        s_Game::loadLocation = location;
-        s_Game::doLoad = false;
-        runtime_.LoadScene(LocationScreenName(location));
-        s_Level* level = s_Game::instance ? s_Game::instance->sLevel.get() : nullptr;
-        if (!level) return;
-        level->LoadFromData(data);
-        level->level = played;
-        level->fileName = std::to_string(played);
-    });
+    auto data = LevelFile::Decode(bytes);
+    if (!data) throw SimError("level '" + file.string() + "' is damaged: " + data.ErrorMessage());
+    const int played = index.value_or(data->testLevel);
+    StartLevel(std::clamp(LocationOfLevel(played), 0, s_Common::maxLocation_ce), played,
+               [&] { PlayLevelRecord(runtime_, *data, played); });
 }
 
 void Simulation::RunFrames(int count)

@@ -1,6 +1,7 @@
 #include "table/game/GameScreens.h"
 
 #include "campaign/location/s_Location.h"
+#include "platform/diag/Assert.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Runtime.h"
 #include "profile/s_Player.h"
@@ -10,6 +11,10 @@
 #include "table/game/GameTemplate.h"
 #include "table/game/s_Game.h"
 #include "table/groups/s_Group.h"
+#include "table/level/s_Level.h"
+#include "table/level/s_levelData.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int kLevelsPerLocation = s_Player::levelsCount / s_Player::locationsCount;
@@ -46,6 +51,23 @@ void RegisterGameScreens(platform::Runtime& runtime)
 {
     for (int location = 0; location <= s_Common::maxLocation_ce; ++location)
         runtime.RegisterScene(LocationScreenName(location), [location](platform::Scene&) { BuildGameScreen(location); });
+}
+
+void PlayLevelRecord(platform::Runtime& runtime, const s_levelData& data, int iLevel)
+{
+    const int played = std::clamp(iLevel, 0, s_Common::maxLevel_ce);
+    // The screen is made without a level; the record takes the place of the resource the
+    // campaign would read.
+    s_Game::loadLevel = played;
+    s_Game::loadLocation = LocationOfLevel(played);
+    s_Game::doLoad = false;
+    runtime.LoadScene(LocationScreenName(s_Game::loadLocation));
+    s_Level* level = s_Game::instance ? s_Game::instance->sLevel.get() : nullptr;
+    VM_ASSERT(level, "a location screen was made without its game and level");
+    if (!level) return;
+    level->LoadFromData(data);
+    level->level = played;
+    level->fileName = std::to_string(played);
 }
 
 bool PlayLevel(platform::Runtime& runtime, int iLevel)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct s_levelData;
+
 namespace platform {
 class Runtime;
 }
@@ -16,3 +18,6 @@ void RegisterGameScreens(platform::Runtime& runtime);
 // Asks for level iLevel (0..279) and changes to its location's screen; false, changing
 // nothing, for a level outside the campaign.
 bool PlayLevel(platform::Runtime& runtime, int iLevel);
+// Plays a level record (a level file from anywhere) as campaign level iLevel, clamped into the
+// campaign, on that level's location screen.
+void PlayLevelRecord(platform::Runtime& runtime, const s_levelData& data, int iLevel);

@@ -23,17 +23,27 @@ std::string LevelFile::ResourceName(int iLocation, int iLevel)
     return "Locations/Location_" + std::to_string(iLocation) + "/" + std::to_string(iLevel);
 }
 
-platform::Result<s_levelData> LevelFile::Load(std::string_view resourceName)
+platform::Result<s_levelData> LevelFile::Decode(std::span<const std::uint8_t> bytes)
 {
-    const auto file = platform::Resources::Find(resourceName);
-    if (!file) return platform::Error{"no level file " + std::string(resourceName)};
-    const auto bytes = platform::Files::ReadBytes(*file);
-    if (!bytes) return platform::Error{bytes.ErrorMessage()};
     try {
-        s_levelData level = Read(*bytes);
+        s_levelData level = Read(bytes);
         if (auto valid = LevelLimits::Check(level); !valid) return platform::Error{valid.ErrorMessage()};
         return level;
     } catch (const std::exception& error) {
         return platform::Error{error.what()};
     }
+}
+
+platform::Result<s_levelData> LevelFile::Load(std::string_view resourceName)
+{
+    const auto file = platform::Resources::Find(resourceName);
+    if (!file) return platform::Error{"no level file " + std::string(resourceName)};
+    return LoadFile(*file);
+}
+
+platform::Result<s_levelData> LevelFile::LoadFile(const std::filesystem::path& file)
+{
+    const auto bytes = platform::Files::ReadBytes(file);
+    if (!bytes) return platform::Error{bytes.ErrorMessage()};
+    return Decode(*bytes);
 }

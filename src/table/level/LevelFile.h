@@ -4,6 +4,7 @@
 #include "table/level/s_levelData.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +19,11 @@ public:
 
     // The resource name of a campaign level: "Locations/Location_<iLocation>/<iLevel>".
     static std::string ResourceName(int iLocation, int iLevel);
-    // Reads, decodes and checks (LevelLimits) the level resource. The error is one line: a
-    // missing file, the reason it could not be read or decoded, or the value out of range.
+    // Decodes and checks (LevelLimits) a level file's bytes; the error is one line: why it
+    // could not be decoded, or the value out of range.
+    static platform::Result<s_levelData> Decode(std::span<const std::uint8_t> bytes);
+    // Reads, decodes and checks the level resource; a missing file is an error too.
     static platform::Result<s_levelData> Load(std::string_view resourceName);
+    // The same for a level file anywhere.
+    static platform::Result<s_levelData> LoadFile(const std::filesystem::path& file);
 };
