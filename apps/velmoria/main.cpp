@@ -9,6 +9,7 @@
 #include "startup/s_Common.h"
 #include "table/game/GameScreens.h"
 #include "table/level/LevelFile.h"
+#include "ui/text/s_TextData.h"
 
 #include <cstdio>
 #include <limits>
@@ -58,9 +59,14 @@ try {
     bool fullscreen = false;
     auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window");
     app.add_flag("--fullscreen", fullscreen, "Play at full screen (the default)")->excludes(windowedFlag);
+    std::string language;
+    app.add_option("--language", language, "Show the texts in this language (en, ru or de) instead of the system's (LC_ALL, LC_MESSAGES, LANG)")
+        ->check(CLI::IsMember({"en", "ru", "de"}));
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
+    s_TextData::debugLanguage = language;
+    s_TextData::LoadTexts();
 
     // A level that cannot be played is refused here, before a screen opens on an empty table.
     if (level >= 0)

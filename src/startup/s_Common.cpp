@@ -3,7 +3,7 @@
 #include "platform/scene/Statics.h"
 
 s_Common* s_Common::instance = nullptr;
-bool s_Common::inputIsBlocked = false;
+InputBlockFlag s_Common::inputIsBlocked;
 bool s_Common::isTutorialNow = false;
 bool s_Common::isNewAwardNow = false;
 bool s_Common::lowQuality = false;
@@ -32,7 +32,7 @@ s_Common::s_Common() : curves{platform::AnimationCurve::EaseInOut(0, 0, 1, 1)} {
 
 void s_Common::ClearFlags()
 {
-    inputIsBlocked = false;
+    InputClaim::ReleaseAll();
     isTutorialNow = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/curve/AnimationCurve.h"
 #include "platform/scene/Component.h"
+#include "startup/InputBlockFlag.h"
 
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ public:
     static constexpr int maxLocation_ce = 6;
 
     static s_Common* instance;
-    // While set, every screen ignores player input.
-    static bool inputIsBlocked;
+    // While any input claim is held, every screen ignores player input (InputClaim).
+    static InputBlockFlag inputIsBlocked;
     static bool isTutorialNow;
     static bool isNewAwardNow;
     // Widgets show their plain second label.
@@ -34,6 +35,7 @@ public:
     // A level starts with some face-down cards turned up (the shop's revealed cards).
     static constexpr bool openCardsBonusActive = true;
 
+    // Releases every input claim and ends the tutorial flag (a change of screen).
     static void ClearFlags();
 
 protected:

@@ -1,20 +1,12 @@
 #include "core/F.h"
 
+#include "GermanLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
-#include <locale>
-#include <optional>
 #include <string>
-#include <unistd.h>
-
-#include "platform/io/Process.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 using platform::Vector2;
 using platform::Vector3;
@@ -30,8 +22,14 @@ struct OneValue {
     platform::XmlAttribute v() const { return doc.Root().Attribute("v"); }
 };
 
-OneValue With(const std::string& value) { return OneValue("<e v=\"" + value + "\"/>"); }
-OneValue Without() { return OneValue("<e other=\"1\"/>"); }
+OneValue With(const std::string& value)
+{
+    return OneValue("<e v=\"" + value + "\"/>");
+}
+OneValue Without()
+{
+    return OneValue("<e other=\"1\"/>");
+}
 
 } // namespace
 
@@ -42,9 +40,21 @@ TEST(F_TryParse, NumbersAndStrings)
         float expected;
     };
     const FloatCase floats[] = {
-        {"14.5", 14.5f}, {"-0.55", -0.55f}, {"+3", 3}, {"  2.25 ", 2.25f}, {".5", 0.5f}, {"1e2", 100},
+        {"14.5", 14.5f},
+        {"-0.55", -0.55f},
+        {"+3", 3},
+        {"  2.25 ", 2.25f},
+        {".5", 0.5f},
+        {"1e2", 100},
         // Failures give the default (-1).
-        {"14,5", -1}, {"", -1}, {"abc", -1}, {"1.5x", -1}, {"nan", -1}, {"inf", -1}, {"1e99", -1}, {"+-2", -1},
+        {"14,5", -1},
+        {"", -1},
+        {"abc", -1},
+        {"1.5x", -1},
+        {"nan", -1},
+        {"inf", -1},
+        {"1e99", -1},
+        {"+-2", -1},
     };
     for (const auto& c : floats) EXPECT_EQ(F::TryParseFloat(With(c.text).v(), -1), c.expected) << c.text;
     EXPECT_EQ(F::TryParseFloat(Without().v(), 7.5f), 7.5f);
@@ -54,8 +64,8 @@ TEST(F_TryParse, NumbersAndStrings)
         int32_t expected;
     };
     const IntCase ints[] = {
-        {"42", 42}, {"-7", -7}, {"+8", 8}, {" 12 ", 12}, {"2147483647", 2147483647},
-        {"2147483648", -1}, {"4.0", -1}, {"0x10", -1}, {"", -1}, {"1 2", -1},
+        {"42", 42},         {"-7", -7},  {"+8", 8},    {" 12 ", 12}, {"2147483647", 2147483647},
+        {"2147483648", -1}, {"4.0", -1}, {"0x10", -1}, {"", -1},     {"1 2", -1},
     };
     for (const auto& c : ints) EXPECT_EQ(F::TryParseInt(With(c.text).v(), -1), c.expected) << c.text;
     EXPECT_EQ(F::TryParseInt(Without().v(), 99), 99);
@@ -73,10 +83,18 @@ TEST(F_TryParse, BoolsInAnyCase)
         bool expected;
     };
     const Case cases[] = {
-        {"true", false, true},  {"TRUE", false, true},  {"tRuE", false, true}, {" true ", false, true},
-        {"false", true, false}, {"False", true, false},
+        {"true", false, true},
+        {"TRUE", false, true},
+        {"tRuE", false, true},
+        {" true ", false, true},
+        {"false", true, false},
+        {"False", true, false},
         // Anything else keeps the default, whichever it is.
-        {"1", false, false}, {"0", true, true}, {"yes", false, false}, {"", true, true}, {"truex", false, false},
+        {"1", false, false},
+        {"0", true, true},
+        {"yes", false, false},
+        {"", true, true},
+        {"truex", false, false},
     };
     for (const auto& c : cases) EXPECT_EQ(F::TryParseBool(With(c.text).v(), c.def), c.expected) << c.text;
     EXPECT_TRUE(F::TryParseBool(Without().v(), true));
@@ -99,76 +117,6 @@ TEST(F_TryParse, VectorsFallBackPerComponent)
     EXPECT_EQ(F::TryParseVector2(root.Child("partial"), Vector2(7, 8)), Vector2(7, 4));
     EXPECT_EQ(F::TryParseVector2(root.Child("missing"), Vector2(7, 8)), Vector2(7, 8));
 }
-
-namespace {
-
-// glibc's setlocale keeps one allocation of its search path when LOCPATH is set; that memory is
-// the C library's, so the leak checker looks away while locales are switched.
-struct LocaleSwitch {
-#if defined(__SANITIZE_ADDRESS__)
-    LocaleSwitch() { __lsan_disable(); }
-    ~LocaleSwitch() { __lsan_enable(); }
-#endif
-};
-
-// Switches the C and C++ locales to German (decimal comma) and restores them afterwards. When
-// the system has no German locale but can build one, it is built into a temporary folder.
-class GermanLocale : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        savedC = std::setlocale(LC_ALL, nullptr);
-        savedCpp = std::locale();
-        if (const char* p = std::getenv("LOCPATH")) savedLocPath = p;
-        if (!Activate()) BuildAndActivate();
-    }
-
-    void TearDown() override
-    {
-        [[maybe_unused]] LocaleSwitch quiet;
-        std::locale::global(savedCpp);
-        std::setlocale(LC_ALL, savedC.c_str());
-        if (savedLocPath) ::setenv("LOCPATH", savedLocPath->c_str(), 1);
-        else ::unsetenv("LOCPATH");
-        if (!built.empty()) std::filesystem::remove_all(built);
-    }
-
-    bool Activate()
-    {
-        [[maybe_unused]] LocaleSwitch quiet;
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
-            if (!std::setlocale(LC_ALL, name)) continue;
-            try {
-                std::locale::global(std::locale(name));
-            } catch (const std::runtime_error&) {
-                continue;
-            }
-            active = name;
-            return true;
-        }
-        return false;
-    }
-
-    void BuildAndActivate()
-    {
-        if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return;
-        built = std::filesystem::temp_directory_path() / ("velmoria_locale_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(built);
-        auto made = platform::Process::Run(
-            {"localedef", "-i", "de_DE", "-f", "UTF-8", (built / "de_DE.UTF-8").string()}, true);
-        if (!made || made->exitCode != 0) return;
-        ::setenv("LOCPATH", built.c_str(), 1);
-        Activate();
-    }
-
-    std::string savedC;
-    std::locale savedCpp;
-    std::optional<std::string> savedLocPath;
-    std::filesystem::path built;
-    std::string active;
-};
-
-} // namespace
 
 TEST_F(GermanLocale, FloatsKeepTheDecimalPoint)
 {

@@ -67,4 +67,11 @@ TTF_Font* Fonts::At(int pixels)
     return font;
 }
 
+bool Fonts::HasGlyph(char32_t code)
+{
+    // Coverage does not change with the size.
+    TTF_Font* font = At(16);
+    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(code)) != 0;
+}
+
 } // namespace platform

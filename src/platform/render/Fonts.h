@@ -12,6 +12,9 @@ public:
     // Null when the font file cannot be opened (logged once).
     static TTF_Font* At(int pixels);
     static std::filesystem::path FontFile();
+    // Whether the typeface draws this character (false when the font cannot be opened), so the
+    // texts of every language can be checked against it.
+    static bool HasGlyph(char32_t code);
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cstdlib>
 
 namespace platform {
 
@@ -123,13 +124,11 @@ SystemLanguage Screen::LanguageOfLocale(std::string_view locale)
 
 SystemLanguage Screen::Language()
 {
-    // SDL reads LC_ALL, LC_MESSAGES, LANG and LANGUAGE; the first preference wins.
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    SystemLanguage language = SystemLanguage::Other;
-    if (locales && locales[0].language)
-        language = LanguageOfLocale(locales[0].language);
-    SDL_free(locales);
-    return language;
+    // The messages' locale as POSIX resolves it: the first of these that is set and not empty.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value)
+            return LanguageOfLocale(value);
+    return SystemLanguage::Other;
 }
 
 bool Screen::OpenUrl(const std::string& url)

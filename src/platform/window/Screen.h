@@ -42,6 +42,7 @@ public:
     // Always a desktop: the game's desktop-only parts (logos, extras) apply.
     static bool IsDesktop() { return true; }
 
+    // The language of the messages locale: LC_ALL, else LC_MESSAGES, else LANG (the first set).
     static SystemLanguage Language();
     // The language of a locale name such as "ru_RU.UTF-8", "de" or "en-GB".
     static SystemLanguage LanguageOfLocale(std::string_view locale);

@@ -40,6 +40,7 @@
 #include "table/undo/s_Undo.h"
 #include "ui/dialogs/s_Dialog.h"
 #include "ui/widgets/s_Button.h"
+#include "ui/text/s_TextData.h"
 
 #include <algorithm>
 #include <string>
@@ -142,8 +143,7 @@ void s_Game::Start()
         const int last = s_Player::GetLastOpenedLevel(s_Player::saveData.difficulty);
         thisIsLastOrPreviousLevel = last == level->level + 1 || last == level->level;
     }
-    // The text tables come with the localised texts; until then the word is English.
-    if (auto* caption = comboCaption.get()) caption->SetText("Combo");
+    if (auto* caption = comboCaption.get()) caption->SetText(s_TextData::game_comboText.text);
     s_Audio::PlaySfx(s_Audio::Sfx().sfx_startLevel);
     s_Location::FadeIn();
     if (auto* gui = sGui.get()) gui->ShowGui();

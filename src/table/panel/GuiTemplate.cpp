@@ -11,6 +11,7 @@
 #include "table/game/s_Game.h"
 #include "table/panel/s_Gui.h"
 #include "table/panel/s_GuiBonus.h"
+#include "ui/text/s_TextData.h"
 #include "ui/widgets/s_Button.h"
 
 #include <cstdio>
@@ -61,15 +62,24 @@ platform::TextLabel* Label(GameObject& parent, const char* name, Vector3 at, flo
     return label;
 }
 
-// A titled value: a small title over a larger number.
-platform::TextLabel* Counter(GameObject& parent, const char* name, Vector3 at, const char* title)
+// A label laid out by its text record; screens may fill the words in later.
+platform::TextLabel* Label(GameObject& parent, const char* name, Vector3 at, platform::Color color,
+                           const txt_Text& text)
 {
-    Label(parent, (std::string(name) + "_title").c_str(), at + Vector3{0, 0.28f, 0}, 22, kLabelColor, title);
+    platform::TextLabel* label = Label(parent, name, at, text.fontSize, color);
+    s_TextData::AssignText(label->gameObject(), text);
+    return label;
+}
+
+// A titled value: a small title over a larger number.
+platform::TextLabel* Counter(GameObject& parent, const char* name, Vector3 at, const txt_Text& title)
+{
+    Label(parent, (std::string(name) + "_title").c_str(), at + Vector3{0, 0.28f, 0}, kLabelColor, title);
     return Label(parent, name, at + Vector3{0, -0.12f, 0}, 36, kCaptionColor, "0");
 }
 
 s_Button* MakeButton(GameObject& iRoot, GameObject& parent, const char* name, Vector3 at, Vector2 size,
-                     std::string text, bool shown = true)
+                     const txt_Button& text, bool shown = true)
 {
     GameObject* object = GameObject::Create(name, &parent.transform());
     object->SetTag(std::string(Tags::Button));
@@ -83,8 +93,8 @@ s_Button* MakeButton(GameObject& iRoot, GameObject& parent, const char* name, Ve
     auto* area = object->AddComponent<platform::BoxCollider2D>();
     area->size = size;
     button->box2d = area;
-    button->txt = Label(*object, "txt", {}, 30, kCaptionColor);
-    button->SetText(std::move(text));
+    button->txt = Label(*object, "txt", {}, kCaptionColor, text);
+    button->SetText(text.text);
     object->AddComponent<s_Alpha>();
     object->SetActive(shown);
     return button;
@@ -107,10 +117,10 @@ void BuildGui(GameObject& iRoot, s_Game& iGame)
     auto* gui = panelObj->AddComponent<s_Gui>();
     iGame.sGui = gui;
 
-    gui->levelCaption = Label(*panelObj, "levelCaption", {-8.4f, 4.95f, 0}, 34, kCaptionColor);
-    gui->moneyCaption = Counter(*panelObj, "moneyCaption", {-5.8f, 4.8f, 0}, "COINS");
-    gui->manaCaption = Counter(*panelObj, "manaCaption", {-3.8f, 4.8f, 0}, "MANA");
-    gui->multiplierCaption = Counter(*panelObj, "multiplierCaption", {-1.8f, 4.8f, 0}, "MULTIPLIER");
+    gui->levelCaption = Label(*panelObj, "levelCaption", {-8.4f, 4.95f, 0}, kCaptionColor, s_TextData::game_level);
+    gui->moneyCaption = Counter(*panelObj, "moneyCaption", {-5.8f, 4.8f, 0}, s_TextData::game_coins);
+    gui->manaCaption = Counter(*panelObj, "manaCaption", {-3.8f, 4.8f, 0}, s_TextData::game_mana);
+    gui->multiplierCaption = Counter(*panelObj, "multiplierCaption", {-1.8f, 4.8f, 0}, s_TextData::game_multiplier);
     for (auto [dummy, at] : {std::pair{&gui->moneyTargetDummy, Vector3{-5.8f, 4.7f, 0}},
                              std::pair{&gui->manaTargetDummy, Vector3{-3.8f, 4.7f, 0}},
                              std::pair{&gui->multiplierTargetDummy, Vector3{-1.8f, 4.7f, 0}}}) {
@@ -121,25 +131,29 @@ void BuildGui(GameObject& iRoot, s_Game& iGame)
 
     GameObject* timePanel = GameObject::Create("timePanel", &panelObj->transform());
     timePanel->transform().SetLocalPosition({0.6f, 4.8f, 0});
-    gui->timeCaption = Counter(*timePanel, "timeCaption", {}, "TIME");
+    gui->timeCaption = Counter(*timePanel, "timeCaption", {}, s_TextData::game_time);
     gui->timePanel = timePanel;
 
-    gui->menuButton = MakeButton(iRoot, *panelObj, "menuButton", {8.5f, 4.85f, 0}, {1.7f, 0.7f}, "Menu");
+    gui->menuButton = MakeButton(iRoot, *panelObj, "menuButton", {8.5f, 4.85f, 0}, {1.7f, 0.7f},
+                                 s_TextData::game_buttonMenu);
     OnClick(*gui->menuButton, *gui, &s_Gui::MenuButtonClick);
-    gui->undoButton = MakeButton(iRoot, *panelObj, "undoButton", {-8.4f, -4.75f, 0}, {1.7f, 0.7f}, "Undo");
+    gui->undoButton = MakeButton(iRoot, *panelObj, "undoButton", {-8.4f, -4.75f, 0}, {1.7f, 0.7f},
+                                 s_TextData::game_buttonUndo);
     OnClick(*gui->undoButton, *gui, &s_Gui::UndoButtonClick);
-    gui->finishButton = MakeButton(iRoot, *panelObj, "finishButton", {-3.2f, -3.95f, 0}, {1.9f, 0.8f}, "Finish", false);
+    gui->finishButton = MakeButton(iRoot, *panelObj, "finishButton", {-3.2f, -3.95f, 0}, {1.9f, 0.8f},
+                                   s_TextData::game_buttonFinish, false);
     OnClick(*gui->finishButton, *gui, &s_Gui::FinishButtonCLick);
     // The combo indicator: a plate that shows the running combo once it counts.
-    gui->comboButton = MakeButton(iRoot, *panelObj, "comboButton", {0, -1.95f, 0}, {1.5f, 0.9f}, "", false);
+    // Its words are the combo label's below, so the plate itself has no caption.
+    gui->comboButton = MakeButton(iRoot, *panelObj, "comboButton", {0, -1.95f, 0}, {1.5f, 0.9f}, txt_Button{}, false);
     gui->comboButton->doSound = false;
     gui->comboCaption = Label(gui->comboButton->gameObject(), "comboCaption", {0, -0.12f, 0}, 36, kCaptionColor, "0");
-    iGame.comboCaption = Label(gui->comboButton->gameObject(), "comboWord", {0, 0.24f, 0}, 20, kLabelColor);
+    iGame.comboCaption = Label(gui->comboButton->gameObject(), "comboWord", {0, 0.24f, 0}, kLabelColor,
+                               s_TextData::game_comboText);
 
     gui->cardsLeftCaption = Label(*panelObj, "cardsLeftCaption", {-0.9f, -2.5f, 0}, 36, kCaptionColor, "0");
 
     // The bonuses wait beside the undo button; each shows its fire button only when charged.
-    static const char* const kBonusNames[] = {"Changer", "Lightning", "Shuffle", "Asteroid"};
     for (int k = 0; k < kBonusesCount; ++k) {
         const auto kind = static_cast<TBonus>(k);
         GameObject* bonusObj = GameObject::Create("bonus_" + std::to_string(k), &panelObj->transform());
@@ -149,8 +163,8 @@ void BuildGui(GameObject& iRoot, s_Game& iGame)
         GameObject* active = GameObject::Create("activeObj", &bonusObj->transform());
         active->SetActive(false);
         bonus->activeObj = active;
-        bonus->activateButton =
-            MakeButton(iRoot, *active, "activateButton", {}, {1.7f, 0.7f}, kBonusNames[BonusSlot(kind)]);
+        bonus->activateButton = MakeButton(iRoot, *active, "activateButton", {}, {1.7f, 0.7f},
+                                           s_TextData::game_bonusNames[BonusSlot(kind)]);
         platform::Ref<s_Gui> panel(gui);
         bonus->activateButton->onClick.emplace_back([panel, kind] {
             if (s_Gui* p = panel.get()) p->BonusButtonClick(kind);

@@ -13,6 +13,7 @@
 #include "table/panel/s_GuiBonus.h"
 #include "table/results/s_Results.h"
 #include "table/undo/s_Undo.h"
+#include "ui/text/s_TextData.h"
 #include "ui/widgets/s_Button.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ void Show(const s_Gui::Caption& caption, const std::string& text)
 void s_Gui::Start()
 {
     InitializeBonuses();
-    if (const s_Level* level = Table::Level()) Show(levelCaption, "Level " + std::to_string(level->level + 1));
+    if (const s_Level* level = Table::Level())
+        Show(levelCaption, s_TextData::Format(s_TextData::game_level.text, std::to_string(level->level + 1)));
     if (const TDifficultyData* data = s_Player::CurrentData()) {
         ShowMoney(data->money);
         ShowMana(data->mana);
@@ -55,7 +57,8 @@ void s_Gui::SetUndoButtonCaption(int iValue)
     if (!button) return;
     // With no undo left the button goes quiet rather than offering "Undo 0".
     button->SetDisabled(iValue <= 0);
-    button->SetText(iValue > 0 ? "Undo " + std::to_string(iValue) : std::string());
+    button->SetText(iValue > 0 ? s_TextData::Format(s_TextData::game_buttonUndo.text, std::to_string(iValue))
+                               : std::string());
 }
 
 // The panel's slide-in and slide-out come with the panel's art; it stands in place until then.

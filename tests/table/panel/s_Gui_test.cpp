@@ -1,6 +1,7 @@
 #include "table/panel/s_Gui.h"
 
 #include "table/TableFixture.h"
+#include "ui/text/s_TextData.h"
 #include "ui/widgets/s_Button.h"
 
 #include <string>
@@ -12,8 +13,19 @@ std::string Shown(const s_Gui::Caption& caption)
     return caption ? caption->text() : "<none>";
 }
 
+// A table whose panel speaks the English table's words.
+class EnglishTable : public TableTest {
+protected:
+    void SetUp() override
+    {
+        TableTest::SetUp();
+        s_TextData::debugLanguage = "en";
+        s_TextData::LoadTexts();
+    }
+};
+
 // The panel as it comes in over a dealt table, on each difficulty.
-class PanelAtStart : public TableTest, public ::testing::WithParamInterface<int> {};
+class PanelAtStart : public EnglishTable, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PanelAtStart, ShowsLevelPurseManaMultiplierUndosAndTheTimerOnlyWhenTimed)
 {
@@ -37,7 +49,7 @@ TEST_P(PanelAtStart, ShowsLevelPurseManaMultiplierUndosAndTheTimerOnlyWhenTimed)
 INSTANTIATE_TEST_SUITE_P(Difficulty, PanelAtStart, ::testing::Values(0, 1, 2),
                          [](const auto& test) { return std::string(test.param == 0 ? "Normal" : test.param == 1 ? "Timed" : "Relaxed"); });
 
-class PanelTest : public TableTest {
+class PanelTest : public EnglishTable {
 protected:
     s_Gui& Gui() const { return *game->sGui; }
 };

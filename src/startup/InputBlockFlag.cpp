@@ -1,0 +1,9 @@
+#include "startup/InputBlockFlag.h"
+
+InputBlockFlag& InputBlockFlag::operator=(bool iBlocked)
+{
+    if (iBlocked) shared.Take();
+    else
+        shared.Release();
+    return *this;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+// One holder's block of the player's input. Whoever blocks (a message, a fade, the deal, a
+// button's click animation) holds its own claim and releases only that one, so one holder's
+// release never reopens input another still blocks. Input is open while no claim is held. A
+// claim is released when it is destroyed, so a holder that goes away mid-block cannot leave
+// the game deaf.
+class InputClaim {
+public:
+    InputClaim() = default;
+    ~InputClaim() { Release(); }
+    InputClaim(InputClaim&& other) noexcept;
+    InputClaim& operator=(InputClaim&& other) noexcept;
+    InputClaim(const InputClaim&) = delete;
+    InputClaim& operator=(const InputClaim&) = delete;
+
+    // Taking a claim already held changes nothing.
+    void Take();
+    void Release();
+    bool Held() const;
+
+    static bool AnyHeld();
+    // A change of screen opens input whoever held it.
+    static void ReleaseAll();
+
+private:
+    std::uint64_t id = 0;
+};
