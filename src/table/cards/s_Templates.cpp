@@ -4,6 +4,9 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
 #include "table/cards/CardTemplates.h"
+#include "table/mists/MistsTemplates.h"
+#include "table/roots/RootsTemplates.h"
+#include "table/spider/SpiderTemplates.h"
 
 platform::Ref<s_Templates> s_Templates::instance;
 
@@ -19,6 +22,15 @@ void s_Templates::LoadCards()
     pBacks = MakeBacks();
     pLevelCard = MakeLevelCardTemplate();
     pDeckCard = MakeDeckCardTemplate();
+}
+
+void s_Templates::LoadLevelWide()
+{
+    pSpider = MakeSpiderTemplates();
+    pRoots = MakeRootsTemplates();
+    pMists = MakeMistsTemplates();
+    pEffects.pUnwarapWeb = MakeUnwrapWebTemplate();
+    pEffects.pRootsExplosion = MakeRootsExplosionTemplates();
 }
 
 platform::GameObject* s_Templates::SpawnEffect(const platform::Template& effect, const platform::Transform& at,

@@ -16,6 +16,9 @@
 #include "table/game/s_Game.h"
 #include "table/groups/s_Group.h"
 #include "table/level/LevelFile.h"
+#include "table/mists/s_Mists.h"
+#include "table/roots/s_Roots.h"
+#include "table/spider/s_Spider.h"
 
 #include <algorithm>
 #include <exception>
@@ -105,6 +108,9 @@ void s_Level::LoadFromData(const s_levelData& data)
         platform::Destroy(&old);
     }
 
+    s_Spider::LoadFromData(data);
+    s_Roots::LoadFromData(data);
+
     const auto& groupsData = data.cards ? *data.cards : std::vector<std::optional<std::vector<s_cardData>>>{};
     std::vector<std::vector<s_LevelCard*>> made;
     for (std::size_t g = 0; g < groupsData.size(); ++g) {
@@ -170,6 +176,8 @@ void s_Level::LoadFromData(const s_levelData& data)
                     cards[i]->blockLinks.emplace_back(cards[static_cast<std::size_t>(position)]);
         }
     }
+
+    s_Mists::LoadFromData(data, *this);
 }
 
 bool s_Level::FixedValuesKept() const
@@ -525,6 +533,39 @@ void s_Level::CheckForSkipedMove()
                  (burned > 0 && kind == TCardKind::Water) || kind == TCardKind::Lamp || kind == TCardKind::Scythe)
             card->StartRoutine(card->ISkipedAnim(true));
     }
+}
+
+void s_Level::WrapAllCards()
+{
+    for (s_LevelCard* card : TableCards([](const s_LevelCard& c) { return c.cardInfo.wrapped; }))
+        card->StartRoutine(card->IWrap());
+}
+
+void s_Level::UnwrapAllCards()
+{
+    for (s_LevelCard* card : TableCards([](const s_LevelCard&) { return true; })) card->UnwrapWeb();
+}
+
+void s_Level::RootAllCards()
+{
+    for (s_LevelCard* card : TableCards([](const s_LevelCard& c) { return c.cardInfo.rooted > 0; }))
+        card->StartRoutine(card->IRoot());
+}
+
+void s_Level::UnrootAllCards()
+{
+    for (s_LevelCard* card : TableCards([](const s_LevelCard&) { return true; })) card->UnrootCard();
+}
+
+void s_Level::MistAllCards()
+{
+    for (s_LevelCard* card : TableCards([](const s_LevelCard& c) { return c.cardInfo.misted > 0; }))
+        card->mistAnimRoutine = card->StartRoutine(card->IMist());
+}
+
+void s_Level::UnmistAllCardsAtFinishLevel()
+{
+    for (s_LevelCard* card : TableCards([](const s_LevelCard&) { return true; })) card->UnmistCard();
 }
 
 // The obstacle rules fill these in; until then a tool card's effect on the table is nothing.
