@@ -32,9 +32,9 @@ int SortingOrder(const platform::Ref<platform::SortingGroup>& iGroup)
 TSavedSpider SaveSpider(const s_Spider* iSpider)
 {
     TSavedSpider saved;
-    auto& webs = saved.webs.emplace();
     if (!iSpider) return saved;
     saved.enabled = true;
+    auto& webs = saved.webs.emplace();
     saved.position.Assign(iSpider->RestingPoint());
     for (const platform::Transform* web : iSpider->GetWebsTrs()) {
         TSavedWeb& w = webs.emplace_back();
@@ -47,9 +47,9 @@ TSavedSpider SaveSpider(const s_Spider* iSpider)
 TSavedRoots SaveRoots(const s_Roots* iRoots)
 {
     TSavedRoots saved;
-    auto& roots = saved.roots.emplace();
     if (!iRoots) return saved;
     saved.enabled = true;
+    auto& roots = saved.roots.emplace();
     for (const s_Roots_root* piece : iRoots->GetPieces()) {
         TSavedRoot& r = roots.emplace_back();
         r.template_ = piece->template_;
@@ -64,9 +64,9 @@ TSavedRoots SaveRoots(const s_Roots* iRoots)
 TSavedMists SaveMists(const s_Mists* iMists)
 {
     TSavedMists saved;
-    auto& mists = saved.mists.emplace();
     if (!iMists) return saved;
     saved.enabled = true;
+    auto& mists = saved.mists.emplace();
     for (const auto& ref : iMists->mists) {
         const s_Mist* mist = ref.get();
         if (!mist) continue;
