@@ -5,8 +5,10 @@
 
 namespace {
 
-const std::filesystem::path kTestLevels = std::filesystem::path(VELMORIA_SOURCE_ASSETS).parent_path() / "tests" / "levels";
-const std::filesystem::path kDesigns = std::filesystem::path(VELMORIA_SOURCE_ASSETS).parent_path() / "content" / "tests";
+const std::filesystem::path kTestLevels = std::filesystem::path(VELMORIA_SOURCE_ASSETS).parent_path() / "tests" /
+                                          "levels";
+const std::filesystem::path kDesigns = std::filesystem::path(VELMORIA_SOURCE_ASSETS).parent_path() / "content" /
+                                       "tests";
 
 std::string TestTable(int level)
 {

@@ -11,10 +11,10 @@
 #include "table/mists/s_Mist.h"
 #include "table/mists/s_MistCloud.h"
 #include "table/mists/s_Mists.h"
+#include "table/results/s_Results.h"
 #include "table/roots/s_Roots.h"
 #include "table/roots/s_Roots_root.h"
 #include "table/spider/s_Spider.h"
-#include "table/results/s_Results.h"
 
 namespace tool {
 
@@ -108,7 +108,8 @@ Json Mists()
         Json cards = Json::array();
         for (const auto& card : mist->mistedCards)
             if (card) cards.push_back(Json::array({card->groupIndex, card->indexInGroup}));
-        mists.push_back(Json{{"clouds", std::move(clouds)}, {"standing", mist->GetCloudsCount()}, {"cards", std::move(cards)}});
+        mists.push_back(
+            Json{{"clouds", std::move(clouds)}, {"standing", mist->GetCloudsCount()}, {"cards", std::move(cards)}});
     }
     return mists;
 }

@@ -18,8 +18,8 @@ void s_LevelCard::UnwrapWeb()
 {
     if (!Shown(webRend) || !cardInfo.wrapped) return;
     if (const s_Templates* templates = s_Templates::instance.get())
-        if (platform::GameObject* torn =
-                s_Templates::SpawnEffect(templates->pEffects.pUnwarapWeb, transform(), z + kUnwrapWebAbove))
+        if (platform::GameObject* torn = s_Templates::SpawnEffect(templates->pEffects.pUnwarapWeb, transform(),
+                                                                  z + kUnwrapWebAbove))
             torn->transform().SetLocalScale(transform().lossyScale());
     cardInfo.wrapped = false;
     UpdateCard();

@@ -1,5 +1,7 @@
 #include "table/level/LevelWriter.h"
 
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/scene/GameObject.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/groups/s_Group.h"
@@ -8,8 +10,6 @@
 #include "table/mists/s_Mist.h"
 #include "table/mists/s_MistCloud.h"
 #include "table/mists/s_Mists.h"
-#include "platform/physics2d/BoxCollider2D.h"
-#include "platform/render/SortingGroup.h"
 #include "table/roots/s_Roots.h"
 #include "table/roots/s_Roots_root.h"
 #include "table/spider/s_Spider.h"

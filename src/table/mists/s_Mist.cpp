@@ -47,7 +47,8 @@ void s_Mist::Hit()
 
 int s_Mist::GetCloudsCount() const
 {
-    return static_cast<int>(std::ranges::count_if(sClouds, [](const auto& cloud) { return cloud && cloud->health > 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(sClouds, [](const auto& cloud) { return cloud && cloud->health > 0; }));
 }
 
 void s_Mist::Kill()

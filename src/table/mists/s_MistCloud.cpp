@@ -54,7 +54,8 @@ platform::Routine s_MistCloud::IHit()
         const float s = 1 - kLampShrink * glow;
         transform().SetLocalScale({startScale.x * s, startScale.y * s, 1});
         if (auto* sprite = cloudRend.get()) {
-            const platform::Color warm = platform::Color::Lerp(startColor, kLampGlow * platform::Color{1, 1, 1, startColor.a}, glow);
+            const platform::Color warm = platform::Color::Lerp(
+                startColor, kLampGlow * platform::Color{1, 1, 1, startColor.a}, glow);
             sprite->SetColor(warm);
         }
         co_await platform::NextFrame{};

@@ -53,8 +53,8 @@ void s_Mists::LoadFromData(const s_levelData& iData, const s_Level& iLevel)
     instance = container;
     if (!saved.mists) return;
     for (const TSavedMist& savedMist : *saved.mists) {
-        platform::GameObject* mistObject =
-            platform::Instantiate(templates->pMists.mistObject, {0, 0, 0}, platform::Quaternion::identity());
+        platform::GameObject* mistObject = platform::Instantiate(templates->pMists.mistObject, {0, 0, 0},
+                                                                 platform::Quaternion::identity());
         s_Mist* mist = mistObject ? mistObject->GetComponent<s_Mist>() : nullptr;
         VM_ASSERT(mist && mist->mistTr && mist->boxCollider2d, "a mist template needs s_Mist, mistTr and a hit area");
         mistObject->SetName("Mist");
@@ -64,13 +64,14 @@ void s_Mists::LoadFromData(const s_levelData& iData, const s_Level& iLevel)
         mist->boxCollider2d->size = {savedMist.box2d_size.x, savedMist.box2d_size.y};
         if (savedMist.linkCards)
             for (const TSavedMistLinkCard& link : *savedMist.linkCards)
-                if (s_LevelCard* card = LinkedCard(iLevel, link.group, link.index)) mist->mistedCards.emplace_back(card);
+                if (s_LevelCard* card = LinkedCard(iLevel, link.group, link.index))
+                    mist->mistedCards.emplace_back(card);
         if (!savedMist.clouds) continue;
         for (std::size_t j = 0; j < savedMist.clouds->size(); ++j) {
             const TSavedMistCloud& cloud = (*savedMist.clouds)[j];
-            platform::GameObject* made =
-                LevelWidePieces::Make(templates->pMists.mistsTemplates, cloud.template_, "cloud_" + std::to_string(j),
-                                      cloud.position, cloud.rotation, cloud.scale, *mist->mistTr);
+            platform::GameObject* made = LevelWidePieces::Make(templates->pMists.mistsTemplates, cloud.template_,
+                                                               "cloud_" + std::to_string(j), cloud.position,
+                                                               cloud.rotation, cloud.scale, *mist->mistTr);
             s_MistCloud* piece = made ? made->GetComponent<s_MistCloud>() : nullptr;
             if (!piece) continue;
             piece->template_ = cloud.template_;

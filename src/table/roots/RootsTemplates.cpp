@@ -51,14 +51,14 @@ void BuildRoots(GameObject& root)
 
 platform::Template PieceTemplate(int k)
 {
-    return {"root_" + std::to_string(k), [k](GameObject& root) {
-                auto* piece = root.AddComponent<s_Roots_root>();
-                piece->template_ = k;
-                piece->sortingGroup = root.AddComponent<platform::SortingGroup>();
-                const float length = kRootLength[static_cast<std::size_t>(k)];
-                piece->rootRend =
-                    Picture(Child(root, "root", {length / 2, 0, 0}), "levelwide/root_" + std::to_string(k), 0);
-                piece->baseRend = Picture(Child(root, "base"), "levelwide/root_base_" + std::to_string(k), 1);
+    return {"root_" + std::to_string(k),
+            [k](GameObject& root) {
+        auto* piece = root.AddComponent<s_Roots_root>();
+        piece->template_ = k;
+        piece->sortingGroup = root.AddComponent<platform::SortingGroup>();
+        const float length = kRootLength[static_cast<std::size_t>(k)];
+        piece->rootRend = Picture(Child(root, "root", {length / 2, 0, 0}), "levelwide/root_" + std::to_string(k), 0);
+        piece->baseRend = Picture(Child(root, "base"), "levelwide/root_base_" + std::to_string(k), 1);
             }};
 }
 

@@ -35,15 +35,16 @@ void s_Roots::LoadFromData(const s_levelData& iData)
     if (!saved.enabled || !templates) return;
     platform::GameObject* object = LevelWidePieces::MakeObject(templates->pRoots.rootsObject, "Roots");
     s_Roots* roots = object ? object->GetComponent<s_Roots>() : nullptr;
-    VM_ASSERT(roots && roots->rootsTr && roots->boxCollider2d, "the roots template needs s_Roots, rootsTr and a hit area");
+    VM_ASSERT(roots && roots->rootsTr && roots->boxCollider2d,
+              "the roots template needs s_Roots, rootsTr and a hit area");
     instance = roots;
     roots->boxCollider2d->offset = {saved.box2d_offset.x, saved.box2d_offset.y};
     roots->boxCollider2d->size = {saved.box2d_size.x, saved.box2d_size.y};
     if (!saved.roots) return;
     for (const TSavedRoot& root : *saved.roots) {
-        platform::GameObject* made =
-            LevelWidePieces::Make(templates->pRoots.rootsTemplates, root.template_, "root_" + std::to_string(root.template_),
-                                  root.position, root.rotation, root.scale, *roots->rootsTr);
+        platform::GameObject* made = LevelWidePieces::Make(templates->pRoots.rootsTemplates, root.template_,
+                                                           "root_" + std::to_string(root.template_), root.position,
+                                                           root.rotation, root.scale, *roots->rootsTr);
         s_Roots_root* piece = made ? made->GetComponent<s_Roots_root>() : nullptr;
         if (!piece) continue;
         piece->template_ = root.template_;

@@ -41,9 +41,9 @@ void s_Spider::LoadFromData(const s_levelData& iData)
     spider->spiderTr->SetPosition(saved.position.vector());
     if (!saved.webs) return;
     for (const TSavedWeb& web : *saved.webs) {
-        platform::GameObject* piece =
-            LevelWidePieces::Make(templates->pSpider.spiderWebs, web.template_, "spiderWeb_" + std::to_string(web.template_),
-                                  web.position, web.rotation, web.scale, *spider->webTr);
+        platform::GameObject* piece = LevelWidePieces::Make(templates->pSpider.spiderWebs, web.template_,
+                                                            "spiderWeb_" + std::to_string(web.template_), web.position,
+                                                            web.rotation, web.scale, *spider->webTr);
         if (auto* tag = piece ? piece->GetComponent<s_SpiderWeb>() : nullptr) tag->template_ = web.template_;
     }
 }

@@ -13,7 +13,10 @@
 
 namespace {
 
-SavedVector V(float x = 0, float y = 0, float z = 0) { return {x, y, z}; }
+SavedVector V(float x = 0, float y = 0, float z = 0)
+{
+    return {x, y, z};
+}
 
 // Three cards apart: the first webbed, the second rooted twice, the third misted; a spider with
 // a web, roots with two pieces and one mist with two clouds over them.
@@ -33,7 +36,8 @@ s_levelData Obstacles()
     data.roots.box2d_size = V(6, 1.5f);
     data.mists.enabled = true;
     TSavedMist mist;
-    mist.clouds = std::vector<TSavedMistCloud>{{0, 1, V(5, 0), V(), V(1, 1, 1), 1200}, {2, 2, V(5.5f, 0.6f), V(), V(0.9f, 0.9f, 1), 1201}};
+    mist.clouds = std::vector<TSavedMistCloud>{{0, 1, V(5, 0), V(), V(1, 1, 1), 1200},
+                                               {2, 2, V(5.5f, 0.6f), V(), V(0.9f, 0.9f, 1), 1201}};
     mist.linkCards = std::vector<TSavedMistLinkCard>{{2, 0}};
     mist.box2d_offset = V(5, 0);
     mist.box2d_size = V(4, 3);
@@ -74,7 +78,8 @@ TEST_F(TableTest, InputStaysOffUntilTheLastLevelWideObstacleHasAppeared)
     bool oneWaitedForAnother = false;
     for (int k = 0; k < 600 && Appearing(); ++k) {
         EXPECT_FALSE(game->updateInput) << "frame " << k;
-        const int appeared = !s_Spider::instance->Appearing() + !s_Roots::instance->Appearing() + !s_Mists::instance->Appearing();
+        const int appeared = !s_Spider::instance->Appearing() + !s_Roots::instance->Appearing() +
+                             !s_Mists::instance->Appearing();
         oneWaitedForAnother |= appeared > 0;
         Frame();
     }
