@@ -151,7 +151,9 @@ TEST_F(CursorTest, ASpentToolTakesItsCardOutOfPlayAndSetsTheMoveTimerBack)
         s_LevelCard* card = Top(g);
         Press(On(*card));
         s_Player::time = 3;
-        (Cursor().*rows[g].release)();
+        // Through a copy: GCC's sanitizer build warns about the member pointer read in place.
+        const auto release = rows[g].release;
+        (Cursor().*release)();
         Cursor().UnPick(false);
         EXPECT_EQ(s_Player::time, s_Const::moveTime);
         EXPECT_EQ(card->status, TCardStatus::DeckOpened);
