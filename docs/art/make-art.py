@@ -1365,6 +1365,177 @@ def make_fx():
     write(d)
 
 
+# ---------------------------------------------------------------- level-wide obstacles
+# The spider with its thread, its webs over the table, root pieces with the mound each grows
+# from, the clouds of the mists and the splinters of a root burst. Same ink, wood and mist
+# colours as the card overlays, at table size.
+SPIDER_HI = "#5a4a78"
+SPIDER = "#33284a"
+SPIDER_LO = "#17111f"
+BARK_HI = "#a77a4c"
+BARK = "#7a5230"
+BARK_LO = "#4a2e16"
+EARTH_HI = "#7b5a3a"
+EARTH = "#5a3e26"
+EARTH_LO = "#3a2615"
+ROOT_LENGTHS = (460, 360, 280)
+
+
+def web_threads(hub, spokes, rings, reach):
+    """Spokes from the hub and sagging rings across them, as one path."""
+    threads = [f"M{hub[0]:.1f} {hub[1]:.1f}L{hub[0] + dx * reach:.1f} {hub[1] + dy * reach:.1f}" for dx, dy in spokes]
+    for r in rings:
+        pts = [(hub[0] + dx * r * (1 + 0.05 * ((i * 5) % 3)), hub[1] + dy * r * (1 + 0.05 * ((i * 5) % 3)))
+               for i, (dx, dy) in enumerate(spokes)]
+        d = f"M{pts[0][0]:.1f} {pts[0][1]:.1f}"
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+            d += f"Q{mx * 0.94 + hub[0] * 0.06:.1f} {my * 0.94 + hub[1] * 0.06:.1f} {x1:.1f} {y1:.1f}"
+        threads.append(d)
+    return "".join(threads)
+
+
+def web_art(d, web, dew):
+    return [path(web, "none", "#38414d", 3, opacity="0.3"), path(web, "none", "#f4f8fc", 1.5, opacity="0.95")] + \
+        [circle(x, y, 2.2, "#ffffff", "#8fa3b8", 0.6) for x, y in dew]
+
+
+def make_spider():
+    d = new("levelwide/spider_body", 130, 120)
+    legs = []
+    for side in (-1, 1):
+        for k, (ax, ay, kx, ky, fx, fy) in enumerate(((14, -6, 44, -40, 58, -18), (16, 2, 52, -14, 62, 10),
+                                                      (16, 10, 50, 18, 58, 42), (12, 18, 38, 36, 40, 56))):
+            leg = f"M{side * ax} {ay}Q{side * kx} {ky} {side * fx} {fy}"
+            legs += [path(leg, "none", INK, 9), path(leg, "none", SPIDER, 5.5), path(leg, "none", SPIDER_HI, 1.6, opacity="0.6")]
+    belly = d.rad([(0, SPIDER_HI), (0.55, SPIDER), (1, SPIDER_LO)], 0.38, 0.3, 0.75)
+    body = [ellipse(0, -12, 30, 32, belly, INK, 3),
+            path("M0 -30L8 -16L0 -2L-8 -16Z", d.lin([(0, GOLD_HI), (1, GOLD_LO)]), INK, 1.5),
+            ellipse(-11, -28, 8, 5, "#ffffff", opacity="0.18"),
+            ellipse(0, 24, 22, 19, belly, INK, 3)]
+    eyes = []
+    for x in (-9, 9):
+        eyes += [circle(x, 21, 8, "#fffcf3", INK, 2), circle(x + 1, 23, 4.2, INK), circle(x - 1, 20, 1.8, "#ffffff")]
+    fangs = [path("M-5 38L-3 45L-1 38", "#fffcf3", INK, 1.4), path("M1 38L3 45L5 38", "#fffcf3", INK, 1.4)]
+    d.add(drop_shadow(d, legs + body + eyes + fangs, 3, 4, 0.3, 2.5))
+    write(d)
+
+    d = new("levelwide/spider_thread", 8, 1200)
+    silk = d.lin([(0, ("#f4f8fc", 0.25)), (0.6, ("#f4f8fc", 0.85)), (1, ("#ffffff", 0.95))])
+    d.add(path("M0 -600V600", "none", "#38414d", 3.2, opacity="0.25"), path("M0 -600V600", "none", silk, 1.8))
+    write(d)
+
+    # A corner web spun between two edges, a round orb web and a torn, hanging one.
+    d = new("levelwide/web_0", 420, 420)
+    hub = (-150, -150)
+    spokes = [(math.cos(math.radians(a)), math.sin(math.radians(a))) for a in range(0, 91, 10)]
+    d.add(g(web_art(d, web_threads(hub, spokes, (40, 80, 125, 175, 230, 290), 420),
+                    [(-60, -120), (-120, -30), (-20, -20), (40, -140)])))
+    write(d)
+    d = new("levelwide/web_1", 360, 360)
+    spokes = [(math.cos(math.radians(a * 360 / 16 + 6)), math.sin(math.radians(a * 360 / 16 + 6))) for a in range(17)]
+    d.add(g(web_art(d, web_threads((0, 0), spokes, (14, 32, 54, 80, 110, 142), 172),
+                    [(40, -62), (-76, 20), (16, 96), (-30, -120), (110, 40)])))
+    write(d)
+    d = new("levelwide/web_2", 300, 420)
+    strands = ("M-140 -210C-100 -120 -120 -40 -80 40C-60 90 -70 140 -50 190"
+               "M-40 -210C-30 -140 -10 -90 -20 -20C-26 30 -4 70 -10 120"
+               "M60 -210C50 -150 80 -100 70 -40C62 10 90 40 84 90"
+               "M140 -210C120 -160 130 -110 110 -70"
+               "M-140 -150C-90 -140 -40 -160 10 -140C60 -124 110 -150 140 -140"
+               "M-126 -60C-80 -50 -40 -70 0 -56C40 -44 70 -66 104 -56"
+               "M-96 30C-60 40 -30 20 0 34C30 46 60 30 80 40")
+    d.add(g(web_art(d, strands, [(-80, 40), (-20, -20), (70, -40), (0, -140), (-50, 190)])))
+    write(d)
+
+
+def root_shape(length, thick, wave, seed):
+    """A tapering root from its base at the left end to its tip at the right, as a closed path."""
+    n = 24
+    top, bottom = [], []
+    for i in range(n + 1):
+        t = i / n
+        x = -length / 2 + t * length
+        y = wave * math.sin(t * math.pi * (1.6 + 0.3 * seed) + seed) * (0.4 + t)
+        w = thick * (1 - 0.85 * t) + 1.5
+        top.append((x, y - w / 2))
+        bottom.append((x, y + w / 2))
+    return poly(top + bottom[::-1]), [(x, (a + b) / 2) for (x, a), (_, b) in zip(top, bottom)]
+
+
+def make_roots():
+    for k, length in enumerate(ROOT_LENGTHS):
+        d = new(f"levelwide/root_{k}", length + 24, 160)
+        bark = d.lin([(0, BARK_HI), (0.5, BARK), (1, BARK_LO)], 0, 0, 0, 1)
+        main, centre = root_shape(length, 40 - 4 * k, 14 + 4 * k, k)
+        art = [path(main, bark, INK, 3)]
+        # Rootlets reach off the main root, thinner, into the felt.
+        for j, at in enumerate((0.22, 0.42, 0.6, 0.78)):
+            x, y = centre[int(at * (len(centre) - 1))]
+            side = -1 if (j + k) % 2 == 0 else 1
+            twig = f"M{x:.1f} {y:.1f}C{x + 18:.1f} {y + side * 22:.1f} {x + 34:.1f} {y + side * 30:.1f} {x + 52:.1f} {y + side * 52:.1f}"
+            art += [path(twig, "none", INK, 7 - j), path(twig, "none", BARK, 4.5 - j)]
+        cracks = "".join(f"M{x - 8:.1f} {y - 2:.1f}Q{x:.1f} {y + 3:.1f} {x + 10:.1f} {y - 1:.1f}" for x, y in centre[2:-5:3])
+        art.append(path(cracks, "none", BARK_LO, 1.8, opacity="0.8"))
+        art.append(path("M" + "L".join(f"{x:.1f} {y - 6:.1f}" for x, y in centre[1:-6]), "none", BARK_HI, 2.4, opacity="0.55"))
+        leaf = d.lin([(0, "#8fcf6a"), (1, "#3f8a3a")])
+        for x, y in (centre[8], centre[15]):
+            art.append(path("M0 0C7 -8 17 -8 22 0C17 8 7 8 0 0Z", leaf, INK, 1.2, transform=f"translate({x:.1f} {y - 8:.1f}) rotate(-50)"))
+        d.add(drop_shadow(d, art, 4, 6, 0.35, 3))
+        write(d)
+
+        d = new(f"levelwide/root_base_{k}", 150, 110)
+        soil = d.rad([(0, EARTH_HI), (0.6, EARTH), (1, EARTH_LO)], 0.4, 0.35, 0.7)
+        mound = [path("M-66 30C-60 -8 -30 -30 0 -30C30 -30 60 -8 66 30C40 42 -40 42 -66 30Z", soil, INK, 3),
+                 path("M-40 -4C-26 -18 -6 -22 10 -20", "none", EARTH_HI, 3, opacity="0.7")]
+        for x, y, r in ((-30, 14, 7), (22, 18, 6), (4, 4, 4)):
+            mound.append(circle(x, y, r, d.lin([(0, STEEL_HI), (1, STEEL_LO)]), INK, 1.5))
+        grass = "".join(f"M{x} {y}l{dx} -16" for x, y, dx in ((-54, 22, -6), (-50, 20, 2), (48, 22, 6), (52, 22, -2), (-8, -28, -4), (-4, -28, 3)))
+        mound += [path(grass, "none", INK, 4), path(grass, "none", "#6fb04f", 2.2)]
+        d.add(drop_shadow(d, mound, 3, 5, 0.35, 3))
+        write(d)
+
+    for k, (w, h) in enumerate(((40, 14), (30, 12))):
+        d = new(f"levelwide/splinter_{k}", w, h)
+        d.add(path(poly([(-w / 2 + 1, 1), (-w / 4, -h / 2 + 1), (w / 2 - 1, -1), (w / 5, h / 2 - 1)]),
+                   d.lin([(0, WOOD_HI), (1, WOOD_LO)]), INK, 1.5))
+        write(d)
+
+
+def make_clouds():
+    shapes = [
+        (440, 260, [(-150, 40, 62), (-80, 0, 84), (10, -30, 100), (100, 4, 80), (160, 40, 56), (40, 50, 80), (-40, 56, 72)]),
+        (380, 240, [(-120, 40, 58), (-50, -10, 80), (40, -20, 84), (116, 30, 60), (0, 50, 70)]),
+        (500, 280, [(-190, 50, 54), (-120, 10, 80), (-30, -36, 100), (70, -20, 92), (160, 24, 72), (200, 60, 44), (20, 60, 90)]),
+    ]
+    for k, (w, h, puffs) in enumerate(shapes):
+        d = new(f"levelwide/cloud_{k}", w, h)
+        body = d.rad([(0, "#fbfdff"), (0.55, "#e3e9f1"), (1, "#b9c6d6")], 0.42, 0.3, 0.8)
+        bottom = max(y + r for _, y, r in puffs) - 14
+        outline = [circle(x, y, r + 3, INK_SOFT) for x, y, r in puffs]
+        fill = [circle(x, y, r, body) for x, y, r in puffs]
+        shade = [path(f"M{-w / 2 + 30} {bottom - 30}H{w / 2 - 30}V{bottom}H{-w / 2 + 30}Z", "#9fb0c4", opacity="0.55")]
+        gleam = [ellipse(x - r * 0.3, y - r * 0.45, r * 0.45, r * 0.22, "#ffffff", opacity="0.6") for x, y, r in puffs[1:4]]
+        clip = d.clip("".join(circle(x, y, r, "#000") for x, y, r in puffs))
+        d.add(g(outline, opacity="0.45", filter=d.blur(1.5)), g(fill), g(shade, clip_path=clip, filter=d.blur(10)),
+              g(gleam, filter=d.blur(3)))
+        write(d)
+
+
+def make_levelwide():
+    make_spider()
+    make_roots()
+    make_clouds()
+
+
+def levelwide_names():
+    names = ["levelwide/spider_body", "levelwide/spider_thread"]
+    names += [f"levelwide/web_{k}" for k in range(3)] + [f"levelwide/cloud_{k}" for k in range(3)]
+    names += [f"levelwide/root_{k}" for k in range(3)] + [f"levelwide/root_base_{k}" for k in range(3)]
+    names += [f"levelwide/splinter_{k}" for k in range(2)]
+    return names
+
+
 # ---------------------------------------------------------------- check
 def required_names():
     """Every sprite the card template, the wall, the cursor and the held tools name."""
@@ -1383,6 +1554,7 @@ def required_names():
     names += [f"overlays/armor_plate_{s}" for s in range(4)]
     names += [f"tools/held_{t}" for t in ("key", "torch", "fire", "burning_torch", "asteroid", "water", "scythe", "lamp")]
     names += [f"fx/{f}" for f in ("splinter", "ice_shard", "spark", "ring", "hammer_spark")]
+    names += levelwide_names()
     return names
 
 
@@ -1432,6 +1604,7 @@ def main(argv):
     make_tools()
     make_overlays()
     make_fx()
+    make_levelwide()
     return 0
 
 

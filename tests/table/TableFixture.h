@@ -43,6 +43,7 @@ protected:
         s_Player::New("Tester", "");
         auto* catalogue = platform::GameObject::Create("Templates")->AddComponent<s_Templates>();
         catalogue->LoadCards();
+        catalogue->LoadLevelWide();
         catalogue->pGroup = MakeGroupTemplate();
         game = platform::Instantiate(MakeGameTemplate())->GetComponent<s_Game>();
         level = game->sLevel.get();

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -129,9 +130,13 @@ void DesignReader::Statement(const std::string& keyword, std::string_view rest, 
         Layout(keyword, KeyValues(words, 1));
     } else if (keyword == "set") {
         Set(words);
+    } else if (keyword == "spider" || keyword == "web" || keyword == "roots" || keyword == "root" ||
+               keyword == "mist" || keyword == "cloud") {
+        LevelWide(keyword, KeyValues(words, 1));
     } else {
         Fail("unknown statement '" + keyword +
-             "' (expected name, level, cardsCount, music, deckFixed, group, card, peaks, pyramid, pile or set)");
+             "' (expected name, level, cardsCount, music, deckFixed, group, card, peaks, pyramid, pile, set, spider, "
+             "web, roots, root, mist or cloud)");
     }
 }
 
@@ -217,6 +222,79 @@ void DesignReader::Set(const std::vector<std::string>& words)
     auto& spec = group.cards[static_cast<std::size_t>(index)];
     for (const auto& [key, value] : KeyValues(words, 2))
         if (!CardKey(spec, key, value)) Fail("unknown key '" + key + "' for 'set'");
+}
+
+void DesignReader::LevelWide(const std::string& keyword, const Args& args)
+{
+    LevelWideSpec& wide = design_.levelWide;
+    std::optional<float> x, y, w, h;
+    float rot = 0, scale = 1;
+    int picture = -1, health = 1, order = -1;
+    std::vector<TSavedMistLinkCard> cards;
+    const bool piece = keyword == "web" || keyword == "root" || keyword == "cloud";
+    const bool area = keyword == "roots" || keyword == "mist";
+    for (const auto& [key, value] : args) {
+        if (key == "x") x = Float(key, value, kTableLeft, kTableRight);
+        else if (key == "y") y = Float(key, value, -5.4f, 5.4f);
+        else if (key == "w" && area) w = Float(key, value, 0.1f, 19.2f);
+        else if (key == "h" && area) h = Float(key, value, 0.1f, 10.8f);
+        else if (key == "rot" && piece) rot = Float(key, value, -360, 360);
+        else if (key == "scale" && piece) scale = Float(key, value, 0.2f, 3);
+        else if (key == "picture" && piece) picture = Int(key, value, 0, 99);
+        else if (key == "health" && keyword != "web") health = Int(key, value, 1, 9);
+        else if (key == "order" && keyword != "web" && piece) order = Int(key, value, 1, 2999);
+        else if (key == "cards" && keyword == "mist") {
+            std::size_t start = 0;
+            while (start <= value.size()) {
+                const auto end = std::min(value.find(',', start), value.size());
+                const std::string link = value.substr(start, end - start);
+                const auto colon = link.find(':');
+                if (colon == std::string::npos) Fail("bad value '" + value + "' for 'cards': expected group:card pairs, as in 0:3,1:0");
+                cards.emplace_back(Int(key, link.substr(0, colon), 0, 999), Int(key, link.substr(colon + 1), 0, 999));
+                start = end + 1;
+            }
+        } else {
+            Fail("unknown key '" + key + "' for '" + keyword + "'");
+        }
+    }
+    if (!x || !y) Fail("'" + keyword + "' needs x= and y=");
+    if (area && (!w || !h)) Fail("'" + keyword + "' needs w= and h=, the size of its hit area");
+    if (piece && picture < 0) Fail("'" + keyword + "' needs picture=");
+    const SavedVector at{*x, *y, 0}, turn{0, 0, rot}, size{scale, scale, 1};
+    // Roots over the cards, clouds over the roots; a design may reorder them within a kind.
+    constexpr int kRootsOrder = 1100, kCloudsOrder = 1200;
+    if (keyword == "spider") {
+        if (wide.spiderLine) Fail("'spider' given twice");
+        wide.spiderLine = line_;
+        wide.spider.enabled = true;
+        wide.spider.position = at;
+        wide.spider.webs.emplace();
+    } else if (keyword == "web") {
+        if (!wide.spiderLine) Fail("'web' before 'spider'");
+        wide.spider.webs->push_back({picture, at, turn, size});
+    } else if (keyword == "roots") {
+        if (wide.rootsLine) Fail("'roots' given twice");
+        wide.rootsLine = line_;
+        wide.roots.enabled = true;
+        wide.roots.roots.emplace();
+        wide.roots.box2d_offset = at;
+        wide.roots.box2d_size = {*w, *h, 0};
+    } else if (keyword == "root") {
+        if (!wide.rootsLine) Fail("'root' before 'roots'");
+        wide.roots.roots->push_back({picture, health, at, turn, size, order < 0 ? kRootsOrder : order});
+    } else if (keyword == "mist") {
+        wide.mistLines.push_back(line_);
+        wide.mists.enabled = true;
+        if (!wide.mists.mists) wide.mists.mists.emplace();
+        TSavedMist& mist = wide.mists.mists->emplace_back();
+        mist.clouds.emplace();
+        mist.linkCards = cards;
+        mist.box2d_offset = at;
+        mist.box2d_size = {*w, *h, 0};
+    } else {
+        if (wide.mistLines.empty()) Fail("'cloud' before 'mist'");
+        wide.mists.mists->back().clouds->push_back({picture, health, at, turn, size, order < 0 ? kCloudsOrder : order});
+    }
 }
 
 bool DesignReader::CardKey(CardSpec& spec, const std::string& key, const std::string& value) const

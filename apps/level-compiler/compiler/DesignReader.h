@@ -23,6 +23,8 @@ private:
     void Card(const Args& args);
     void Layout(const std::string& kind, const Args& args);
     void Set(const std::vector<std::string>& words);
+    // spider, web, roots, root, mist and cloud.
+    void LevelWide(const std::string& keyword, const Args& args);
     void Finish();
 
     // Applies one card key; false when the key is not a card key.

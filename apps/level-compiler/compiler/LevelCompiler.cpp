@@ -3,6 +3,9 @@
 #include "level-compiler/compiler/CardRect.h"
 #include "level-compiler/compiler/DesignReader.h"
 #include "platform/io/Files.h"
+#include "table/mists/MistsTemplates.h"
+#include "table/roots/RootsTemplates.h"
+#include "table/spider/SpiderTemplates.h"
 #include "table/level/LevelFile.h"
 #include "table/level/LevelLimits.h"
 
@@ -51,6 +54,57 @@ public:
 private:
     const LevelDesign& design_;
 };
+
+// The spider, roots and mists: pictures the game has, mists linked to cards that exist, enough
+// cloud health for every layer, and no card held by an obstacle the level does not have.
+void CheckLevelWide(const LevelDesign& design, const std::vector<std::vector<s_cardData>>& groups)
+{
+    const Checker check(design);
+    const LevelWideSpec& wide = design.levelWide;
+    const auto picture = [&](int line, const char* what, int index, std::size_t count) {
+        if (index < 0 || static_cast<std::size_t>(index) >= count)
+            check.Fail(line, std::string(what) + " picture " + std::to_string(index) + " does not exist; there are 0.." +
+                                 std::to_string(count - 1));
+    };
+    if (wide.spider.enabled)
+        for (const TSavedWeb& web : *wide.spider.webs)
+            picture(wide.spiderLine, "web", web.template_, MakeSpiderTemplates().spiderWebs.size());
+    if (wide.roots.enabled)
+        for (const TSavedRoot& root : *wide.roots.roots)
+            picture(wide.rootsLine, "root", root.template_, MakeRootsTemplates().rootsTemplates.size());
+    std::vector<std::vector<bool>> linked(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) linked[g].assign(groups[g].size(), false);
+    if (wide.mists.enabled) {
+        for (std::size_t m = 0; m < wide.mists.mists->size(); ++m) {
+            const TSavedMist& mist = (*wide.mists.mists)[m];
+            const int line = wide.mistLines[m];
+            int healthiest = 0;
+            for (const TSavedMistCloud& cloud : *mist.clouds) {
+                picture(line, "cloud", cloud.template_, MakeMistsTemplates().mistsTemplates.size());
+                healthiest = std::max(healthiest, cloud.health);
+            }
+            for (const TSavedMistLinkCard& link : *mist.linkCards) {
+                const auto g = static_cast<std::size_t>(link.group);
+                const auto i = static_cast<std::size_t>(link.index);
+                if (g >= groups.size() || i >= groups[g].size())
+                    check.Fail(line, "mist " + std::to_string(m) + " links card " + std::to_string(link.index) +
+                                         " of group " + std::to_string(link.group) + ", which does not exist");
+                if (groups[g][i].misted > healthiest)
+                    check.Fail(line, "mist " + std::to_string(m) + " can be lifted " + std::to_string(healthiest) +
+                                         " times, but card " + std::to_string(i) + " of group " + std::to_string(g) +
+                                         " lies under " + std::to_string(groups[g][i].misted) + " layers");
+                linked[g][i] = true;
+            }
+        }
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (std::size_t i = 0; i < groups[g].size(); ++i) {
+            const s_cardData& card = groups[g][i];
+            if (card.wrapped && !wide.spider.enabled) check.FailCard(g, i, "is wrapped, but the level has no spider");
+            if (card.rooted > 0 && !wide.roots.enabled) check.FailCard(g, i, "is rooted, but the level has no roots");
+            if (card.misted > 0 && !linked[g][i]) check.FailCard(g, i, "is misted, but no mist links it");
+        }
+}
 
 } // namespace
 
@@ -120,14 +174,19 @@ s_levelData LevelCompiler::Compile(const LevelDesign& design)
         }
     }
 
+    CheckLevelWide(design, groups);
     s_levelData level;
     level.cardsCount = design.cardsCount;
     level.music = design.music;
     level.cards.emplace();
     for (auto& cards : groups) level.cards->emplace_back(std::move(cards));
-    level.spider.webs.emplace();
-    level.roots.roots.emplace();
-    level.mists.mists.emplace();
+    const LevelWideSpec& wide = design.levelWide;
+    level.spider = wide.spider;
+    level.roots = wide.roots;
+    level.mists = wide.mists;
+    if (!level.spider.webs) level.spider.webs.emplace();
+    if (!level.roots.roots) level.roots.roots.emplace();
+    if (!level.mists.mists) level.mists.mists.emplace();
     level.testLevel = design.level;
     level.deckFixedCards = design.deckFixed;
     // The game refuses a level beyond these limits, so a design that reaches them is refused here.

@@ -30,6 +30,17 @@ struct GroupSpec {
     std::vector<CardSpec> cards;
 };
 
+// The level-wide obstacles as the design gives them, with the lines that made them.
+struct LevelWideSpec {
+    TSavedSpider spider;
+    TSavedRoots roots;
+    TSavedMists mists;
+    int spiderLine = 0;
+    int rootsLine = 0;
+    // One per mist, in order.
+    std::vector<int> mistLines;
+};
+
 // A level as read from its design, before links and checks.
 struct LevelDesign {
     std::string source;
@@ -41,6 +52,7 @@ struct LevelDesign {
     std::vector<std::int32_t> music{0, 0, 1};
     std::vector<TCardInfo> deckFixed;
     std::vector<GroupSpec> groups;
+    LevelWideSpec levelWide;
 };
 
 } // namespace levels

@@ -9,7 +9,13 @@
 #include "table/groups/s_Group.h"
 #include "table/level/LevelSchema.h"
 #include "table/level/s_Level.h"
+#include "table/mists/s_Mist.h"
+#include "table/mists/s_MistCloud.h"
+#include "table/mists/s_Mists.h"
 #include "table/results/s_Results.h"
+#include "table/roots/s_Roots.h"
+#include "table/roots/s_Roots_root.h"
+#include "table/spider/s_Spider.h"
 
 namespace tool {
 
@@ -90,6 +96,43 @@ Json Pile(const Cards& cards)
     return json;
 }
 
+Json Spider()
+{
+    const s_Spider* spider = s_Spider::instance.get();
+    return Json{{"present", spider != nullptr},
+                {"shown", spider && spider->gameObject().activeSelf()},
+                {"animating", spider && spider->isAnimating}};
+}
+
+Json Roots()
+{
+    const s_Roots* roots = s_Roots::instance.get();
+    Json pieces = Json::array();
+    if (roots)
+        for (const s_Roots_root* piece : roots->GetPieces()) pieces.push_back(piece->health);
+    return Json{{"present", roots != nullptr}, {"pieces", std::move(pieces)}};
+}
+
+Json Mists()
+{
+    Json mists = Json::array();
+    const s_Mists* container = s_Mists::instance.get();
+    if (!container) return mists;
+    for (const auto& ref : container->mists) {
+        const s_Mist* mist = ref.get();
+        if (!mist) continue;
+        Json clouds = Json::array();
+        for (const platform::Transform* cloud : mist->GetCloudsTrs())
+            clouds.push_back(cloud->gameObject().GetComponent<s_MistCloud>()->health);
+        Json cards = Json::array();
+        for (const auto& card : mist->mistedCards)
+            if (card) cards.push_back(Json::array({card->groupIndex, card->indexInGroup}));
+        mists.push_back(
+            Json{{"clouds", std::move(clouds)}, {"standing", mist->GetCloudsCount()}, {"cards", std::move(cards)}});
+    }
+    return mists;
+}
+
 } // namespace
 
 Json GameState()
@@ -128,7 +171,10 @@ Json GameState()
                 {"time", s_Player::time},
                 {"held", Held()},
                 {"resultsOpen", results && results->isOpen},
-                {"stars", results ? results->givenStars : 0}};
+                {"stars", results ? results->givenStars : 0},
+                {"spider", Spider()},
+                {"roots", Roots()},
+                {"mists", Mists()}};
 }
 
 } // namespace tool

@@ -85,6 +85,7 @@ const char* SimProtocol::Help()
            "  frames N                 N frames of 1/60 s\n"
            "  wait-idle                until no card, deck, row or effect animation runs\n"
            "  click G I | click-wild K | deck | undo | bonus K | finish\n"
+           "  click-spider | click-roots | click-mist M   the held tool on a level-wide obstacle\n"
            "  pointer X Y (world units) | press | release | cancel\n"
            "  state                    the table, deck, pile, row and counters; each table card's\n"
            "                           isAnimating, and held: what the pointer holds or null\n";
@@ -161,6 +162,15 @@ Json SimProtocol::Execute(std::string_view line)
         } else if (command == "finish") {
             Arguments(words, 0, 0, "finish");
             return Point(sim_.ClickFinish());
+        } else if (command == "click-spider") {
+            Arguments(words, 0, 0, "click-spider");
+            return Point(sim_.ClickSpider());
+        } else if (command == "click-roots") {
+            Arguments(words, 0, 0, "click-roots");
+            return Point(sim_.ClickRoots());
+        } else if (command == "click-mist") {
+            Arguments(words, 1, 1, "click-mist M");
+            return Point(sim_.ClickMist(Int(words[1], "the mist")));
         } else if (command == "pointer") {
             Arguments(words, 2, 2, "pointer X Y");
             sim_.MovePointer({Number<float>(words[1], "x"), Number<float>(words[2], "y")});

@@ -22,6 +22,11 @@
 #include "table/groups/s_Group.h"
 #include "table/level/LevelFile.h"
 #include "table/level/s_Level.h"
+#include "table/mists/s_Mist.h"
+#include "table/mists/s_Mists.h"
+#include "platform/scene/GameObject.h"
+#include "table/roots/s_Roots.h"
+#include "table/spider/s_Spider.h"
 #include "table/panel/s_Gui.h"
 #include "table/panel/s_GuiBonus.h"
 #include "ui/widgets/s_Button.h"
@@ -192,7 +197,9 @@ void Simulation::StartLevel(int location, int index, const std::function<void()>
     for (int frame = 0; frame < kDealFrameLimit; ++frame) {
         Frame();
         const s_Level* level = s_Game::instance ? s_Game::instance->sLevel.get() : nullptr;
-        if (level && level->startAnimCardsCount <= 0 && !s_Common::inputIsBlocked) return;
+        // The spider, roots and mists keep input off until the last of them has appeared.
+        if (level && level->startAnimCardsCount <= 0 && !s_Common::inputIsBlocked && s_Game::instance->updateInput)
+            return;
     }
     throw SimError("the deal did not end within " + std::to_string(kDealFrameLimit) + " frames");
 }
@@ -236,6 +243,7 @@ bool Simulation::Idle() const
     if (const s_Deck* deck = game->sDeck.get(); deck && deck->isOpenFromDeckAnimationNow) return false;
     if (const s_WildCards* row = game->sWildCards.get(); row && row->isWildAnimationNow) return false;
     if (game->flyingResources > 0 || game->undosAnimCount > 0) return false;
+    if (s_Spider::isSpiderAnimNow() || s_Roots::isRootsAnimNow() || s_Mists::isMistAnimNow()) return false;
     for (const s_LevelCard* card : game->GetComponentsInChildren<s_LevelCard>(true))
         if (card->isAnimating || card->isRotating) return false;
     return true;
@@ -368,6 +376,33 @@ platform::Vector2 Simulation::ClickBonus(int kind)
 platform::Vector2 Simulation::ClickFinish()
 {
     return ClickButton(Panel().finishButton.get(), "the finish button");
+}
+
+platform::Vector2 Simulation::ClickSpider()
+{
+    RequireLevel();
+    const s_Spider* spider = s_Spider::instance.get();
+    if (!spider || !spider->gameObject().activeInHierarchy()) throw SimError("the table has no spider");
+    return Click(spider->spiderTr ? spider->spiderTr->gameObject().GetComponent<platform::BoxCollider2D>() : nullptr,
+                 "the spider");
+}
+
+platform::Vector2 Simulation::ClickRoots()
+{
+    RequireLevel();
+    const s_Roots* roots = s_Roots::instance.get();
+    if (!roots) throw SimError("the table has no roots");
+    return Click(roots->boxCollider2d.get(), "the roots");
+}
+
+platform::Vector2 Simulation::ClickMist(int index)
+{
+    RequireLevel();
+    const s_Mists* mists = s_Mists::instance.get();
+    if (!mists) throw SimError("the table has no mists");
+    if (index < 0 || static_cast<std::size_t>(index) >= mists->mists.size() || !mists->mists[static_cast<std::size_t>(index)])
+        throw SimError("the table has no mist " + std::to_string(index));
+    return Click(mists->mists[static_cast<std::size_t>(index)]->boxCollider2d.get(), "that mist");
 }
 
 void Simulation::MovePointer(platform::Vector2 world)

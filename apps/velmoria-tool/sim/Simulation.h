@@ -77,6 +77,10 @@ public:
     platform::Vector2 ClickUndo();
     platform::Vector2 ClickBonus(int kind);
     platform::Vector2 ClickFinish();
+    // The level-wide obstacles' hit areas: the spider's body, the roots, mist `index`.
+    platform::Vector2 ClickSpider();
+    platform::Vector2 ClickRoots();
+    platform::Vector2 ClickMist(int index);
 
     // The pointer at a world point, the primary button, the cancel key: one frame each.
     void MovePointer(platform::Vector2 world);

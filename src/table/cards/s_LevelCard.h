@@ -49,6 +49,11 @@ public:
     bool isAvaliable(bool excludeLock);
     // Obstacle overlays that appear later start clear.
     void InitializeLevelCard();
+    // The level-wide obstacles on this card (s_LevelCardOverlays.cpp): the web torn off when the
+    // spider dies, one hold of the roots cut, one layer of mist lifted.
+    void UnwrapWeb();
+    void UnrootCard();
+    void UnmistCard();
 
     // The deal: fly in from startFrom to startPos after iDelay seconds.
     platform::Routine IStartAnimation(float iDelay, platform::Vector3 startFrom);

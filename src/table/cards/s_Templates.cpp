@@ -5,6 +5,9 @@
 #include "platform/scene/Statics.h"
 #include "table/cards/CardTemplates.h"
 #include "table/obstacles/ObstacleTemplates.h"
+#include "table/mists/MistsTemplates.h"
+#include "table/roots/RootsTemplates.h"
+#include "table/spider/SpiderTemplates.h"
 
 platform::Ref<s_Templates> s_Templates::instance;
 
@@ -21,6 +24,15 @@ void s_Templates::LoadCards()
     pLevelCard = MakeLevelCardTemplate();
     pDeckCard = MakeDeckCardTemplate();
     MakeObstacleEffects(pEffects);
+}
+
+void s_Templates::LoadLevelWide()
+{
+    pSpider = MakeSpiderTemplates();
+    pRoots = MakeRootsTemplates();
+    pMists = MakeMistsTemplates();
+    pEffects.pUnwarapWeb = MakeUnwrapWebTemplate();
+    pEffects.pRootsExplosion = MakeRootsExplosionTemplates();
 }
 
 platform::GameObject* s_Templates::SpawnEffect(const platform::Template& effect, const platform::Transform& at,

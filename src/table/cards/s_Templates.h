@@ -29,7 +29,8 @@ struct TEffectsTemplates {
     platform::Template pHummerImpulse_exp;
     // By wall strength.
     std::vector<platform::Template> pWallDestroy;
-    platform::Template pRootsExplosion;
+    // By root piece template.
+    std::vector<platform::Template> pRootsExplosion;
 };
 
 struct TSpiderTemplate {
@@ -73,6 +74,8 @@ public:
     s_Templates();
     // The card set of the art, the backs, both card templates and the obstacles' effects.
     void LoadCards();
+    // The spider, roots and mists with their webs, pieces, clouds and effects.
+    void LoadLevelWide();
     // An effect at a place, drawn at this sorting order; an empty template shows nothing.
     static platform::GameObject* SpawnEffect(const platform::Template& effect, const platform::Transform& at,
                                              int sortingOrder);

@@ -29,6 +29,7 @@ void BuildGameScreen(int iLocation)
     auto* catalogue = platform::GameObject::Create("Templates");
     auto* templates = catalogue->AddComponent<s_Templates>();
     templates->LoadCards();
+    templates->LoadLevelWide();
     templates->pGroup = MakeGroupTemplate();
     templates->pGame = MakeGameTemplate();
 

@@ -369,8 +369,10 @@ bool s_Game::RouteHits()
             if (!area || !area->gameObject().CompareTag(Tags::Mist)) continue;
             s_Mist* mist = area->GetComponent<s_Mist>();
             if (primary && Allowed(TTutorialAction::MistClick) && mist) {
+                // A mist that is still appearing or has no cloud standing refuses the lamp, and
+                // the lamp stays in hand: the click is over an object, not on empty table.
                 if (s_Mists::isMistAnimNow() || mist->GetCloudsCount() <= 0) {
-                    overObject = false;
+                    overObject = true;
                 } else {
                     cursor->ReleasePickedLamp();
                     mist->Hit();

@@ -19,6 +19,9 @@
 #include "table/groups/s_Group.h"
 #include "table/level/LevelFile.h"
 #include "table/obstacles/s_HummerImpulse.h"
+#include "table/mists/s_Mists.h"
+#include "table/roots/s_Roots.h"
+#include "table/spider/s_Spider.h"
 
 #include <algorithm>
 #include <exception>
@@ -113,6 +116,9 @@ void s_Level::LoadFromData(const s_levelData& data)
         platform::Destroy(&old);
     }
 
+    s_Spider::LoadFromData(data);
+    s_Roots::LoadFromData(data);
+
     const auto& groupsData = data.cards ? *data.cards : std::vector<std::optional<std::vector<s_cardData>>>{};
     std::vector<std::vector<s_LevelCard*>> made;
     for (std::size_t g = 0; g < groupsData.size(); ++g) {
@@ -178,6 +184,8 @@ void s_Level::LoadFromData(const s_levelData& data)
                     cards[i]->blockLinks.emplace_back(cards[static_cast<std::size_t>(position)]);
         }
     }
+
+    s_Mists::LoadFromData(data, *this);
 }
 
 bool s_Level::FixedValuesKept() const
@@ -540,6 +548,39 @@ void s_Level::UnBlockCards()
 {
     for (s_LevelCard* card : TableCards(Every)) card->UnBlock();
 }
+void s_Level::WrapAllCards()
+{
+    for (s_LevelCard* card : TableCards([](const s_LevelCard& c) { return c.cardInfo.wrapped; }))
+        card->StartRoutine(card->IWrap());
+}
+
+void s_Level::UnwrapAllCards()
+{
+    for (s_LevelCard* card : TableCards(Every)) card->UnwrapWeb();
+}
+
+void s_Level::RootAllCards()
+{
+    for (s_LevelCard* card : TableCards([](const s_LevelCard& c) { return c.cardInfo.rooted > 0; }))
+        card->StartRoutine(card->IRoot());
+}
+
+void s_Level::UnrootAllCards()
+{
+    for (s_LevelCard* card : TableCards(Every)) card->UnrootCard();
+}
+
+void s_Level::MistAllCards()
+{
+    for (s_LevelCard* card : TableCards([](const s_LevelCard& c) { return c.cardInfo.misted > 0; }))
+        card->mistAnimRoutine = card->StartRoutine(card->IMist());
+}
+
+void s_Level::UnmistAllCardsAtFinishLevel()
+{
+    for (s_LevelCard* card : TableCards(Every)) card->UnmistCard();
+}
+
 
 void s_Level::UnTiedCards()
 {

@@ -63,6 +63,14 @@ public:
     void UnTiedCards();
     void AttackWallCards(s_LevelCard* hummerCard);
     void FreeArmor(int iSuit);
+    // The level-wide obstacles on the cards: webs shown when the spider lands and torn off when
+    // it dies, roots grown in and cut one hold at a time, mist faded in and lifted a layer.
+    void WrapAllCards();
+    void UnwrapAllCards();
+    void RootAllCards();
+    void UnrootAllCards();
+    void MistAllCards();
+    void UnmistAllCardsAtFinishLevel();
 
     void RecalculateClickableObjects(bool iInstant);
     void RemoveFromGroups(s_LevelCard* iLevCard);
