@@ -114,9 +114,12 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         EXPECT_EQ(run.exitCode, 2) << c.args[0] << ' ' << run.errors;
         EXPECT_THAT(run.errors, HasSubstr(c.reason)) << c.args[0];
     }
-    const Outcome help = RunGame({"--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.errors, "");
+    // Answers, with no display needed.
+    for (const char* answer : {"--help", "--version"}) {
+        const Outcome run = RunGame({answer}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+        EXPECT_EQ(run.exitCode, 0) << answer;
+        EXPECT_EQ(run.errors, "") << answer;
+    }
 }
 
 // With no display the game says so and ends, rather than drawing unseen on every core.
