@@ -25,6 +25,10 @@ endif()
 
 # Where the game finds its data when it runs from the build tree.
 set(VELMORIA_SOURCE_ASSETS ${CMAKE_SOURCE_DIR}/assets)
+# Where the installed game finds its data: relative to the installed executable, so that the
+# install can be moved (--prefix at install time, DESTDIR).
+set(VELMORIA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/velmoria)
+file(RELATIVE_PATH VELMORIA_INSTALLED_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/velmoria)
 
 function(velmoria_add_rooms root)
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${root}/*/CMakeLists.txt)

@@ -5,11 +5,18 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 
 namespace cli {
 
 // Every program exits with this when it refuses its command line or the input it names.
 inline constexpr int kRefused = 2;
+
+// --version: prints "<program> <version>" on standard output; Parse then answers 0.
+inline void AddVersionFlag(CLI::App& app, const char* program)
+{
+    app.set_version_flag("--version", std::string(program) + " " + VELMORIA_VERSION, "Print the version and exit");
+}
 
 // Parses the command line. Empty when the program is to go on; otherwise its exit code: 0
 // after --help (help is an answer), kRefused for a wrong command line, which CLI11 has then

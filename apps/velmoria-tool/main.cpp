@@ -21,6 +21,7 @@ std::string OneLine(std::string text)
 int main(int argc, char** argv)
 try {
     CLI::App app{"velmoria-tool: reads and writes the game's files."};
+    cli::AddVersionFlag(app, "velmoria-tool");
     app.require_subcommand(1);
 
     std::string file;

@@ -1,3 +1,4 @@
+#include "HelpFooter.h"
 #include "cli/CommandLine.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
@@ -35,6 +36,9 @@ std::optional<platform::Resolution> ParseSize(const std::string& text)
 int main(int argc, char** argv)
 try {
     CLI::App app{"Velmoria: a solitaire adventure in seven locations."};
+    cli::AddVersionFlag(app, "velmoria");
+    // A callback, so that the places are resolved only when help is asked for.
+    app.footer(HelpFooter);
     bool headless = false;
     int frames = 0;
     auto* headlessFlag = app.add_flag("--headless", headless, "Run the game for --frames frames with no window, no drawing and no player input");

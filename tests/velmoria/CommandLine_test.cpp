@@ -122,9 +122,12 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
     // A good level file plays.
     const Outcome played = RunGame({"--level-file", VELMORIA_SOURCE_ASSETS "/Resources/Locations/Location_0/3.bytes", "--headless", "--frames", "5"});
     EXPECT_EQ(played.exitCode, 0) << played.errors;
-    const Outcome help = RunGame({"--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.errors, "");
+    // Answers, with no display needed.
+    for (const char* answer : {"--help", "--version"}) {
+        const Outcome run = RunGame({answer}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+        EXPECT_EQ(run.exitCode, 0) << answer;
+        EXPECT_EQ(run.errors, "") << answer;
+    }
 }
 
 // With no display the game says so and ends, rather than drawing unseen on every core.

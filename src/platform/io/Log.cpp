@@ -32,7 +32,7 @@ struct LogState {
         if (!fileEnabled) return nullptr;
         if (fileTried) return file;
         fileTried = true;
-        std::filesystem::path path = filePath.empty() ? Paths::StateFolder() / "velmoria.log" : filePath;
+        std::filesystem::path path = filePath.empty() ? Log::DefaultFilePath() : filePath;
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
         file = std::fopen(path.c_str(), "ae");
@@ -116,6 +116,11 @@ void Log::SetFilePath(std::filesystem::path path) {
     std::lock_guard lock(state.mutex);
     state.filePath = std::move(path);
     state.CloseFile();
+}
+
+std::filesystem::path Log::DefaultFilePath()
+{
+    return Paths::StateFolder() / "velmoria.log";
 }
 
 bool Log::FileEnabled() {

@@ -29,6 +29,8 @@ public:
     static void SetFileEnabled(bool enabled);
     // Writes the file here instead of the state folder; an empty path restores the default.
     static void SetFilePath(std::filesystem::path path);
+    // $XDG_STATE_HOME/velmoria/velmoria.log: where the log goes unless SetFilePath moved it.
+    static std::filesystem::path DefaultFilePath();
 
     static std::string_view LevelName(LogLevel level);
 

@@ -43,9 +43,15 @@ fs::path FindDocuments() {
 
 fs::path FindGameData() {
     std::error_code ec;
+    if (const char* value = std::getenv("VELMORIA_DATA_DIR"); value && *value) {
+        // Made absolute now, so a later change of the working folder cannot move it.
+        fs::path folder = fs::absolute(value, ec);
+        return ec ? fs::path(value) : folder;
+    }
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        fs::path installed = exe.parent_path().parent_path() / "share" / kGameFolder;
+        // The install rules put the data at this path relative to the executable's folder.
+        fs::path installed = (exe.parent_path() / VELMORIA_INSTALLED_DATA).lexically_normal();
         if (fs::is_directory(installed, ec)) return installed;
     }
     return VELMORIA_SOURCE_ASSETS;

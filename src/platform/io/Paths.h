@@ -24,8 +24,9 @@ public:
     // `xdg-user-dir DOCUMENTS`, else ~/Documents.
     static std::filesystem::path DocumentsFolder();
 
-    // The game's own data: --data-dir when given, else <prefix>/share/velmoria beside the
-    // installed executable, else the source tree's assets folder.
+    // The game's own data: --data-dir when given, else $VELMORIA_DATA_DIR, else
+    // <prefix>/share/velmoria beside the installed executable, else (a build tree's executable)
+    // the source tree's assets folder.
     static std::filesystem::path GameDataFolder();
     // An empty path goes back to the installed or source data.
     static void SetGameDataFolder(std::filesystem::path folder);

@@ -100,12 +100,28 @@ TEST(Paths, DocumentsFolderAsksXdgUserDirElseHomeDocuments) {
     EXPECT_EQ(Paths::DocumentsFolder(), home / "Papiere; echo x");
 }
 
-TEST(Paths, GameDataFolderIsTheSourceAssetsUnlessSet) {
-    Paths::Reset();
-    // The test program is not installed, so the source tree's assets serve.
-    EXPECT_EQ(Paths::GameDataFolder(), fs::path(VELMORIA_SOURCE_ASSETS));
-    Paths::SetGameDataFolder("/opt/game/data");
-    EXPECT_EQ(Paths::GameDataFolder(), "/opt/game/data");
-    Paths::SetGameDataFolder({});
-    EXPECT_EQ(Paths::GameDataFolder(), fs::path(VELMORIA_SOURCE_ASSETS));
+// --data-dir (SetGameDataFolder) wins over $VELMORIA_DATA_DIR, which wins over the source tree's
+// assets (the test program is not installed, so there is no <prefix>/share/velmoria beside it).
+TEST(Paths, GameDataFolderIsTheOneSetElseTheEnvironmentsElseTheSourceAssets)
+{
+    const fs::path source(VELMORIA_SOURCE_ASSETS);
+    struct Case {
+        const char* variable;
+        fs::path expected;
+    } cases[] = {
+        {nullptr, source},
+        {"", source},
+        {"/opt/game/data", "/opt/game/data"},
+        {"relative/data", fs::current_path() / "relative/data"},
+    };
+    for (const Case& c : cases) {
+        Environment environment;
+        environment.Set("VELMORIA_DATA_DIR", c.variable);
+        Paths::Reset();
+        EXPECT_EQ(Paths::GameDataFolder(), c.expected) << (c.variable ? c.variable : "unset");
+        Paths::SetGameDataFolder("/srv/given");
+        EXPECT_EQ(Paths::GameDataFolder(), "/srv/given");
+        Paths::SetGameDataFolder({});
+        EXPECT_EQ(Paths::GameDataFolder(), c.expected);
+    }
 }
