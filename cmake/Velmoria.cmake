@@ -86,10 +86,12 @@ function(velmoria_test name)
   # Tests never touch the real user's folders: the XDG homes point into the build tree. A failed
   # VM_ASSERT aborts the test in every build.
   set(home ${CMAKE_BINARY_DIR}/test-home)
+  # Temporary files stay in the build tree too, so two build trees' runs never share them.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
   # gtest_discover_tests loses all but the first entry of an ENVIRONMENT list, so the tests are
   # started through env instead, which discovery uses too.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR env
-    VELMORIA_ASSERTS=fatal ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/ VELMORIA_ASSERTS=fatal ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
     XDG_DATA_HOME=${home}/data XDG_CONFIG_HOME=${home}/config XDG_STATE_HOME=${home}/state XDG_CACHE_HOME=${home}/cache)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <unistd.h>
 #include <string_view>
 
 using namespace platform;
@@ -54,7 +56,8 @@ class SpriteLibraryTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        root = std::filesystem::path(testing::TempDir()) / "sprite_library";
+        // One folder a process: ctest runs the tests of this program side by side.
+        root = std::filesystem::path(testing::TempDir()) / ("sprite_library-" + std::to_string(getpid()));
         std::filesystem::create_directories(root / "art" / "cards");
         std::ofstream(root / "art" / "cards" / "halves.svg") << kHalves;
         std::ofstream(root / "art" / "broken.svg") << "<svg";

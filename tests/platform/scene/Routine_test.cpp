@@ -138,6 +138,9 @@ TEST_F(RoutineTest, StopAllRoutinesStopsOnlyThatOwner)
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(otherCount, 3);
+    // Stopped here, while the flag its frame sets on the way out still exists.
+    other->StopAllRoutines();
+    EXPECT_TRUE(otherDestroyed);
 }
 
 Routine WaitScaled(float seconds, bool* done)
