@@ -31,6 +31,8 @@ protected:
     {
         for (int i = 0; i < count; ++i) host.RunFrame();
     }
+    // The loop would run another frame at once rather than sleep.
+    bool Awake() const { return runtime.NextFrameDemand().now; }
     static platform::GameObject* Make(const std::string& name, platform::GameObject* parent = nullptr)
     {
         return platform::GameObject::Create(name, parent ? &parent->transform() : nullptr);
