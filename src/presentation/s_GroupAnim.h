@@ -3,8 +3,8 @@
 #include "core/ValueTypes.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
 
 #include <vector>
 
