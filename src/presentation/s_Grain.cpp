@@ -5,7 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
-void s_Grain::Awake()
+void s_Grain::Start()
 {
     if (!material) material = GetComponent<platform::SpriteRenderer>();
     VM_ASSERT(material, "grain needs a sprite renderer");

@@ -16,6 +16,6 @@ public:
     float TimeCounter = 0;
 
 protected:
-    void Awake() override;
+    void Start() override;
     void LateUpdate() override;
 };

@@ -4,7 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
-void s_ScrolledTexture::Awake()
+void s_ScrolledTexture::Start()
 {
     material = GetComponent<platform::SpriteRenderer>();
     VM_ASSERT(material, "a scrolled texture needs a sprite renderer on its object");

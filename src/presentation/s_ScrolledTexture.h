@@ -15,7 +15,7 @@ public:
     float offSetX = 0, offSetY = 0;
 
 protected:
-    void Awake() override;
+    void Start() override;
     void LateUpdate() override;
 
 private:

@@ -31,7 +31,7 @@ TEST_F(PresentationTest, GrainJumpsToRandomOffsetsEveryDelay)
     auto* plain = Make("grain");
     auto* studio = Make("studio grain");
     auto* elsewhere = Make("picture")->AddComponent<platform::SpriteRenderer>();
-    plain->AddComponent<platform::SpriteRenderer>();
+    const std::vector<platform::SpriteRenderer*> pictures{plain->AddComponent<platform::SpriteRenderer>(), elsewhere};
     std::vector<s_Grain*> grains{plain->AddComponent<s_Grain>(), studio->AddComponent<s_StudioGrain>()};
     grains[1]->material = elsewhere;
     for (auto* grain : grains) {
@@ -39,12 +39,12 @@ TEST_F(PresentationTest, GrainJumpsToRandomOffsetsEveryDelay)
         grain->min = 0.25f;
         grain->max = 0.5f;
     }
-    for (auto* grain : grains) {
+    for (auto* picture : pictures) {
         std::vector<int> jumps;
-        platform::Vector2 last = grain->material->textureOffset();
+        platform::Vector2 last = picture->textureOffset();
         for (int frame = 1; frame <= 60; ++frame) {
             Frames(1);
-            const platform::Vector2 now = grain->material->textureOffset();
+            const platform::Vector2 now = picture->textureOffset();
             if (now != last) jumps.push_back(frame);
             last = now;
             EXPECT_TRUE(now == platform::Vector2{} ||
