@@ -1,7 +1,10 @@
 #include "SimFixture.h"
 
+#include "platform/render/Canvas.h"
+#include "platform/render/SceneRenderer.h"
 #include "profile/s_Player.h"
 #include "table/cards/TCardInfo.h"
+#include "ui/text/s_TextData.h"
 
 #include <cstdlib>
 #include <utility>
@@ -57,7 +60,9 @@ std::vector<std::string> NextMove(const tool::Json& state)
             [&](const tool::Json& card) { return card["clickable"].get<bool>() && card[field].get<int>() > 0; });
     };
 
-    if (const auto* hammer = tool(TCardKind::Hummer)) return {Click(*hammer)};
+    // wait-idle does not wait for the hammer's impulse, which holds input while it flies from
+    // wall to wall.
+    if (const auto* hammer = tool(TCardKind::Hummer)) return {Click(*hammer), "frames 60"};
     const auto* key = tool(TCardKind::Key);
     if (const auto* locked = obstacle("locked"); key && locked) return {Click(*key), Click(*locked)};
     const auto* water = tool(TCardKind::Water);
@@ -136,5 +141,33 @@ TEST_F(ObstacleTablesTest, EachObstacleTableIsPlayedToAClearedTable)
         for (const auto& card : state["table"]) EXPECT_FALSE(card["shown"].get<bool>()) << level << ": " << Click(card);
         const TDifficultyData& after = *s_Player::CurrentData();
         for (const auto& [counter, count] : counters) EXPECT_EQ(after.*counter - before.*counter, count) << level;
+    }
+}
+
+TEST_F(ObstacleTablesTest, AToolIsHeldWhileAnUnlockClipRunsOnTheEverythingTable)
+{
+    // A picture of the table for a look; the panel shows its captions in it.
+    const char* picture = std::getenv("VELMORIA_OBSTACLES_PNG");
+    if (picture) s_TextData::LoadTexts();
+    Do("level-file " + TestTable(268));
+    Do("wait-idle");
+    // A hammer on the walls, the scythe on the roots, then a key on the lock and the lamp held.
+    for (const char* command : {"click 7 0", "frames 60", "click 11 0", "click-roots", "wait-idle", "click 5 0",
+                                "click 0 3", "frames 10", "click 12 0", "pointer 4.5 1.8", "frames 20"})
+        Do(command);
+    const tool::Json state = State();
+    EXPECT_EQ(state["held"], "Lamp");
+    const tool::Json* locked = nullptr;
+    for (const auto& card : state["table"])
+        if (card["group"] == 0 && card["indexInGroup"] == 3) locked = &card;
+    ASSERT_NE(locked, nullptr);
+    // The lock drops only when its clip ends.
+    EXPECT_TRUE((*locked)["isAnimating"].get<bool>());
+    EXPECT_EQ((*locked)["locked"], 1);
+
+    if (picture) {
+        auto canvas = platform::Canvas::Offscreen(1920, 1080);
+        platform::SceneRenderer().Render(sim->runtime().activeScene(), *canvas);
+        ASSERT_TRUE(canvas->ReadPixels().SavePng(picture));
     }
 }
