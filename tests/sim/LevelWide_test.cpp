@@ -5,15 +5,8 @@
 
 namespace {
 
-const std::filesystem::path kTestLevels = std::filesystem::path(VELMORIA_SOURCE_ASSETS).parent_path() / "tests" /
-                                          "levels";
 const std::filesystem::path kDesigns = std::filesystem::path(VELMORIA_SOURCE_ASSETS).parent_path() / "content" /
                                        "tests";
-
-std::string TestTable(int level)
-{
-    return (kTestLevels / levels::LevelCompiler::ResourcePath(level)).string();
-}
 
 const tool::Json* TableCard(const tool::Json& state, int group, int index)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level-compiler/compiler/LevelCompiler.h"
 #include "startup/s_Common.h"
 #include "table/level/LevelFile.h"
 #include "table/level/LevelRecords.h"
@@ -15,6 +16,15 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The compiled test tables of content/tests.
+inline const std::filesystem::path kTestLevels = std::filesystem::path(VELMORIA_SOURCE_ASSETS).parent_path() / "tests" /
+                                                 "levels";
+
+inline std::string TestTable(int level)
+{
+    return (kTestLevels / levels::LevelCompiler::ResourcePath(level)).string();
+}
 
 // A table card at a place of its own with a fixed value.
 inline s_cardData At(float x, float y, int number, int suit = 0)
