@@ -60,9 +60,8 @@ std::vector<std::string> NextMove(const tool::Json& state)
             [&](const tool::Json& card) { return card["clickable"].get<bool>() && card[field].get<int>() > 0; });
     };
 
-    // wait-idle does not wait for the hammer's impulse, which holds input while it flies from
-    // wall to wall.
-    if (const auto* hammer = tool(TCardKind::Hummer)) return {Click(*hammer), "frames 60"};
+    // The impulse holds input while it flies from wall to wall; wait-idle waits for it.
+    if (const auto* hammer = tool(TCardKind::Hummer)) return {Click(*hammer), "wait-idle"};
     const auto* key = tool(TCardKind::Key);
     if (const auto* locked = obstacle("locked"); key && locked) return {Click(*key), Click(*locked)};
     const auto* water = tool(TCardKind::Water);
@@ -152,7 +151,7 @@ TEST_F(ObstacleTablesTest, AToolIsHeldWhileAnUnlockClipRunsOnTheEverythingTable)
     Do("level-file " + TestTable(268));
     Do("wait-idle");
     // A hammer on the walls, the scythe on the roots, then a key on the lock and the lamp held.
-    for (const char* command : {"click 7 0", "frames 60", "click 11 0", "click-roots", "wait-idle", "click 5 0",
+    for (const char* command : {"click 7 0", "wait-idle", "click 11 0", "click-roots", "wait-idle", "click 5 0",
                                 "click 0 3", "frames 10", "click 12 0", "pointer 4.5 1.8", "frames 20"})
         Do(command);
     const tool::Json state = State();

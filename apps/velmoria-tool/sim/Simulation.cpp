@@ -25,6 +25,7 @@
 #include "table/mists/s_Mist.h"
 #include "table/mists/s_Mists.h"
 #include "platform/scene/GameObject.h"
+#include "table/obstacles/s_HummerImpulse.h"
 #include "table/roots/s_Roots.h"
 #include "table/spider/s_Spider.h"
 #include "table/panel/s_Gui.h"
@@ -244,6 +245,8 @@ bool Simulation::Idle() const
     if (const s_WildCards* row = game->sWildCards.get(); row && row->isWildAnimationNow) return false;
     if (game->flyingResources > 0 || game->undosAnimCount > 0) return false;
     if (s_Spider::isSpiderAnimNow() || s_Roots::isRootsAnimNow() || s_Mists::isMistAnimNow()) return false;
+    // A hammer's impulse keeps the table's input off until its last blow.
+    if (!game->GetComponentsInChildren<s_HummerImpulse>(false).empty()) return false;
     for (const s_LevelCard* card : game->GetComponentsInChildren<s_LevelCard>(true))
         if (card->isAnimating || card->isRotating) return false;
     return true;
