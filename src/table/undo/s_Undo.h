@@ -20,6 +20,8 @@ public:
     // Takes the last move back, when one is left, nothing on the table is busy and the level is
     // not ending; a refused undo changes nothing.
     void Undo();
+    // Whether Undo() would take the last move back now.
+    bool Allowed() const;
     void ClearAll();
     // A tool of kind iKind is leaving the table by a strike that is not recorded: the planks
     // (Axe) or ropes (Scissors) it takes now stay off when older moves are undone.
@@ -28,8 +30,6 @@ public:
     void DecreaseAllTiedCards();
 
 private:
-    // Whether the last move may be taken back now.
-    bool Allowed() const;
     // The table card, the key, water, torch and lamp moves.
     void UndoTableMove(TUndoMove& move);
     void UndoWildMove(TUndoMove& move);
