@@ -302,4 +302,56 @@ TEST_F(Undo, AWildRowPlayIsRefusedWhileACardJoinsTheRowThenGoesBack)
     EXPECT_NE(deck->GetTopCard(), joker);
 }
 
+// A torch and a fire on piles of their own, a webbed card, and the spider with its web.
+TEST_F(TableTest, TheBurningTorchUndonePutsBothCardsBackAndTheSpiderAtRestWithItsWebs)
+{
+    s_levelData data = Level(
+        30, {{Kind(Card(-5, 0), TCardKind::Torch)}, {Kind(Card(0, 0), TCardKind::Fire)}, {Card(5, 0)}});
+    (*data.cards)[2]->at(0).wrapped = true;
+    data.spider.enabled = true;
+    data.spider.position = {5, 3.5f, 0};
+    data.spider.webs = std::vector<TSavedWeb>{{1, {5, 0.5f, 0}, {0, 0, 12}, {1.2f, 1.2f, 1}}};
+    Play(data);
+    s_Spider& spider = *s_Spider::instance;
+    for (int k = 0; k < 1200 && spider.Appearing(); ++k) Frame();
+    ASSERT_FALSE(spider.Appearing());
+    game->undosLeft = 1;
+    s_LevelCard* torch = level->GetComponentsInChildren<s_Group>(true)[0]->cards.at(0).get();
+    s_LevelCard* fire = level->GetComponentsInChildren<s_Group>(true)[1]->cards.at(0).get();
+    s_LevelCard* webbed = level->GetComponentsInChildren<s_Group>(true)[2]->cards.at(0).get();
+    const platform::Vector3 rest = spider.RestingPoint();
+
+    Press(On(*torch));
+    Press(On(*fire));
+    ASSERT_EQ(Cursor().picked, TPickedObject::BurningTorch);
+    Press({rest.x, rest.y});
+    ASSERT_TRUE(s_Spider::isSpiderAnimNow());
+    // Not while the spider climbs away.
+    game->sUndo->Undo();
+    EXPECT_EQ(game->undosLeft, 1);
+    for (int k = 0; k < 1200 && s_Spider::isSpiderAnimNow(); ++k) Frame();
+    ASSERT_FALSE(webbed->cardInfo.wrapped);
+    ASSERT_FALSE(torch->gameObject().activeSelf());
+
+    game->sUndo->Undo();
+    Frames(60);
+    for (s_LevelCard* card : {torch, fire}) {
+        EXPECT_TRUE(card->gameObject().activeSelf());
+        EXPECT_EQ(card->status, TCardStatus::Opened);
+        EXPECT_TRUE(card->Clickable());
+    }
+    for (int g = 0; g < 2; ++g)
+        EXPECT_EQ(level->GetComponentsInChildren<s_Group>(true)[static_cast<std::size_t>(g)]->cards.size(), 1u);
+    EXPECT_TRUE(spider.gameObject().activeSelf());
+    EXPECT_FALSE(spider.isAnimating);
+    EXPECT_LT((spider.spiderTr->position() - rest).Magnitude(), 1e-3f);
+    EXPECT_TRUE(webbed->cardInfo.wrapped);
+    EXPECT_TRUE(webbed->webRend->gameObject().activeSelf());
+    EXPECT_EQ(game->undosLeft, 0);
+    // The torch can be lit again.
+    Press(On(*torch));
+    Press(On(*fire));
+    EXPECT_EQ(Cursor().picked, TPickedObject::BurningTorch);
+}
+
 } // namespace
