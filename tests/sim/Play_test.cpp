@@ -47,6 +47,27 @@ TEST_F(PlayTest, AMatchedCardLeavesTheTableForTheOpenPile)
     EXPECT_EQ(state["resultsOpen"], false);
 }
 
+TEST_F(PlayTest, TheUndoButtonTakesTheLastPlayBack)
+{
+    Play(Table({At(-2, 1.5f, 3, 2), At(2, 1.5f, 9)}, {2, 12}));
+    EXPECT_EQ(State()["undoAllowed"], false);
+    Click(0);
+    // Not while the card flies.
+    EXPECT_EQ(State()["undoAllowed"], false);
+    Do("wait-idle");
+    ASSERT_EQ(State()["undoAllowed"], true);
+    Do("undo");
+    Do("wait-idle");
+    const auto state = State();
+    EXPECT_EQ(state["table"].size(), 2u);
+    EXPECT_EQ(Target(state), 2);
+    EXPECT_EQ(state["cardsMatched"], 0);
+    EXPECT_EQ(state["combo"], 0);
+    // The level's one undo is spent.
+    EXPECT_EQ(state["undosLeft"], 0);
+    EXPECT_EQ(state["undoAllowed"], false);
+}
+
 TEST_F(PlayTest, ARefusedClickWigglesAndChangesNothing)
 {
     Play(Table({At(-2, 1.5f, 3), At(2, 1.5f, 9)}, {2, 12}));

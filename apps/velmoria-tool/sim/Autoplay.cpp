@@ -7,6 +7,7 @@
 #include "table/groups/s_Group.h"
 #include "table/level/s_Level.h"
 #include "table/results/s_Results.h"
+#include "table/undo/s_Undo.h"
 #include "velmoria-tool/json/RecordJson.h"
 
 #include <algorithm>
@@ -84,12 +85,17 @@ bool Autoplay::Step(Simulation& sim)
     return false;
 }
 
-Autoplay::Outcome Autoplay::Play(Simulation& sim)
+Autoplay::Outcome Autoplay::Play(Simulation& sim, bool useUndo)
 {
     Outcome outcome;
     for (; outcome.actions < kActionLimit; ++outcome.actions) {
         sim.WaitIdle();
-        if (!s_Game::instance || ResultsOpen(*s_Game::instance) || !Step(sim)) break;
+        if (!s_Game::instance || ResultsOpen(*s_Game::instance)) break;
+        if (Step(sim)) continue;
+        // Stuck: take the last move back and try again; the undos left bound the retries.
+        const s_Undo* undo = s_Game::instance->sUndo.get();
+        if (!useUndo || !undo || !undo->Allowed()) break;
+        sim.ClickUndo();
     }
     s_Game* game = s_Game::instance.get();
     if (game && !ResultsOpen(*game) && game->updateInput) {
@@ -106,7 +112,8 @@ Autoplay::Outcome Autoplay::Play(Simulation& sim)
     return outcome;
 }
 
-void Autoplay::Run(int level, std::uint64_t seed, int games, const std::filesystem::path& dataFolder, std::ostream& out)
+void Autoplay::Run(int level, std::uint64_t seed, int games, const std::filesystem::path& dataFolder, std::ostream& out,
+                   bool useUndo)
 {
     constexpr int kLevelsPerLocation = 40;
     std::array<int, 4> stars{};
@@ -116,7 +123,7 @@ void Autoplay::Run(int level, std::uint64_t seed, int games, const std::filesyst
     for (int k = 0; k < games; ++k) {
         Simulation sim(seed + static_cast<std::uint64_t>(k), dataFolder);
         sim.PlayLevel(level / kLevelsPerLocation, level);
-        Outcome outcome = Autoplay::Play(sim);
+        Outcome outcome = Autoplay::Play(sim, useUndo);
         outcome.seed = seed + static_cast<std::uint64_t>(k);
         if (outcome.stars) ++stars[static_cast<std::size_t>(std::clamp(*outcome.stars, 0, 3))];
         else ++unfinished;

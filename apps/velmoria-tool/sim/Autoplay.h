@@ -9,7 +9,8 @@
 namespace tool {
 
 // A simple player: a free card that matches the target first, then a row card that gives the
-// table a match, then the deck; with nothing left to do it presses the finish button.
+// table a match, then the deck; with nothing left to do it presses the undo button while undo
+// is allowed (when asked to), then the finish button.
 class Autoplay {
 public:
     // More actions than any level needs: a game that gets this far is stuck.
@@ -24,9 +25,10 @@ public:
     };
 
     // Plays the level already dealt in the simulation to its end.
-    static Outcome Play(Simulation& sim);
+    static Outcome Play(Simulation& sim, bool useUndo = false);
     // Games of a campaign level with seeds seed, seed + 1, ..., one JSON line each and a summary.
-    static void Run(int level, std::uint64_t seed, int games, const std::filesystem::path& dataFolder, std::ostream& out);
+    static void Run(int level, std::uint64_t seed, int games, const std::filesystem::path& dataFolder, std::ostream& out,
+                    bool useUndo = false);
 
 private:
     // One action; false when there is nothing left to do on the table.

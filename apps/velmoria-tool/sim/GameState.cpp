@@ -13,6 +13,7 @@
 #include "table/mists/s_MistCloud.h"
 #include "table/mists/s_Mists.h"
 #include "table/results/s_Results.h"
+#include "table/undo/s_Undo.h"
 #include "table/roots/s_Roots.h"
 #include "table/roots/s_Roots_root.h"
 #include "table/spider/s_Spider.h"
@@ -168,6 +169,7 @@ Json GameState()
                 {"cardsMatched", game->cardsMatched},
                 {"deckUsing", game->deckUsing},
                 {"undosLeft", game->undosLeft},
+                {"undoAllowed", game->sUndo && game->sUndo->Allowed()},
                 {"time", s_Player::time},
                 {"held", Held()},
                 {"resultsOpen", results && results->isOpen},

@@ -18,6 +18,7 @@ struct SimOptions {
     std::string dataDir;
     int level = 0;
     int games = 1;
+    bool undo = false;
 };
 
 void AddCommon(CLI::App& sub, SimOptions& options)
@@ -50,8 +51,11 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
     autoplay->add_option("--games", options->games, "How many games, each with the next seed")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    autoplay->add_flag("--undo", options->undo, "When stuck, press undo while the level allows it");
     autoplay->callback([&run, options] {
-        run = [options] { Autoplay::Run(options->level, options->seed, options->games, options->dataDir, std::cout); };
+        run = [options] {
+            Autoplay::Run(options->level, options->seed, options->games, options->dataDir, std::cout, options->undo);
+        };
     });
 }
 

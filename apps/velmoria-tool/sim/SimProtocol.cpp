@@ -88,7 +88,8 @@ const char* SimProtocol::Help()
            "  click-spider | click-roots | click-mist M   the held tool on a level-wide obstacle\n"
            "  pointer X Y (world units) | press | release | cancel\n"
            "  state                    the table, deck, pile, row and counters; each table card's\n"
-           "                           isAnimating, and held: what the pointer holds or null\n";
+           "                           isAnimating, held: what the pointer holds or null, and\n"
+           "                           undoAllowed: whether undo would take the last move back now\n";
 }
 
 Json SimProtocol::Execute(std::string_view line)

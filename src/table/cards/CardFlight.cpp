@@ -44,7 +44,7 @@ float CardFlight::Step(float t, float dt)
 }
 
 platform::Routine CardFlight::Fly(s_LevelCard& card, Vector3 A, Vector3 B, Vector3 startScale, Target target,
-                                  Vector3 fromAngles, Vector3 toAngles)
+                                  Vector3 fromAngles, Vector3 toAngles, Vector3 endScale, EachFrame onStep)
 {
     platform::Ref<s_LevelCard> self(&card);
     platform::Transform& tr = card.transform();
@@ -54,7 +54,8 @@ platform::Routine CardFlight::Fly(s_LevelCard& card, Vector3 A, Vector3 B, Vecto
         tr.SetPosition(F::AS_BezierCurve(A, B, target.Position(), t));
         tr.SetEulerAngles(Vector3::Lerp(fromAngles, toAngles, t) + Vector3{0, 0, t * 360});
         const float k = s_Const::matchLevelCardScale * std::cos(1.57f - 3.14f * t);
-        tr.SetLocalScale(Vector3::Lerp(startScale, kEndScale, t) + Vector3{k, k, 0});
+        tr.SetLocalScale(Vector3::Lerp(startScale, endScale, t) + Vector3{k, k, 0});
+        if (onStep) onStep(t);
         co_await platform::NextFrame{};
         if (!self) co_return;
     }

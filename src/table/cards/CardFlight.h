@@ -4,6 +4,8 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 
+#include <functional>
+
 namespace platform {
 class Transform;
 }
@@ -40,10 +42,14 @@ public:
     // One frame's step of t towards 1.
     static float Step(float t, float dt);
 
-    // Flies the card from A over B to the target, from startScale to kEndScale with a swell
+    // What else a flight changes each frame, given its t.
+    using EachFrame = std::function<void(float t)>;
+
+    // Flies the card from A over B to the target, from startScale to endScale with a swell
     // mid-way, its world angles going from fromAngles to toAngles with one full turn about the
     // view axis on top. Ends early, without touching anything, when the card is destroyed.
     static platform::Routine Fly(s_LevelCard& card, platform::Vector3 A, platform::Vector3 B,
                                  platform::Vector3 startScale, Target target, platform::Vector3 fromAngles = {},
-                                 platform::Vector3 toAngles = {});
+                                 platform::Vector3 toAngles = {}, platform::Vector3 endScale = kEndScale,
+                                 EachFrame onStep = {});
 };

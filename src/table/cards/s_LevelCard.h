@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <vector>
 
+struct TUndoMove;
+
 // A card in play (table, deck, open pile, wild-card row): hit area, the cards lying on it, its
 // place in its group and hover feedback (s_LevelCard.cpp); the animations of the deal, the deck
 // and the row (s_LevelCardDeal.cpp); the rules of one move: a click, a match and its flight to
 // the open pile (s_LevelCardPlay.cpp), the wild-card row and the deck turn
-// (s_LevelCardTargets.cpp); what removes an obstacle from it (table/obstacles/
-// s_LevelCardObstacles.cpp). Every flight is CardFlight's.
+// (s_LevelCardTargets.cpp); what removes an obstacle from it, and undo putting it back
+// (table/obstacles/s_LevelCardObstacles.cpp); the flights of undo (s_LevelCardUndo.cpp). Every
+// flight is CardFlight's.
 class s_LevelCard : public s_Card {
 public:
     Ref<platform::BoxCollider2D> collide;
@@ -88,6 +91,16 @@ public:
     void WallAttack();
     // Strips the shield of suit iSuit (0..3, TArmor order).
     void FreeArmor(int iSuit);
+    // Whether a tool of kind iTool leaving the table now takes an obstacle off this card: a
+    // plank for an axe, a rope for scissors.
+    bool LosesObstacleTo(TCardKind iTool) const;
+    // Undo puts obstacles back: the count, and its picture back in its idle clip.
+    void RestoreLocked(int iLocked);
+    void RestoreTied(int iTied);
+    void RestoreBurned(bool iBurned);
+    // The web and the mist come back whole at once (s_LevelCardOverlays.cpp).
+    void RestoreWrapped(bool iWrapped);
+    void RestoreMisted(int iMisted);
 
     // A table card played onto the open pile.
     platform::Routine IMatchLevelCard();
@@ -97,6 +110,12 @@ public:
     platform::Routine IClickWildCard();
     // The last deck card turning onto the open pile; runs on the controller.
     platform::Routine IOpenFromDeck();
+    // Undo (s_LevelCardUndo.cpp): a played table card flies back to its place (a frozen
+    // card's copy ices over and goes, the card left behind frozen again), a deck card turns
+    // back into the deck, a row card flies back to the row's next slot.
+    platform::Routine IUndoLevelCard(TUndoMove move);
+    platform::Routine IUndoDeckCard(TUndoMove move);
+    platform::Routine IUndoWildCard(TUndoMove move, platform::Vector3 lastPos, platform::Vector3 lastRot);
     // A refused click, and the hint at a move the player skipped: the card wiggles.
     platform::Routine IFailAnim();
     platform::Routine ISkipedAnim(bool doSound);

@@ -41,3 +41,22 @@ void s_LevelCard::UnmistCard()
     StopRoutine(mistAnimRoutine);
     mistAnimRoutine = StartRoutine(IUnMist());
 }
+
+void s_LevelCard::RestoreWrapped(bool iWrapped)
+{
+    cardInfo.wrapped = iWrapped;
+    if (auto* web = webRend.get(); web && iWrapped) web->SetAlpha(1);
+    UpdateCard();
+}
+
+void s_LevelCard::RestoreMisted(int iMisted)
+{
+    cardInfo.misted = iMisted;
+    if (iMisted > 0) {
+        // A lifting mist stops where it is and stands whole again.
+        StopRoutine(mistAnimRoutine);
+        for (const Renderer& overlay : MistOverlays())
+            if (auto* mist = overlay.get()) mist->SetAlpha(1);
+    }
+    UpdateCard();
+}

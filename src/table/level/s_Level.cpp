@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 platform::Ref<s_Level> s_Level::instance;
@@ -605,4 +606,104 @@ void s_Level::AttackWallCards(s_LevelCard* hummerCard)
 void s_Level::FreeArmor(int iSuit)
 {
     for (s_LevelCard* card : TableCards(Every)) card->FreeArmor(iSuit);
+}
+
+s_Level::Cards s_Level::GetStruckCards(TCardKind iTool) const
+{
+    return TableCards([iTool](const s_LevelCard& c) { return c.LosesObstacleTo(iTool); });
+}
+
+s_Group* s_Level::GetGroup(int iGroup) const
+{
+    if (iGroup < 0 || static_cast<std::size_t>(iGroup) >= groups.size()) return nullptr;
+    return groups[static_cast<std::size_t>(iGroup)].get();
+}
+
+template <class Entry, class Make>
+std::vector<Entry> s_Level::Entries(Make&& make) const
+{
+    std::vector<Entry> list;
+    for (const s_LevelCard* card : TableCards(Every))
+        if (std::optional<Entry> entry = make(*card)) list.push_back(*entry);
+    return list;
+}
+
+template <class Entry, class Apply>
+void s_Level::Restore(const std::vector<Entry>& iList, Apply&& apply)
+{
+    for (const Entry& entry : iList) {
+        const s_Group* group = GetGroup(entry.group);
+        if (s_LevelCard* card = group ? group->GetCardByIndexInGroup(entry.index) : nullptr) apply(*card, entry);
+    }
+}
+
+std::vector<TUndoBlocked> s_Level::GetBlockedCards() const
+{
+    return Entries<TUndoBlocked>([](const s_LevelCard& c) -> std::optional<TUndoBlocked> {
+        if (c.cardInfo.blocked <= 0) return std::nullopt;
+        return TUndoBlocked{c.groupIndex, c.indexInGroup, c.cardInfo.blocked};
+    });
+}
+
+std::vector<TUndoTied> s_Level::GetTiedCards() const
+{
+    return Entries<TUndoTied>([](const s_LevelCard& c) -> std::optional<TUndoTied> {
+        if (c.cardInfo.tied <= 0) return std::nullopt;
+        return TUndoTied{c.groupIndex, c.indexInGroup, c.cardInfo.tied};
+    });
+}
+
+std::vector<TUndoArmor> s_Level::GetArmoredCards() const
+{
+    return Entries<TUndoArmor>([](const s_LevelCard& c) -> std::optional<TUndoArmor> {
+        if (!c.isArmored()) return std::nullopt;
+        return TUndoArmor{c.groupIndex, c.indexInGroup, c.cardInfo.armor};
+    });
+}
+
+std::vector<TUndoWrappedCard> s_Level::GetWrappedCards() const
+{
+    return Entries<TUndoWrappedCard>([](const s_LevelCard& c) -> std::optional<TUndoWrappedCard> {
+        if (!c.cardInfo.wrapped) return std::nullopt;
+        return TUndoWrappedCard{c.groupIndex, c.indexInGroup, true};
+    });
+}
+
+std::vector<TUndoMistedCard> s_Level::GetMistedCards() const
+{
+    return Entries<TUndoMistedCard>([](const s_LevelCard& c) -> std::optional<TUndoMistedCard> {
+        if (c.cardInfo.misted <= 0) return std::nullopt;
+        return TUndoMistedCard{c.groupIndex, c.indexInGroup, c.cardInfo.misted};
+    });
+}
+
+void s_Level::RestoreBlockedCards(const std::vector<TUndoBlocked>& iList)
+{
+    Restore(iList, [](s_LevelCard& card, const TUndoBlocked& e) {
+        card.cardInfo.blocked = e.blocked;
+        card.UpdateCard();
+    });
+}
+
+void s_Level::RestoreTiedCards(const std::vector<TUndoTied>& iList)
+{
+    Restore(iList, [](s_LevelCard& card, const TUndoTied& e) { card.RestoreTied(e.tied); });
+}
+
+void s_Level::RestoreArmoredCards(const std::vector<TUndoArmor>& iList)
+{
+    Restore(iList, [](s_LevelCard& card, const TUndoArmor& e) {
+        card.cardInfo.armor = e.armor;
+        card.UpdateCard();
+    });
+}
+
+void s_Level::RestoreWrappedCards(const std::vector<TUndoWrappedCard>& iList)
+{
+    Restore(iList, [](s_LevelCard& card, const TUndoWrappedCard& e) { card.RestoreWrapped(e.wrapped); });
+}
+
+void s_Level::RestoreMistedCards(const std::vector<TUndoMistedCard>& iList)
+{
+    Restore(iList, [](s_LevelCard& card, const TUndoMistedCard& e) { card.RestoreMisted(e.misted); });
 }

@@ -5,6 +5,7 @@
 #include "platform/scene/Transform.h"
 #include "table/cards/TCardInfo.h"
 #include "table/level/s_levelData.h"
+#include "table/undo/TUndoMove.h"
 
 #include <cstdint>
 #include <optional>
@@ -91,6 +92,25 @@ public:
     Cards GetOpenedWildCards() const;
     // Every card with a wall, shown or not, in group order.
     Cards GetWallCards() const;
+    // The cards a tool of kind iTool leaving the table now takes an obstacle off: a plank for an
+    // axe, a rope for scissors; none for other kinds.
+    Cards GetStruckCards(TCardKind iTool) const;
+
+    // Undo: the removable obstacles of every card, hidden ones included, in group order, and
+    // putting them back. A card missing from its group is skipped; a card without an entry
+    // keeps what it has.
+    std::vector<TUndoBlocked> GetBlockedCards() const;
+    std::vector<TUndoTied> GetTiedCards() const;
+    std::vector<TUndoArmor> GetArmoredCards() const;
+    std::vector<TUndoWrappedCard> GetWrappedCards() const;
+    std::vector<TUndoMistedCard> GetMistedCards() const;
+    void RestoreBlockedCards(const std::vector<TUndoBlocked>& iList);
+    void RestoreTiedCards(const std::vector<TUndoTied>& iList);
+    void RestoreArmoredCards(const std::vector<TUndoArmor>& iList);
+    void RestoreWrappedCards(const std::vector<TUndoWrappedCard>& iList);
+    void RestoreMistedCards(const std::vector<TUndoMistedCard>& iList);
+    // The group at that position in the level, or null.
+    s_Group* GetGroup(int iGroup) const;
 
 protected:
     void Awake() override;
@@ -108,6 +128,12 @@ private:
     // Every table card in group order, each group's list in order.
     template <class Keep>
     Cards TableCards(Keep&& keep) const;
+    // One entry per card that make gives one for.
+    template <class Entry, class Make>
+    std::vector<Entry> Entries(Make&& make) const;
+    // apply on the card each entry names.
+    template <class Entry, class Apply>
+    void Restore(const std::vector<Entry>& iList, Apply&& apply);
 
     std::vector<platform::Ref<s_Group>> groups;
 };

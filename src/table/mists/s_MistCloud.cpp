@@ -45,6 +45,16 @@ void s_MistCloud::KillAnim()
     if (gameObject().activeSelf()) routine = StartRoutine(IKill());
 }
 
+void s_MistCloud::RestoreUndo()
+{
+    if (health <= 0) return;
+    gameObject().SetActive(true);
+    StopRoutine(routine);
+    transform().SetLocalScale(startScale);
+    transform().SetLocalEulerAngles(startRot);
+    if (auto* sprite = cloudRend.get()) sprite->SetColor(startColor);
+}
+
 platform::Routine s_MistCloud::IHit()
 {
     float t = 0;

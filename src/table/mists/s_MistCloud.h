@@ -33,6 +33,8 @@ public:
     void Initialize();
     void Hit();
     void KillAnim();
+    // Undo gave the cloud its health back: above 0 it stands again at rest, whatever it was doing.
+    void RestoreUndo();
 
 private:
     platform::Routine IHit();

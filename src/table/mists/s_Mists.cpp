@@ -17,6 +17,7 @@
 #include "table/level/s_Level.h"
 #include "table/mists/s_Mist.h"
 #include "table/mists/s_MistCloud.h"
+#include "table/undo/TUndoMove.h"
 
 #include <algorithm>
 
@@ -100,6 +101,28 @@ bool s_Mists::isMistAnimNow()
 {
     const s_Mists* mists = instance.get();
     return mists && mists->isAnimating;
+}
+
+std::vector<TUndoMistCloud> s_Mists::GetActiveClouds()
+{
+    std::vector<TUndoMistCloud> list;
+    const s_Mists* container = instance.get();
+    if (!container) return list;
+    for (const auto& mist : container->mists)
+        if (mist)
+            for (const auto& cloud : mist->sClouds)
+                if (s_MistCloud* c = cloud.get(); c && c->gameObject().activeSelf()) list.push_back({c->health, c});
+    return list;
+}
+
+void s_Mists::RestoreUndoClouds(std::vector<TUndoMistCloud>& iList)
+{
+    for (const TUndoMistCloud& entry : iList)
+        if (s_MistCloud* cloud = entry.cloud.get()) {
+            cloud->health = entry.health;
+            cloud->RestoreUndo();
+        }
+    iList.clear();
 }
 
 void s_Mists::Awake()

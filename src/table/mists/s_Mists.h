@@ -7,6 +7,7 @@
 #include <vector>
 
 class s_Level;
+struct TUndoMistCloud;
 class s_Mist;
 struct s_levelData;
 
@@ -28,6 +29,11 @@ public:
     // The end of the deal: the mists fade in.
     static void StartMistsAnim();
     static bool isMistAnimNow();
+
+    // Undo: every shown cloud of every mist with its health (none when the level has no mists),
+    // and the clouds put back as listed; the list is emptied.
+    static std::vector<TUndoMistCloud> GetActiveClouds();
+    static void RestoreUndoClouds(std::vector<TUndoMistCloud>& iList);
 
     // The level's end: one layer off every misted card, every cloud goes.
     void Kill();

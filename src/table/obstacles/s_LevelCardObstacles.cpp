@@ -58,9 +58,19 @@ bool* Shield(TArmor& armor, int iSuit)
 
 } // namespace
 
+bool s_LevelCard::LosesObstacleTo(TCardKind iTool) const
+{
+    if (Hidden(*this)) return false;
+    switch (iTool) {
+    case TCardKind::Axe: return cardInfo.blocked >= 1;
+    case TCardKind::Scissors: return cardInfo.tied >= 1;
+    default: return false;
+    }
+}
+
 void s_LevelCard::UnBlock()
 {
-    if (Hidden(*this) || cardInfo.blocked < 1) return;
+    if (!LosesObstacleTo(TCardKind::Axe)) return;
     if (platform::GameObject* plank = Last(blockedPlanks, cardInfo.blocked)) {
         s_Audio::PlaySfx(s_Audio::Sfx().sfx_plank_destroy);
         if (const auto* effects = Effects())
@@ -72,7 +82,7 @@ void s_LevelCard::UnBlock()
 
 void s_LevelCard::UnTied()
 {
-    if (Hidden(*this) || cardInfo.tied < 1) return;
+    if (!LosesObstacleTo(TCardKind::Scissors)) return;
     if (platform::GameObject* rope = Last(tiedWithRopes, cardInfo.tied)) {
         s_Audio::PlaySfx(s_Audio::Sfx().sfx_card_unTied);
         PlayClip(*rope, "card_untied_" + std::to_string(cardInfo.tied - 1));
@@ -151,4 +161,26 @@ void s_LevelCard::FreeArmor(int iSuit)
         s_Awards::Count(&TDifficultyData::shieldsDestroyed);
     }
     UpdateCard();
+}
+
+void s_LevelCard::RestoreLocked(int iLocked)
+{
+    cardInfo.locked = iLocked;
+    if (platform::GameObject* lock = Last(lockedObjs, iLocked))
+        PlayClip(*lock, "card_locked_idle_" + std::to_string(iLocked - 1));
+}
+
+void s_LevelCard::RestoreTied(int iTied)
+{
+    cardInfo.tied = iTied;
+    // A count that a strike lowered to 0 has no rope to play.
+    if (platform::GameObject* rope = Last(tiedWithRopes, iTied))
+        PlayClip(*rope, "card_tied_idle_" + std::to_string(iTied - 1));
+    UpdateCard();
+}
+
+void s_LevelCard::RestoreBurned(bool iBurned)
+{
+    cardInfo.burned = iBurned;
+    if (platform::GameObject* fire = burnedObj.get(); fire && iBurned) PlayClip(*fire, "burned_card_idle_0");
 }
