@@ -39,6 +39,8 @@ public:
     static platform::Vector3 Control(platform::Vector3 A);
     // One frame's step of t towards 1.
     static float Step(float t, float dt);
+    // The same step at another speed: lead of it moves t on steadily, all of it eases t into 1.
+    static float Step(float t, float dt, float speed, float lead);
 
     // Flies the card from A over B to the target, from startScale to kEndScale with a swell
     // mid-way, its world angles going from fromAngles to toAngles with one full turn about the
