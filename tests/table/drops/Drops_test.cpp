@@ -1,14 +1,20 @@
 #include "table/cards/MatchingFixture.h"
 
+#include "platform/io/Paths.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "table/drops/s_Coin.h"
 #include "table/drops/s_Mana.h"
+#include "table/game/CameraTemplate.h"
 #include "table/game/GameTemplate.h"
 #include "table/panel/s_Gui.h"
 #include "table/panel/s_LightUp.h"
 #include "table/results/s_Results.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -181,6 +187,55 @@ TEST_F(Drops, AFrozenCardPaysOnItsOwnMatchNotOnItsCopys)
     RunUntil([&] { return game->flyingResources == 0; });
     EXPECT_EQ(Data().money - money, 75);
     EXPECT_EQ(Data().manaCollected, 1);
+}
+
+// Pieces in flight drawn over the table: coins gold, bottles blue, above the cards they left.
+// VELMORIA_DROPS_PNG names a file for the picture.
+TEST_F(Drops, PiecesInFlightAreDrawnAboveTheTable)
+{
+    platform::Paths::SetGameDataFolder(VELMORIA_SOURCE_ASSETS);
+    platform::Instantiate(MakeCameraTemplate());
+    DealTable({{Plain(9), Carrying(Plain(4), 3, 2)}, {Plain(9), Carrying(Plain(3), 2, 2)}, {Plain(9), Plain(8)}},
+              {5, 9});
+    std::vector<platform::Ref<s_Coin>> coins;
+    std::vector<platform::Ref<s_Mana>> bottles;
+    for (const s_LevelCard* card : {At(0, 1), At(1, 1)}) {
+        coins.insert(coins.end(), card->coins.begin(), card->coins.end());
+        bottles.insert(bottles.end(), card->manaBottles.begin(), card->manaBottles.end());
+    }
+    ASSERT_TRUE(At(0, 1)->OnClick());
+    RunFrames(20);
+    ASSERT_TRUE(At(1, 1)->OnClick()); // the 3 on the 4 just played
+    RunFrames(42);
+    ASSERT_GT(game->flyingResources, 0);
+
+    auto canvas = platform::Canvas::Offscreen(1920, 1080);
+    platform::SceneRenderer renderer;
+    renderer.Render(runtime.activeScene(), *canvas);
+    const auto picture = canvas->ReadPixels();
+    if (const char* out = std::getenv("VELMORIA_DROPS_PNG")) {
+        ASSERT_TRUE(picture.SavePng(out));
+    }
+
+    // 100 pixels a world unit on the design canvas, y down from the top.
+    const auto pixel = [&](const platform::Transform& at) {
+        const platform::Vector3 p = at.position();
+        return picture.GetPixel(static_cast<int>(960 + 100 * p.x), static_cast<int>(540 - 100 * p.y));
+    };
+    int gold = 0, blue = 0;
+    for (const auto& coin : coins) {
+        if (!coin) continue;
+        const platform::Color c = pixel(coin->transform());
+        gold += c.r > c.b + 0.25f;
+    }
+    for (const auto& bottle : bottles) {
+        if (!bottle) continue;
+        const platform::Color c = pixel(bottle->transform());
+        blue += c.b > c.g && c.b > c.r; // the felt is green
+    }
+    EXPECT_GT(gold, 0);
+    EXPECT_GT(blue, 0);
+    platform::Paths::SetGameDataFolder({});
 }
 
 } // namespace
