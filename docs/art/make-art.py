@@ -1365,6 +1365,39 @@ def make_fx():
     write(d)
 
 
+# ---------------------------------------------------------------- coins and mana
+# The pieces a card carries to the panel and the flash of a counter when one is paid. A coin
+# and a bottle are about a third of a card, so a burst of them reads at the card's size.
+MANA_HI = "#d4f0ff"
+MANA = "#5fb8ff"
+MANA_LO = "#2a6fb8"
+
+
+def make_drops():
+    d = new("fx/coin", 56, 56)
+    rim = circle(0, 0, 24, d.lin([(0, GOLD_HI), (0.5, GOLD), (1, GOLD_LO)], 0, 0, 1, 1), INK, 2)
+    face = circle(0, 0, 17, d.lin([(0, GOLD), (1, GOLD_HI)], 0, 0, 1, 1), GOLD_LO, 1.5)
+    d.add(drop_shadow(d, [rim, face, path(star(0, 1, 10, 4.5), GOLD_LO, INK_SOFT, 0.8), path("M-12 -12A17 17 0 0 1 6 -16", "none", "#ffffff", 2, opacity="0.7")],
+                      2, 2, 0.3, 1.5),
+          sparkle(15, -15, 6, "#fffbe6"))
+    write(d)
+
+    d = new("fx/mana_bottle", 48, 64)
+    glass = path("M-6 -22H6V-12C15 -8 19 -1 19 8C19 20 10 27 0 27C-10 27 -19 20 -19 8C-19 -1 -15 -8 -6 -12Z",
+                 d.lin([(0, ("#eef8ff", 0.95)), (1, ("#9fcdf0", 0.9))], 0, 0, 1, 1), INK, 2)
+    potion = path("M-17 6C-8 3 8 9 17 5C17 18 9 25 0 25C-9 25 -17 18 -17 6Z",
+                  d.lin([(0, MANA_HI), (0.45, MANA), (1, MANA_LO)], 0, 0, 0, 1))
+    cork = rrect(-7, -29, 14, 9, 2.5, d.lin([(0, WOOD_HI), (1, WOOD_LO)], 0, 0, 0, 1), INK, 1.6)
+    gleam = path("M-12 2C-12 -3 -9 -7 -5 -9", "none", "#ffffff", 2.2, opacity="0.85")
+    d.add(drop_shadow(d, [glass, potion, cork, gleam], 2, 2, 0.3, 1.5), sparkle(11, 14, 5, "#f2fbff"))
+    write(d)
+
+    # A counter's flash: a soft warm oval behind the number, white so the code may tint it.
+    d = new("ui/counter_flash", 180, 110)
+    d.add(ellipse(0, 0, 88, 52, d.rad([(0, ("#ffffff", 0.95)), (0.5, ("#fff3c8", 0.55)), (1, ("#ffd36a", 0))])))
+    write(d)
+
+
 # ---------------------------------------------------------------- level-wide obstacles
 # The spider with its thread, its webs over the table, root pieces with the mound each grows
 # from, the clouds of the mists and the splinters of a root burst. Same ink, wood and mist
@@ -1604,6 +1637,7 @@ def main(argv):
     make_tools()
     make_overlays()
     make_fx()
+    make_drops()
     make_levelwide()
     return 0
 

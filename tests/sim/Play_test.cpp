@@ -258,4 +258,28 @@ TEST_F(PlayTest, TurningTheDeckPointsAtTheSkippedMoves)
     }
 }
 
+TEST_F(PlayTest, TheStateShowsPiecesStillToPayAndThePurse)
+{
+    auto rich = At(-2, 1.5f, 3);
+    rich.money = 2;
+    rich.mana = 1;
+    auto poor = At(2, 1.5f, 9);
+    poor.money = 1;
+    Play(Table({rich, poor}, {4, 8}));
+    auto state = State();
+    const int coins = state["purse"]["coins"].get<int>(), mana = state["purse"]["mana"].get<int>();
+    EXPECT_EQ((*Card(state, 0))["coins"], 2);
+    EXPECT_EQ((*Card(state, 0))["manaPieces"], 1);
+    EXPECT_EQ((*Card(state, 1))["coins"], 1);
+
+    Click(0);
+    Do("wait-idle"); // until the last piece has landed
+    state = State();
+    EXPECT_EQ(state["money"], 150);
+    EXPECT_EQ(state["mana"], 1);
+    EXPECT_EQ(state["purse"]["coins"], coins + 150);
+    EXPECT_EQ(state["purse"]["mana"], mana + 1);
+    EXPECT_EQ((*Card(state, 1))["coins"], 1); // the other card has paid nothing yet
+}
+
 } // namespace

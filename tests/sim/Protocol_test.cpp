@@ -77,8 +77,8 @@ TEST_F(SimTest, ACampaignLevelAnswersOnceTheDealHasLanded)
     EXPECT_EQ(state["wild"], tool::Json::parse("[7,15]"));
     ASSERT_FALSE(state["table"].empty());
     const std::vector<std::string> keys = {"group", "indexInGroup", "index", "suit", "number", "kind", "status", "clickable",
-                                           "shown", "covered", "x", "y", "forceRotated", "money", "mana", "freezed",
-                                           "blocked", "tied", "locked", "wall", "armor", "wrapped", "burned", "rooted",
+                                           "shown", "covered", "x", "y", "forceRotated", "money", "mana", "coins",
+                                           "manaPieces", "freezed", "blocked", "tied", "locked", "wall", "armor", "wrapped", "burned", "rooted",
                                            "misted", "isAnimating"};
     std::vector<std::string> got;
     for (const auto& [key, value] : state["table"][0].items()) got.push_back(key);

@@ -28,6 +28,13 @@ Json Place(const s_Card& card)
     return Json{{"x", at.x}, {"y", at.y}};
 }
 
+// The profile's coins and mana of the current difficulty.
+Json Purse()
+{
+    const TDifficultyData* data = s_Player::CurrentData();
+    return Json{{"coins", data ? data->money : 0}, {"mana", data ? data->mana : 0}};
+}
+
 Json TableCard(s_LevelCard& card)
 {
     const TCardInfo& info = card.cardInfo;
@@ -45,6 +52,8 @@ Json TableCard(s_LevelCard& card)
     json.update(Json{{"forceRotated", card.forceRotated},
                      {"money", card.money},
                      {"mana", card.mana},
+                     {"coins", card.coins.size()},
+                     {"manaPieces", card.manaBottles.size()},
                      {"freezed", info.freezed},
                      {"blocked", info.blocked},
                      {"tied", info.tied},
@@ -166,6 +175,7 @@ Json GameState()
                 {"multiplier", game->multiplier},
                 {"money", game->money},
                 {"mana", game->mana},
+                {"purse", Purse()},
                 {"cardsMatched", game->cardsMatched},
                 {"deckUsing", game->deckUsing},
                 {"undosLeft", game->undosLeft},

@@ -88,7 +88,9 @@ const char* SimProtocol::Help()
            "  click-spider | click-roots | click-mist M   the held tool on a level-wide obstacle\n"
            "  pointer X Y (world units) | press | release | cancel\n"
            "  state                    the table, deck, pile, row and counters; each table card's\n"
-           "                           isAnimating, held: what the pointer holds or null, and\n"
+           "                           isAnimating, its coins and manaPieces still to pay (0 once\n"
+           "                           paid); money and mana: earned in this play; purse: the\n"
+           "                           profile's coins and mana; held: what the pointer holds or null;\n"
            "                           undoAllowed: whether undo would take the last move back now\n";
 }
 

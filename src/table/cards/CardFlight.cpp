@@ -37,10 +37,12 @@ Vector3 CardFlight::Control(Vector3 A)
     return A + Vector3{x, y, 0};
 }
 
-float CardFlight::Step(float t, float dt)
+float CardFlight::Step(float t, float dt) { return Step(t, dt, s_Const::matchLevelCardSpeed, 0.1f); }
+
+float CardFlight::Step(float t, float dt, float speed, float lead)
 {
-    t += dt * s_Const::matchLevelCardSpeed * 0.1f;
-    return std::min(1.0f, platform::Mathf::Lerp(t, 1, dt * s_Const::matchLevelCardSpeed));
+    t += dt * speed * lead;
+    return std::min(1.0f, platform::Mathf::Lerp(t, 1, dt * speed));
 }
 
 platform::Routine CardFlight::Fly(s_LevelCard& card, Vector3 A, Vector3 B, Vector3 startScale, Target target,

@@ -41,6 +41,8 @@ public:
     static platform::Vector3 Control(platform::Vector3 A);
     // One frame's step of t towards 1.
     static float Step(float t, float dt);
+    // The same step at another speed: lead of it moves t on steadily, all of it eases t into 1.
+    static float Step(float t, float dt, float speed, float lead);
 
     // What else a flight changes each frame, given its t.
     using EachFrame = std::function<void(float t)>;

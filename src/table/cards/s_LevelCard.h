@@ -10,6 +10,8 @@
 #include <vector>
 
 struct TUndoMove;
+class s_Coin;
+class s_Mana;
 
 // A card in play (table, deck, open pile, wild-card row): hit area, the cards lying on it, its
 // place in its group and hover feedback (s_LevelCard.cpp); the animations of the deal, the deck
@@ -31,6 +33,10 @@ public:
     platform::Vector3 startPos{};
     platform::Vector3 startLocalPos{};
     platform::Vector3 cardTr_startPosLocal{};
+    // The pieces still waiting on the card; empty once they were sent off or paid in an
+    // earlier play.
+    std::vector<Ref<s_Coin>> coins;
+    std::vector<Ref<s_Mana>> manaBottles;
 
     bool Clickable() const { return clickable; }
     // Also switches the hit area.
@@ -77,7 +83,11 @@ public:
     void Match(bool lastCard, bool doProgressSuit, bool checkCombo);
     // Off the table at once, with no flight and not onto the open pile.
     void InstantKill();
-    // Sends the card's coins and mana off to the interface.
+    // Makes the card's pieces, hidden on it, unless the profile marks it matched in an earlier
+    // play of this level; then shows or hides the glow.
+    void CreateResources();
+    // Sends the card's coins, then its bottles, off to the panel and hides the glow. A card
+    // whose pieces went has none left, so an undo that brings it back pays nothing again.
     void CollectResources();
     // A held key opens one lock; a held water puts the fire out. The lock and the fire stay
     // until their clip ends (s_UnlockCardAnim, s_BlowOutCardAnim); meanwhile the card animates

@@ -240,11 +240,6 @@ void s_LevelCard::InstantKill()
     if (auto* game = Table::Game()) game->CheckForFinishGame();
 }
 
-void s_LevelCard::CollectResources()
-{
-    // The coins and mana bottles on the card fly with the drops; until then nothing is sent.
-}
-
 platform::Routine s_LevelCard::IMatchLevelCard()
 {
     Ref<s_LevelCard> self(this);

@@ -4,6 +4,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
 #include "table/cards/CardTemplates.h"
+#include "table/drops/DropTemplates.h"
 #include "table/obstacles/ObstacleTemplates.h"
 #include "table/mists/MistsTemplates.h"
 #include "table/roots/RootsTemplates.h"
@@ -23,6 +24,8 @@ void s_Templates::LoadCards()
     pBacks = MakeBacks();
     pLevelCard = MakeLevelCardTemplate();
     pDeckCard = MakeDeckCardTemplate();
+    pCoin = MakeCoinTemplate();
+    pMana = MakeManaTemplate();
     MakeObstacleEffects(pEffects);
 }
 

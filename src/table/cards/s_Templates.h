@@ -72,7 +72,8 @@ public:
     TMistsTemplate pMists;
 
     s_Templates();
-    // The card set of the art, the backs, both card templates and the obstacles' effects.
+    // The card set of the art, the backs, both card templates, the coin and the mana bottle
+    // and the obstacles' effects.
     void LoadCards();
     // The spider, roots and mists with their webs, pieces, clouds and effects.
     void LoadLevelWide();

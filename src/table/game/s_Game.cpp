@@ -34,6 +34,7 @@
 #include "table/mists/s_Mists.h"
 #include "table/panel/s_Gui.h"
 #include "table/panel/s_GuiBonus.h"
+#include "table/panel/s_LightUp.h"
 #include "table/results/s_Results.h"
 #include "table/roots/s_Roots.h"
 #include "table/spider/s_Spider.h"
@@ -207,7 +208,10 @@ void s_Game::AddMoney(int iCount)
     money += iCount;
     TDifficultyData* data = s_Player::CurrentData();
     if (data) data->money += iCount;
-    if (auto* gui = sGui.get(); gui && data) gui->ShowMoney(data->money);
+    if (auto* gui = sGui.get(); gui && data) {
+        gui->ShowMoney(data->money);
+        if (auto* flash = gui->moneyLightUp.get()) flash->LightUp();
+    }
 }
 
 void s_Game::AddMana(int iCount)
@@ -215,7 +219,10 @@ void s_Game::AddMana(int iCount)
     mana += iCount;
     TDifficultyData* data = s_Player::CurrentData();
     if (data) data->mana += iCount;
-    if (auto* gui = sGui.get(); gui && data) gui->ShowMana(data->mana);
+    if (auto* gui = sGui.get(); gui && data) {
+        gui->ShowMana(data->mana);
+        if (auto* flash = gui->manaLightUp.get()) flash->LightUp();
+    }
     if (auto* results = sResults.get(); results && results->isOpen) results->UpdateManaCaption();
 }
 

@@ -287,6 +287,7 @@ void s_Level::GenerateCards()
                 entry.kind = card.cardInfo.kind;
                 card.AssignCardInfo(entry);
             }
+            card.CreateResources();
             if (game) {
                 game->moneyMax += card.money * s_Const::bonusCoins;
                 game->manaMax += card.mana;

@@ -3,6 +3,7 @@
 #include "core/TBonus.h"
 #include "core/Tags.h"
 #include "platform/physics2d/BoxCollider2D.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SvgDocument.h"
 #include "platform/render/TextLabel.h"
@@ -11,6 +12,7 @@
 #include "table/game/s_Game.h"
 #include "table/panel/s_Gui.h"
 #include "table/panel/s_GuiBonus.h"
+#include "table/panel/s_LightUp.h"
 #include "ui/text/s_TextData.h"
 #include "ui/widgets/s_Button.h"
 
@@ -78,6 +80,21 @@ platform::TextLabel* Counter(GameObject& parent, const char* name, Vector3 at, c
     return Label(parent, name, at + Vector3{0, -0.12f, 0}, 36, kCaptionColor, "0");
 }
 
+// A counter's flash, behind its number; the flash object stays active so its routine lives.
+s_LightUp* Flash(GameObject& parent, const char* name, Vector3 at, platform::Color tint)
+{
+    GameObject* object = GameObject::Create(name, &parent.transform());
+    object->transform().SetLocalPosition(at);
+    auto* flash = object->AddComponent<s_LightUp>();
+    GameObject* glow = GameObject::Create("light", &object->transform());
+    auto* sprite = glow->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("ui/counter_flash"));
+    sprite->SetColor(tint);
+    sprite->SetSortingOrder(kPanelOrder + 1);
+    glow->SetActive(false);
+    flash->lightRend = sprite;
+    return flash;
+}
+
 s_Button* MakeButton(GameObject& iRoot, GameObject& parent, const char* name, Vector3 at, Vector2 size,
                      const txt_Button& text, bool shown = true)
 {
@@ -121,6 +138,8 @@ void BuildGui(GameObject& iRoot, s_Game& iGame)
     gui->moneyCaption = Counter(*panelObj, "moneyCaption", {-5.8f, 4.8f, 0}, s_TextData::game_coins);
     gui->manaCaption = Counter(*panelObj, "manaCaption", {-3.8f, 4.8f, 0}, s_TextData::game_mana);
     gui->multiplierCaption = Counter(*panelObj, "multiplierCaption", {-1.8f, 4.8f, 0}, s_TextData::game_multiplier);
+    gui->moneyLightUp = Flash(*panelObj, "moneyLightUp", {-5.8f, 4.75f, 0}, {1.0f, 0.82f, 0.4f, 0.9f});
+    gui->manaLightUp = Flash(*panelObj, "manaLightUp", {-3.8f, 4.75f, 0}, {0.55f, 0.8f, 1.0f, 0.9f});
     for (auto [dummy, at] : {std::pair{&gui->moneyTargetDummy, Vector3{-5.8f, 4.7f, 0}},
                              std::pair{&gui->manaTargetDummy, Vector3{-3.8f, 4.7f, 0}},
                              std::pair{&gui->multiplierTargetDummy, Vector3{-1.8f, 4.7f, 0}}}) {

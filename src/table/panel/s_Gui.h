@@ -13,6 +13,7 @@ class Transform;
 } // namespace platform
 class s_Button;
 class s_GuiBonus;
+class s_LightUp;
 
 // The game panel around the table: level, coins, mana, combo and multiplier, cards left in the
 // deck, the move timer, and the buttons for undo, menu, shop, finishing and the four bonuses.
@@ -33,6 +34,9 @@ public:
     Caption comboCaption;
     Caption cardsLeftCaption;
     Caption multiplierCaption;
+    // The counters' flashes when a coin or a bottle pays.
+    platform::Ref<s_LightUp> moneyLightUp;
+    platform::Ref<s_LightUp> manaLightUp;
     platform::Ref<platform::GameObject> timePanel;
     Caption timeCaption;
     platform::Ref<platform::Transform> moneyTargetDummy;

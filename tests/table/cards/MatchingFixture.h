@@ -19,6 +19,8 @@ struct Spec {
     int wall = 0;
     bool burned = false;
     TArmor shields{};
+    int money = 0;
+    int mana = 0;
 };
 
 inline Spec Plain(int number, int suit = 0) { return {number, TCardKind::Default, suit}; }
@@ -52,6 +54,8 @@ protected:
                 group[i].tied = spec.tied;
                 group[i].wall = spec.wall;
                 group[i].burned = spec.burned;
+                group[i].money = spec.money;
+                group[i].mana = spec.mana;
                 ++tableCount;
             }
         }
