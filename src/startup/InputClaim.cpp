@@ -59,15 +59,18 @@ bool InputClaim::AnyHeld()
 
 bool InputClaim::BlockedFor(const platform::GameObject& iObject)
 {
+    // Claims are kept in the order they were taken, so the newest scoped claim decides: the
+    // object is open when it lies below that scope (the top panel), whatever older panels hold.
+    bool blocked = false;
     for (const auto& [claim, scope] : ::Held()) {
         const platform::GameObject* within = scope.get();
         if (!within) return true;
         bool below = false;
         for (const platform::Transform* at = &iObject.transform(); at && !below; at = at->parent())
             below = &at->gameObject() == within;
-        if (!below) return true;
+        blocked = !below;
     }
-    return false;
+    return blocked;
 }
 
 void InputClaim::ReleaseAll()

@@ -26,8 +26,8 @@ public:
     bool Held() const;
 
     static bool AnyHeld();
-    // Some claim blocks this object: one without a scope, or one whose scope is not the object
-    // or one of its ancestors.
+    // Some claim blocks this object: one without a scope, or a scoped one that holds neither
+    // the object nor the newer scope the object is below (a panel over a panel).
     static bool BlockedFor(const platform::GameObject& iObject);
     // A change of screen opens input whoever held it.
     static void ReleaseAll();

@@ -16,6 +16,10 @@ void s_Button::Awake()
 {
     DefineOperation("OnAnimationMiddle", [this] { OnAnimationMiddle(); });
     DefineOperation("OnAnimationFinished", [this] { OnAnimationFinished(); });
+}
+
+void s_Button::Start()
+{
     if (auto* label = txt.get()) label->gameObject().SetActive(!s_Common::lowQuality || !txt_sm2.get());
     if (auto* plain = txt_sm2.get()) plain->gameObject().SetActive(s_Common::lowQuality);
     SaveDefaultColor();
@@ -34,6 +38,7 @@ void s_Button::SetText(std::string value)
 void s_Button::SetDisabled(bool value)
 {
     disabled = value;
+    SaveDefaultColor();
     if (auto* label = txt.get(); label && defaultColorWasSaved)
         label->SetColor(disabled ? gsTxtColor : defaultTxtColor);
     if (auto* plate = sprRend.get()) {

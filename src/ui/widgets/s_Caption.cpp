@@ -5,7 +5,7 @@
 #include "startup/s_Common.h"
 #include "ui/text/s_TextData.h"
 
-void s_Caption::Awake()
+void s_Caption::Start()
 {
     if (auto* plain = txt_sm2.get()) {
         plain->gameObject().SetActive(s_Common::lowQuality);

@@ -42,7 +42,7 @@ public:
     void AssignText(const txt_Text& iText, const std::string& iUpdatedText);
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
     // The plain label in low quality when there is one, else the main label.

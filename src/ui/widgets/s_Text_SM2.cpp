@@ -2,8 +2,15 @@
 
 #include "platform/math/Mathf.h"
 
-void s_Text_SM2::Awake()
+void s_Text_SM2::Start()
 {
+    SaveColors();
+}
+
+void s_Text_SM2::SaveColors()
+{
+    if (colorsSaved) return;
+    colorsSaved = true;
     if (const auto* label = txtObj.get()) startCol = label->color();
     if (const auto* shadow = txtObj_shadow.get()) startShadowCol = shadow->color();
 }
@@ -17,6 +24,7 @@ void s_Text_SM2::SetText(std::string value)
 
 void s_Text_SM2::SetAlphaRelative(float value)
 {
+    SaveColors();
     alphaRelative = platform::Mathf::Clamp01(value);
     if (auto* label = txtObj.get()) label->SetColor({startCol.r, startCol.g, startCol.b, startCol.a * alphaRelative});
     if (auto* shadow = txtObj_shadow.get())

@@ -7,7 +7,7 @@
 #include <string>
 
 // A text with an optional shadow label behind it, fading as one relative to the colours both
-// had when the text first became active.
+// had when the text first became active (or was first faded).
 class s_Text_SM2 : public platform::Component {
 public:
     platform::Ref<platform::TextLabel> txtObj;
@@ -22,9 +22,13 @@ public:
     void ForceMeshUpdate();
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
+    // The colours both labels have now become the ones alpha is relative to; once.
+    void SaveColors();
+
+    bool colorsSaved = false;
     platform::Color startCol, startShadowCol;
     std::string text;
     float alphaRelative = 1;
