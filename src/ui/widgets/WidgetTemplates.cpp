@@ -11,6 +11,7 @@
 #include "ui/widgets/s_HorizontalTrackBar.h"
 #include "ui/widgets/s_VerticalTrackBar.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -159,9 +160,10 @@ platform::SpritePtr PlateSprite(int w, int h, bool iDisabled)
             std::string(R"(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color=")") +
                 top + R"("/><stop offset="1" stop-color=")" + bottom +
                 R"("/></linearGradient></defs><rect x="2" y="2" width=")" + N(w - 4) + R"(" height=")" + N(h - 4) +
-                R"(" rx=")" + N(h / 4) + R"(" fill='url(#g)' stroke=")" + rim +
+                R"(" rx=")" + N(std::min(h / 4, 40)) + R"(" fill='url(#g)' stroke=")" + rim +
                 R"(" stroke-width="3"/><rect x="7" y="7" width=")" + N(w - 14) + R"(" height=")" + N(h - 14) +
-                R"(" rx=")" + N(h / 5) + R"(" fill="none" stroke="#ffffff" stroke-opacity="0.12" stroke-width="2"/>)"));
+                R"(" rx=")" + N(std::min(h / 5, 34)) +
+                R"(" fill="none" stroke="#ffffff" stroke-opacity="0.12" stroke-width="2"/>)"));
 }
 
 platform::SpritePtr ShadowSprite()

@@ -160,7 +160,8 @@ class ListeningScreen : public platform::Component {
 protected:
     void Update() override
     {
-        if (!InputClaim::BlockedFor(gameObject())) s_Button::UpdateCursor(platform::Input::pointerWorld(), &gameObject());
+        if (!InputClaim::BlockedFor(gameObject()))
+            s_Button::UpdateCursor(platform::Input::pointerWorld(), &gameObject());
     }
 };
 
@@ -261,7 +262,8 @@ TEST_F(BuiltButtonTest, AButtonHiddenOrDestroyedMidAnimationLeavesInputOpen)
 TEST_F(BuiltButtonTest, ATemplateGivesItsLookAndATextRecordItsScaleUnlessIgnored)
 {
     auto* catalogue = platform::GameObject::Create("templates")->AddComponent<s_ButtonTemplates>();
-    s_Button* model = WidgetTemplates::MakeButton(*screen, catalogue->gameObject(), "t7", {}, {3, 1.5f}, txt_Button{}, 0);
+    s_Button* model = WidgetTemplates::MakeButton(*screen, catalogue->gameObject(), "t7", {}, {3, 1.5f}, txt_Button{},
+                                                  0);
     model->SetTemplate(7);
     catalogue->buttons.emplace_back(model);
 
