@@ -10,6 +10,7 @@
 #include "startup/s_Common.h"
 #include "table/game/GameScreens.h"
 #include "table/level/LevelFile.h"
+#include "ui/gallery/GalleryScreen.h"
 #include "ui/text/s_TextData.h"
 
 #include <cstdio>
@@ -66,6 +67,9 @@ try {
     std::string language;
     app.add_option("--language", language, "Show the texts in this language (en, ru or de) instead of the system's (LC_ALL, LC_MESSAGES, LANG)")
         ->check(CLI::IsMember({"en", "ru", "de"}));
+    bool gallery = false;
+    app.add_flag("--gallery", gallery, "Open the widget gallery: every widget in each state and every kind of text, in the --language chosen")
+        ->excludes(levelOption);
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
@@ -91,7 +95,10 @@ try {
     platform::Runtime runtime;
     runtime.RegisterScene(platform::SampleScene::kName, platform::SampleScene::Build);
     RegisterGameScreens(runtime);
-    if (level >= 0)
+    runtime.RegisterScene(std::string(GalleryScreen::kName), GalleryScreen::Build);
+    if (gallery)
+        runtime.LoadScene(std::string(GalleryScreen::kName));
+    else if (level >= 0)
         PlayLevel(runtime, level);
     else if (record)
         PlayLevelRecord(runtime, *record, record->testLevel);

@@ -2,14 +2,15 @@
 
 #include "platform/scene/Statics.h"
 
-#include <set>
+#include <map>
 #include <utility>
 
 namespace {
 // Never destroyed: claims held by statics release at exit, after other statics are gone.
-std::set<std::uint64_t>& Held()
+// Each held claim by id, with its scope (empty for none).
+std::map<std::uint64_t, platform::Ref<platform::GameObject>>& Held()
 {
-    static auto* held = new std::set<std::uint64_t>;
+    static auto* held = new std::map<std::uint64_t, platform::Ref<platform::GameObject>>;
     return *held;
 }
 std::uint64_t lastId = 0;
@@ -33,11 +34,11 @@ InputClaim& InputClaim::operator=(InputClaim&& other) noexcept
     return *this;
 }
 
-void InputClaim::Take()
+void InputClaim::Take(platform::GameObject* iScope)
 {
     if (Held()) return;
     id = ++lastId;
-    ::Held().insert(id);
+    ::Held().emplace(id, iScope);
 }
 
 void InputClaim::Release()
@@ -54,6 +55,22 @@ bool InputClaim::Held() const
 bool InputClaim::AnyHeld()
 {
     return !::Held().empty();
+}
+
+bool InputClaim::BlockedFor(const platform::GameObject& iObject)
+{
+    // Claims are kept in the order they were taken, so the newest scoped claim decides: the
+    // object is open when it lies below that scope (the top panel), whatever older panels hold.
+    bool blocked = false;
+    for (const auto& [claim, scope] : ::Held()) {
+        const platform::GameObject* within = scope.get();
+        if (!within) return true;
+        bool below = false;
+        for (const platform::Transform* at = &iObject.transform(); at && !below; at = at->parent())
+            below = &at->gameObject() == within;
+        blocked = !below;
+    }
+    return blocked;
 }
 
 void InputClaim::ReleaseAll()

@@ -28,7 +28,21 @@ namespace {
 }();
 } // namespace
 
-s_Common::s_Common() : curves{platform::AnimationCurve::EaseInOut(0, 0, 1, 1)} {}
+namespace {
+platform::AnimationCurve DefaultPanelEasing()
+{
+    return platform::AnimationCurve::EaseInOut(0, 0, 1, 1);
+}
+} // namespace
+
+s_Common::s_Common() : curves{DefaultPanelEasing()} {}
+
+const platform::AnimationCurve& s_Common::PanelEasing()
+{
+    static const platform::AnimationCurve fallback = DefaultPanelEasing();
+    if (instance && !instance->curves.empty()) return instance->curves.front();
+    return fallback;
+}
 
 void s_Common::ClearFlags()
 {

@@ -35,6 +35,9 @@ public:
     // A level starts with some face-down cards turned up (the shop's revealed cards).
     static constexpr bool openCardsBonusActive = true;
 
+    // Curve 0 of the common object, or the same default curve while there is none.
+    static const platform::AnimationCurve& PanelEasing();
+
     // Releases every input claim and ends the tutorial flag (a change of screen).
     static void ClearFlags();
 

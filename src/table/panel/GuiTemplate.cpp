@@ -1,11 +1,8 @@
 #include "table/panel/GuiTemplate.h"
 
 #include "core/TBonus.h"
-#include "core/Tags.h"
-#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/SvgDocument.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/s_Alpha.h"
@@ -14,11 +11,9 @@
 #include "table/panel/s_GuiBonus.h"
 #include "table/panel/s_LightUp.h"
 #include "ui/text/s_TextData.h"
+#include "ui/widgets/WidgetTemplates.h"
 #include "ui/widgets/s_Button.h"
 
-#include <cstdio>
-#include <map>
-#include <span>
 #include <string>
 
 using platform::GameObject;
@@ -28,49 +23,20 @@ using platform::Vector3;
 namespace {
 // Above every card on the table, flights included.
 constexpr int kPanelOrder = 3000;
-constexpr platform::Color kCaptionColor{1.0f, 0.96f, 0.85f, 1};
-constexpr platform::Color kLabelColor{0.85f, 0.78f, 0.6f, 1};
-
-// A lacquered plate with a gold rim, w x h design pixels.
-platform::SpritePtr PlateSprite(int w, int h)
-{
-    static std::map<std::pair<int, int>, platform::SpritePtr> made;
-    auto& sprite = made[{w, h}];
-    if (sprite) return sprite;
-    char svg[900];
-    std::snprintf(svg, sizeof svg,
-                  R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">
-  <defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#7a3b22"/><stop offset="1" stop-color="#3d1c10"/></linearGradient></defs>
-  <rect x="2" y="2" width="%d" height="%d" rx="%d" fill="url(#g)" stroke="#d9a441" stroke-width="3"/>
-  <rect x="7" y="7" width="%d" height="%d" rx="%d" fill="none" stroke="#ffffff" stroke-opacity="0.12" stroke-width="2"/>
-</svg>)svg",
-                  w, h, w, h, w - 4, h - 4, h / 4, w - 14, h - 14, h / 5);
-    const std::string text(svg);
-    auto doc = platform::SvgDocument::Parse(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (doc) sprite = platform::Sprite::FromSvg("ui/plate_" + std::to_string(w) + "x" + std::to_string(h), std::move(*doc));
-    return sprite;
-}
+constexpr int kLabelOrder = kPanelOrder + 2;
+using WidgetTemplates::kCaptionColor;
+using WidgetTemplates::kLabelColor;
 
 platform::TextLabel* Label(GameObject& parent, const char* name, Vector3 at, float fontSize, platform::Color color,
                            std::string text = {})
 {
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    object->transform().SetLocalPosition(at);
-    auto* label = object->AddComponent<platform::TextLabel>(std::move(text));
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetSortingOrder(kPanelOrder + 2);
-    return label;
+    return WidgetTemplates::MakeLabel(parent, name, at, fontSize, color, kLabelOrder, std::move(text));
 }
 
-// A label laid out by its text record; screens may fill the words in later.
 platform::TextLabel* Label(GameObject& parent, const char* name, Vector3 at, platform::Color color,
                            const txt_Text& text)
 {
-    platform::TextLabel* label = Label(parent, name, at, text.fontSize, color);
-    s_TextData::AssignText(label->gameObject(), text);
-    return label;
+    return WidgetTemplates::MakeLabel(parent, name, at, color, kLabelOrder, text);
 }
 
 // A titled value: a small title over a larger number.
@@ -95,25 +61,12 @@ s_LightUp* Flash(GameObject& parent, const char* name, Vector3 at, platform::Col
     return flash;
 }
 
+// The panel's buttons fade in and out as one (s_Gui::ButtonFade).
 s_Button* MakeButton(GameObject& iRoot, GameObject& parent, const char* name, Vector3 at, Vector2 size,
                      const txt_Button& text, bool shown = true)
 {
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    object->SetTag(std::string(Tags::Button));
-    object->transform().SetLocalPosition(at);
-    auto* button = object->AddComponent<s_Button>();
-    button->owner = &iRoot;
-    auto* plate = object->AddComponent<platform::SpriteRenderer>(
-        PlateSprite(static_cast<int>(size.x * 100), static_cast<int>(size.y * 100)));
-    plate->SetSortingOrder(kPanelOrder);
-    button->sprRend = plate;
-    auto* area = object->AddComponent<platform::BoxCollider2D>();
-    area->size = size;
-    button->box2d = area;
-    button->txt = Label(*object, "txt", {}, kCaptionColor, text);
-    button->SetText(text.text);
-    object->AddComponent<s_Alpha>();
-    object->SetActive(shown);
+    s_Button* button = WidgetTemplates::MakeButton(iRoot, parent, name, at, size, text, kPanelOrder, shown);
+    button->gameObject().AddComponent<s_Alpha>();
     return button;
 }
 

@@ -1,20 +1,15 @@
 #include "ui/widgets/s_Button.h"
 
-#include "platform/host/HeadlessBackend.h"
-#include "platform/host/Host.h"
-#include "platform/input/Input.h"
-#include "platform/math/OrthoView.h"
+#include "../UiFixture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
-#include "platform/scene/Statics.h"
+#include "startup/InputClaim.h"
+#include "startup/s_Common.h"
+#include "ui/widgets/WidgetTemplates.h"
+#include "ui/widgets/s_ButtonTemplates.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
 #include <string>
 
-using platform::InputEvent;
-using platform::MouseButton;
 using platform::Vector2;
 
 namespace {
@@ -28,11 +23,11 @@ protected:
     void Update() override { found = s_Button::UpdateCursor(platform::Input::pointerWorld(), &gameObject()); }
 };
 
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public UiFixture {
 protected:
     void SetUp() override
     {
-        platform::Statics::ResetAll();
+        UiFixture::SetUp();
         screen = platform::GameObject::Create("Screen")->AddComponent<Screen>();
     }
 
@@ -61,29 +56,9 @@ protected:
     }
     Counted& Make(Vector2 at = {}) { return Make(at, &screen->gameObject()); }
 
-    // The pointer onto a world point, then one frame with the event.
-    void At(Vector2 world, InputEvent event)
-    {
-        Move(world);
-        backend.At(frame, event);
-        host.RunFrame();
-    }
-    // The pointer onto a world point for the next frame.
-    void Move(Vector2 world)
-    {
-        const Vector2 design{platform::OrthoView::kDesignWidth, platform::OrthoView::kDesignHeight};
-        backend.At(++frame, InputEvent::PointerMoved(platform::OrthoView{}.WorldToScreen(world, design)));
-    }
-    void Down(Vector2 world) { At(world, InputEvent::ButtonDown(MouseButton::Primary)); }
-    void Up(Vector2 world) { At(world, InputEvent::ButtonUp(MouseButton::Primary)); }
-
-    platform::Runtime runtime;
-    platform::HeadlessBackend backend;
-    platform::Host host{runtime, backend};
     Screen* screen = nullptr;
     Counted made[2];
     int made_ = 0;
-    std::int64_t frame = 0;
     static constexpr Vector2 kOutside{5, 3};
 };
 
@@ -91,7 +66,7 @@ TEST_F(ButtonTest, APressOnTheButtonClicksItOnceWhereverTheReleaseLands)
 {
     Counted& ok = Make();
     Move({0.5f, 0.2f});
-    host.RunFrame();
+    Frames(1);
     EXPECT_EQ(ok.clicks, 0);
     EXPECT_GE(ok.overs, 1);
     EXPECT_TRUE(screen->found);
@@ -174,6 +149,147 @@ TEST_F(ButtonTest, TheTextShowsOnItsLabelAndTheHitAreaCanBeSwitchedOff)
     Up({0, 0});
     Down({0, 0});
     EXPECT_EQ(ok.clicks, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A screen that listens only while no input claim blocks it, as every screen does.
+class ListeningScreen : public platform::Component {
+protected:
+    void Update() override
+    {
+        if (!InputClaim::BlockedFor(gameObject()))
+            s_Button::UpdateCursor(platform::Input::pointerWorld(), &gameObject());
+    }
+};
+
+// Buttons as the game builds them: plate, light, focus ring and the click animation.
+class BuiltButtonTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        screen = &platform::GameObject::Create("Screen")->AddComponent<ListeningScreen>()->gameObject();
+        button = WidgetTemplates::MakeButton(*screen, *screen, "ok", {}, {2, 1}, txt_Button{}, 0);
+        button->onClick.emplace_back([this] { ++clicks; });
+        Frames(1);
+    }
+    // Long enough for any click animation to end.
+    void AnimationEnds() { Frames(20); }
+
+    platform::GameObject* screen = nullptr;
+    s_Button* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(BuiltButtonTest, OverLightsPressAnimatesAndBlocksUntilTheMiddleDisabledLooksGreyAndRefuses)
+{
+    Move({0, 0});
+    Frames(1);
+    EXPECT_TRUE(button->lightObj->activeSelf());
+    EXPECT_GT(button->LightLevel(), button->lightUpMaxLevel - 0.05f);
+    Move({5, 3});
+    Frames(30);
+    EXPECT_FALSE(button->lightObj->activeSelf()) << "the light fades once the pointer left";
+
+    Down({0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(button->IsAnimationNow());
+    EXPECT_TRUE(s_Common::inputIsBlocked) << "the click animation blocks input up to its middle";
+    Frames(4);
+    EXPECT_LT(button->sprRend->transform().localScale().x, 1) << "pressed in";
+    Up({0, 0});
+    Frames(6);
+    EXPECT_FALSE(s_Common::inputIsBlocked);
+    AnimationEnds();
+    EXPECT_FALSE(button->IsAnimationNow());
+    EXPECT_FLOAT_EQ(button->sprRend->transform().localScale().x, 1);
+
+    const platform::Color enabledColor = button->txt->color();
+    button->SetDisabled(true);
+    EXPECT_EQ(button->sprRend->sprite(), button->pDisabledSprite);
+    EXPECT_EQ(button->txt->color(), button->gsTxtColor);
+    EXPECT_FALSE(button->CanFocus());
+    Click({0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->IsAnimationNow());
+    EXPECT_FALSE(s_Common::inputIsBlocked);
+
+    button->SetDisabled(false);
+    EXPECT_EQ(button->sprRend->sprite(), button->pEnabledSprite);
+    EXPECT_EQ(button->txt->color(), enabledColor);
+}
+
+TEST_F(BuiltButtonTest, AMessageOpenedByTheClickStaysModalThroughTheAnimationsEvents)
+{
+    for (const bool atMiddle : {false, true}) {
+        InputClaim message;
+        button->actionAtMiddleAnimation = atMiddle;
+        button->onClick.emplace_back([&message] { message.Take(); });
+        Click({0, 0});
+        AnimationEnds();
+        EXPECT_EQ(clicks, 1) << atMiddle;
+        EXPECT_TRUE(message.Held());
+        EXPECT_TRUE(s_Common::inputIsBlocked) << "the button's end of animation left the message modal";
+        Click({0, 0});
+        EXPECT_EQ(clicks, 1) << "the screen below the message is deaf";
+
+        message.Release();
+        button->onClick.pop_back();
+        clicks = 0;
+    }
+}
+
+TEST_F(BuiltButtonTest, AButtonHiddenOrDestroyedMidAnimationLeavesInputOpen)
+{
+    Down({0, 0});
+    ASSERT_TRUE(s_Common::inputIsBlocked);
+    button->gameObject().SetActive(false);
+    EXPECT_FALSE(s_Common::inputIsBlocked);
+    button->gameObject().SetActive(true);
+    EXPECT_FALSE(button->IsAnimationNow());
+
+    Up({0, 0});
+    Down({0, 0});
+    ASSERT_TRUE(s_Common::inputIsBlocked);
+    platform::Destroy(&button->gameObject());
+    Frames(1);
+    EXPECT_FALSE(s_Common::inputIsBlocked);
+}
+
+TEST_F(BuiltButtonTest, ATemplateGivesItsLookAndATextRecordItsScaleUnlessIgnored)
+{
+    auto* catalogue = platform::GameObject::Create("templates")->AddComponent<s_ButtonTemplates>();
+    s_Button* model = WidgetTemplates::MakeButton(*screen, catalogue->gameObject(), "t7", {}, {3, 1.5f}, txt_Button{},
+                                                  0);
+    model->SetTemplate(7);
+    catalogue->buttons.emplace_back(model);
+
+    txt_Button record;
+    record.text = "Play";
+    record.templateNumber = 7;
+    record.buttonScale = {1.2f, 1.2f, 1};
+    record.textScale = {1, 1, 1};
+    button->AssignTextData(&record);
+    EXPECT_EQ(button->pEnabledSprite, model->pEnabledSprite);
+    EXPECT_EQ(button->box2d->size, model->box2d->size);
+    EXPECT_EQ(button->transform().localScale(), record.buttonScale);
+    EXPECT_EQ(button->txt->text(), "Play");
+
+    s_Button* own = WidgetTemplates::MakeButton(*screen, *screen, "own", {4, 0}, {2, 1}, txt_Button{}, 0);
+    const platform::SpritePtr look = own->pEnabledSprite;
+    record.templateNumber = txt_Button::kNoTemplate;
+    own->AssignTextData(&record);
+    EXPECT_EQ(own->pEnabledSprite, look) << "no template has 250";
+    EXPECT_EQ(own->transform().localScale(), record.buttonScale);
+    own->ignoreTemplate = true;
+    own->transform().SetLocalScale({1, 1, 1});
+    record.templateNumber = 7;
+    own->AssignTextData(&record);
+    EXPECT_EQ(own->pEnabledSprite, look);
+    EXPECT_EQ(own->transform().localScale(), (platform::Vector3{1, 1, 1}));
 }
 
 } // namespace

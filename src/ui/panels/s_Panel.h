@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "startup/InputClaim.h"
+#include "ui/widgets/s_Focusable.h"
+
+#include <functional>
+#include <vector>
+
+class s_Alpha;
+
+// A panel over a screen: it opens and closes with the one sequence every panel shares (its
+// content fades and grows in along easing curve 0 over a dimming shadow, in real time so it
+// works over the paused game) and holds an input claim scoped to itself while open, so the
+// screens below are deaf and its own widgets are not. On top of the panel stack it hands the
+// pointer to its own buttons and runs the keyboard focus: Tab and Down move it on, Shift+Tab
+// and Up back, Left and Right move a focused slider (else the focus), Enter and Space press,
+// and the cancel key closes the panel.
+class s_Panel : public platform::Component {
+public:
+    // Opening and closing take 1 / speed seconds.
+    float speed = 2;
+    float shadowAlpha = 0.6f;
+    // The cancel key closes the panel.
+    bool closeOnCancel = true;
+    platform::Ref<platform::GameObject> content;
+    platform::Ref<platform::SpriteRenderer> shadow;
+    // What runs when the panel has closed.
+    std::vector<std::function<void()>> onClosed;
+
+    void Open();
+    void Close();
+    bool IsOpen() const { return open; }
+    // 0 closed, 1 open.
+    float Shown() const { return shown; }
+    s_Focusable* Focused() const { return focused.get(); }
+    // Moves the focus by iStep over the widgets that can take it, wrapping round.
+    void MoveFocus(int iStep);
+    // The content changed: the fader takes its targets and their colours again, at full
+    // alpha, so a panel closed at alpha 0 does not keep its invisible colours.
+    void RecollectFader();
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    platform::Routine IShow(float iTo);
+    void Apply(float iShown);
+    s_Alpha& Fader();
+    void HandleKeys();
+
+    platform::Ref<s_Alpha> fader;
+    platform::Ref<s_Focusable> focused;
+    platform::RoutineHandle showing;
+    InputClaim claim;
+    float shown = 0;
+    bool open = false;
+};

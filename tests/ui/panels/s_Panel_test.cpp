@@ -1,0 +1,128 @@
+#include "ui/panels/s_Panel.h"
+
+#include "../UiFixture.h"
+#include "platform/scene/GameObject.h"
+#include "presentation/s_Alpha.h"
+#include "startup/s_Common.h"
+#include "ui/panels/s_PanelStack.h"
+#include "ui/widgets/WidgetTemplates.h"
+#include "ui/widgets/s_HorizontalTrackBar.h"
+
+#include <string>
+
+using platform::GameObject;
+
+namespace {
+
+class PanelTest : public UiFixture {
+protected:
+    struct Made {
+        s_Panel* panel;
+        s_Button* buttons[3];
+        int clicks[3] = {};
+    };
+    // A panel with three buttons in a column at x; its content fades.
+    Made& Make(const char* name, float x)
+    {
+        Made& made = panels[count++];
+        GameObject* root = GameObject::Create(name);
+        made.panel = root->AddComponent<s_Panel>();
+        GameObject* content = GameObject::Create("content", &root->transform());
+        made.panel->content = content;
+        for (int i = 0; i < 3; ++i) {
+            made.buttons[i] = WidgetTemplates::MakeButton(
+                *root, *content, "b", {x, 1.5f - 1.5f * static_cast<float>(i), 0}, {2, 1}, txt_Button{}, 0);
+            made.buttons[i]->onClick.emplace_back([&made, i] { ++made.clicks[i]; });
+        }
+        root->SetActive(false);
+        return made;
+    }
+    void Settle() { Frames(60); }
+
+    Made panels[2];
+    int count = 0;
+};
+
+TEST_F(PanelTest, OnlyTheTopPanelTakesInputAndTheCancelKeyClosesItThenTheOneBelow)
+{
+    Made& below = Make("below", 0);
+    Made& top = Make("top", 0);
+    below.panel->Open();
+    Settle();
+    top.panel->Open();
+    Settle();
+    EXPECT_EQ(s_PanelStack::Top(), top.panel);
+
+    Click({0, 1.5f});
+    Settle();
+    EXPECT_EQ(top.clicks[0], 1);
+    EXPECT_EQ(below.clicks[0], 0) << "nothing below the top panel sees input";
+
+    Key(platform::Key::Escape);
+    EXPECT_FALSE(top.panel->IsOpen());
+    EXPECT_EQ(s_PanelStack::Top(), below.panel);
+    Settle();
+    EXPECT_FALSE(top.panel->gameObject().activeSelf());
+    EXPECT_TRUE(s_Common::inputIsBlocked) << "the panel below still holds its claim";
+    Click({0, 1.5f});
+    Settle();
+    EXPECT_EQ(below.clicks[0], 1);
+
+    Key(platform::Key::Escape);
+    Settle();
+    EXPECT_EQ(s_PanelStack::Top(), nullptr);
+    EXPECT_FALSE(s_Common::inputIsBlocked);
+}
+
+TEST_F(PanelTest, TheKeyboardMovesTheMarkedFocusOverTheWidgetsThatCanTakeItAndPresses)
+{
+    Made& made = Make("panel", 0);
+    made.buttons[1]->SetDisabled(true);
+    auto* slider = WidgetTemplates::MakeVolumeSlider(*made.panel->content, "music", {0, -3, 0}, 0, 0);
+    made.panel->Open();
+    Settle();
+    EXPECT_EQ(made.panel->Focused(), nullptr) << "no mark until the keyboard is used";
+
+    Key(platform::Key::Tab);
+    EXPECT_EQ(made.panel->Focused(), made.buttons[0]);
+    EXPECT_TRUE(made.buttons[0]->focusMark->activeSelf());
+    Key(platform::Key::Tab);
+    EXPECT_EQ(made.panel->Focused(), made.buttons[2]) << "the disabled button is passed over";
+    EXPECT_FALSE(made.buttons[0]->focusMark->activeSelf());
+    Key(platform::Key::Down);
+    EXPECT_EQ(made.panel->Focused(), slider);
+    const float before = slider->Value();
+    Key(platform::Key::Left);
+    EXPECT_NEAR(slider->Value(), before - 0.1f, 1e-4f) << "a focused slider takes the arrows";
+    Key(platform::Key::Tab);
+    EXPECT_EQ(made.panel->Focused(), made.buttons[0]) << "wraps round";
+    Key(platform::Key::Tab, true);
+    EXPECT_EQ(made.panel->Focused(), slider);
+    Key(platform::Key::Up);
+    EXPECT_EQ(made.panel->Focused(), made.buttons[2]);
+
+    Key(platform::Key::Return);
+    Settle();
+    Key(platform::Key::Space);
+    Settle();
+    EXPECT_EQ(made.clicks[2], 2);
+    EXPECT_EQ(made.clicks[0] + made.clicks[1], 0);
+}
+
+TEST_F(PanelTest, AClosedPanelsFaderCollectsItsColoursAgainAtFullAlpha)
+{
+    Made& made = Make("panel", 0);
+    made.panel->Open();
+    Settle();
+    made.panel->Close();
+    Settle();
+    ASSERT_EQ(made.buttons[0]->txt->color().a, 0) << "closed at alpha 0";
+
+    made.panel->RecollectFader();
+    made.panel->Open();
+    Settle();
+    EXPECT_FLOAT_EQ(made.buttons[0]->txt->color().a, 1);
+    EXPECT_FLOAT_EQ(made.panel->Shown(), 1);
+}
+
+} // namespace
