@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,14 +20,20 @@ inline void AddVersionFlag(CLI::App& app, const char* program)
 }
 
 // Parses the command line. Empty when the program is to go on; otherwise its exit code: 0
-// after --help (help is an answer), kRefused for a wrong command line, which CLI11 has then
-// explained on standard error.
+// after --help (help is an answer), kRefused for a wrong command line, which is then explained
+// in one line on standard error, "program: reason".
 inline std::optional<int> Parse(CLI::App& app, int argc, char** argv)
 {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e) == 0 ? 0 : kRefused;
+        if (e.get_exit_code() == 0) return app.exit(e);
+        std::string reason = e.what();
+        for (char& c : reason)
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+        const std::string program = std::filesystem::path(app.get_name()).filename().string();
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
+        return kRefused;
     }
     return std::nullopt;
 }

@@ -29,7 +29,8 @@ try {
     std::string out;
     std::function<void()> run;
 
-    const auto dump = [&](const char* name, const char* help, void (*command)(const std::filesystem::path&, std::ostream&)) {
+    const auto dump =
+        [&](const char* name, const char* help, void (*command)(const std::filesystem::path&, std::ostream&)) {
         auto* sub = app.add_subcommand(name, help);
         sub->add_option("FILE", file, "The file to read")->required();
         sub->callback([&, command] { run = [&, command] { command(file, std::cout); }; });
@@ -50,6 +51,19 @@ try {
     write("level-write", "Write a level file from JSON", tool::LevelWrite);
     tool::AddSimCommands(app, run);
 
+    // CLI11 would call an unknown command a missing one.
+    if (argc > 1 && argv[1][0] != '-') {
+        std::string commands;
+        bool known = false;
+        for (const CLI::App* sub : app.get_subcommands({})) {
+            known = known || sub->get_name() == argv[1];
+            commands += (commands.empty() ? "" : ", ") + sub->get_name();
+        }
+        if (!known) {
+            std::cerr << "velmoria-tool: unknown command '" << OneLine(argv[1]) << "' (" << commands << ")\n";
+            return cli::kRefused;
+        }
+    }
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     try {
         run();

@@ -13,6 +13,13 @@ namespace {
 
 constexpr const char* kHeader = "level 3\ncardsCount 30\ngroup\n";
 
+std::string Repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 std::string ErrorOf(const std::string& text)
 {
     try {
@@ -115,11 +122,15 @@ TEST(DesignReader, ErrorsNameTheFileTheLineAndTheFault)
         {std::string(kHeader) + "card x=0 y=0 money=1.5\n", "bad.level:4: bad value '1.5' for 'money'"},
         {std::string(kHeader) + "card x=0 y=0 money=-1\n", "bad.level:4: bad value '-1' for 'money'"},
         // Counters end where the game's limits and the card's pictures do.
-        {std::string(kHeader) + "card x=0 y=0 mana=21\n", "bad.level:4: bad value '21' for 'mana': expected a whole number 0..20"},
-        {std::string(kHeader) + "card x=0 y=0 blocked=4\n", "bad.level:4: bad value '4' for 'blocked': expected a whole number 0..3"},
-        {std::string(kHeader) + "card x=0 y=0 wall=6\n", "bad.level:4: bad value '6' for 'wall': expected a whole number 0..5"},
+        {std::string(kHeader) + "card x=0 y=0 mana=21\n",
+         "bad.level:4: bad value '21' for 'mana': expected a whole number 0..20"},
+        {std::string(kHeader) + "card x=0 y=0 blocked=4\n",
+         "bad.level:4: bad value '4' for 'blocked': expected a whole number 0..3"},
+        {std::string(kHeader) + "card x=0 y=0 wall=6\n",
+         "bad.level:4: bad value '6' for 'wall': expected a whole number 0..5"},
         {std::string(kHeader) + "card x=0 y=nan\n", "bad.level:4: bad value 'nan' for 'y'"},
-        {std::string(kHeader) + "card x=0 y=0 kind=Sword\n", "bad.level:4: bad value 'Sword' for 'kind': expected one of Default"},
+        {std::string(kHeader) + "card x=0 y=0 kind=Sword\n",
+         "bad.level:4: bad value 'Sword' for 'kind': expected one of Default"},
         {std::string(kHeader) + "card x=0 y=0 status=DeckOpened\n", "bad.level:4: bad value 'DeckOpened' for 'status'"},
         {std::string(kHeader) + "card x=0 y=0 fixed=1h\n", "bad.level:4: bad value '1h' for 'fixed'"},
         {std::string(kHeader) + "card x=0 y=0 armor=sx\n", "bad.level:4: bad value 'sx' for 'armor'"},
@@ -131,7 +142,8 @@ TEST(DesignReader, ErrorsNameTheFileTheLineAndTheFault)
         {std::string(kHeader) + "peaks x=0 y=0 rows=3 count=4\n", "bad.level:4: unknown key 'count' for 'peaks'"},
         {std::string(kHeader) + "pile x=0 y=0 count=3 z=5\n", "bad.level:4: unknown key 'z' for 'pile'"},
         {std::string(kHeader) + "pyramid x=0 y=0\n", "bad.level:4: 'pyramid' needs rows="},
-        {std::string(kHeader) + "card x=0 y=0\nset 1 money=1\n", "bad.level:5: bad value '1' for 'set': expected a whole number 0..0"},
+        {std::string(kHeader) + "card x=0 y=0\nset 1 money=1\n",
+         "bad.level:5: bad value '1' for 'set': expected a whole number 0..0"},
         {std::string(kHeader) + "shuffle\n", "bad.level:4: unknown statement 'shuffle'"},
         {"level 1\ncardsCount 30\ncard x=0 y=0\n", "bad.level:3: 'card' before the first 'group'"},
         {"level 1\ncardsCount 209\n", "bad.level:2: bad value '209' for 'cardsCount': expected a whole number 1..208"},
@@ -139,6 +151,8 @@ TEST(DesignReader, ErrorsNameTheFileTheLineAndTheFault)
         {"level 280\n", "bad.level:1: bad value '280' for 'level'"},
         {"cardsCount 30\ngroup\ncard x=0 y=0\n", "bad.level: no 'level' statement"},
         {std::string(kHeader) + "card x=0 y=0\ngroup\n", "bad.level:5: a group without cards"},
+        // Refused at the card too many, before the compiler's work grows with their square.
+        {kHeader + Repeat("card x=0 y=0\n", 201), "bad.level:204: more than the 200 table cards a level can hold"},
     };
     for (const auto& c : cases) EXPECT_THAT(ErrorOf(c.text), HasSubstr(c.expected)) << c.text;
 }

@@ -33,9 +33,15 @@ std::string ErrorOf(const std::string& body, int cardsCount = 40)
     return "no error";
 }
 
-const std::vector<s_cardData>& Group(const s_levelData& level, std::size_t g) { return *(*level.cards)[g]; }
+const std::vector<s_cardData>& Group(const s_levelData& level, std::size_t g)
+{
+    return *(*level.cards)[g];
+}
 
-Links LinksOf(const s_levelData& level, std::size_t g, std::size_t i) { return *Group(level, g)[i].blockLinksIndexes; }
+Links LinksOf(const s_levelData& level, std::size_t g, std::size_t i)
+{
+    return *Group(level, g)[i].blockLinksIndexes;
+}
 
 s_cardData CardAt(float x, float y, float rot = 0, float scale = 1)
 {
@@ -141,25 +147,32 @@ TEST(LevelCompiler, RefusesLayoutsTheTableCannotShow)
         int cardsCount;
         std::string expected;
     };
-    const Case cases[] = {
-        {"group\ncard x=0 y=0\ncard x=9 y=0\n", 40, "test.level:5: card 1 of group 0: reaches outside the table: x 8.36..9.64"},
-        {"group\ncard x=0 y=-1.5\n", 40, "test.level:4: card 0 of group 0: reaches outside the table"},
-        {"group\ncard x=0 y=4.6\n", 40, "test.level:4: card 0 of group 0: reaches outside the table"},
-        // Level with the edge, but turned: its corners reach out.
-        {"group\ncard x=8.8 y=0 rot=30\n", 40, "test.level:4: card 0 of group 0: reaches outside the table"},
-        {"group\ncard x=0 y=0\ncard x=3 y=0 coveredBy=0,2\n", 40,
-         "test.level:5: card 1 of group 0: coveredBy names card 2, but group 0 has cards 0..1"},
-        {"group\ncard x=0 y=0 coveredBy=0\n", 40, "test.level:4: card 0 of group 0: coveredBy names card 0"},
-        {"group\ncard x=0 y=0 z=5\ncard x=0.5 y=0 z=5\n", 40,
-         "test.level:5: card 1 of group 0: overlaps card 0 at the same z 5"},
-        {"group\ncard x=0 y=0\ngroup\ncard x=1 y=0.5\n", 40,
-         "test.level:6: card 0 of group 1: overlaps card 0 of group 0; cards of different groups must not touch"},
-        // Walls and keys borrow a value, so three plain cards need a deck of at least one more.
-        {"group\npile x=0 y=0 count=3\ncard x=4 y=0 kind=Key\ncard x=-4 y=0 wall=2\n", 3,
-         "test.level:2: cardsCount 3 leaves no deck: the table cards take 3 values"},
-        // More cards than the game lays out, stacked in one group.
-        {"group\n" + [] { std::string piles; for (int k = 0; k < 7; ++k) piles += "pile x=0 y=0 count=30\n"; return piles; }(),
-         200, "test.level: table cards 210 is outside 0..200"},
+    const Case cases[] =
+        {
+            {"group\ncard x=0 y=0\ncard x=9 y=0\n", 40,
+             "test.level:5: card 1 of group 0: reaches outside the table: x 8.36..9.64"},
+            {"group\ncard x=0 y=-1.5\n", 40, "test.level:4: card 0 of group 0: reaches outside the table"},
+            {"group\ncard x=0 y=4.6\n", 40, "test.level:4: card 0 of group 0: reaches outside the table"},
+            // Level with the edge, but turned: its corners reach out.
+            {"group\ncard x=8.8 y=0 rot=30\n", 40, "test.level:4: card 0 of group 0: reaches outside the table"},
+            {"group\ncard x=0 y=0\ncard x=3 y=0 coveredBy=0,2\n", 40,
+             "test.level:5: card 1 of group 0: coveredBy names card 2, but group 0 has cards 0..1"},
+            {"group\ncard x=0 y=0 coveredBy=0\n", 40, "test.level:4: card 0 of group 0: coveredBy names card 0"},
+            {"group\ncard x=0 y=0 z=5\ncard x=0.5 y=0 z=5\n", 40,
+             "test.level:5: card 1 of group 0: overlaps card 0 at the same z 5"},
+            {"group\ncard x=0 y=0\ngroup\ncard x=1 y=0.5\n", 40,
+             "test.level:6: card 0 of group 1: overlaps card 0 of group 0; cards of different groups must not touch"},
+            // Walls and keys borrow a value, so three plain cards need a deck of at least one more.
+            {"group\npile x=0 y=0 count=3\ncard x=4 y=0 kind=Key\ncard x=-4 y=0 wall=2\n", 3,
+             "test.level:2: cardsCount 3 leaves no deck: the table cards take 3 values"},
+            // More cards than the game lays out, stacked in one group: refused at the pile too many.
+            {"group\n" +
+                 [] {
+        std::string piles;
+        for (int k = 0; k < 7; ++k) piles += "pile x=0 y=0 count=30\n";
+        return piles;
+             }(),
+             200, "test.level:10: more than the 200 table cards a level can hold"},
     };
     for (const auto& c : cases) EXPECT_THAT(ErrorOf(c.body, c.cardsCount), HasSubstr(c.expected)) << c.body;
     EXPECT_EQ(ErrorOf("group\npile x=0 y=0 count=3\ncard x=4 y=0 kind=Key\n", 4), "no error");

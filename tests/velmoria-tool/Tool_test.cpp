@@ -27,10 +27,29 @@ platform::Process::Outcome RunTool(const std::vector<std::string>& args)
     return outcome.Ok() ? *outcome : platform::Process::Outcome{-1, {}};
 }
 
-std::vector<std::uint8_t> Bytes(const fs::path& file) { return *platform::Files::ReadBytes(file); }
+// The same with standard error after standard output, as one text.
+platform::Process::Outcome RunToolSaying(const std::vector<std::string>& args)
+{
+    std::vector<std::string> argv{"sh", "-c", "exec \"$0\" \"$@\" 2>&1 </dev/null", VELMORIA_TOOL};
+    argv.insert(argv.end(), args.begin(), args.end());
+    auto outcome = platform::Process::Run(argv, true);
+    EXPECT_TRUE(outcome.Ok()) << outcome.ErrorMessage();
+    return outcome.Ok() ? *outcome : platform::Process::Outcome{-1, {}};
+}
 
-void Save(const fs::path& file, const std::vector<std::uint8_t>& bytes) { ASSERT_TRUE(platform::Files::Write(file, bytes).Ok()); }
-void Save(const fs::path& file, const std::string& text) { ASSERT_TRUE(platform::Files::WriteText(file, text).Ok()); }
+std::vector<std::uint8_t> Bytes(const fs::path& file)
+{
+    return *platform::Files::ReadBytes(file);
+}
+
+void Save(const fs::path& file, const std::vector<std::uint8_t>& bytes)
+{
+    ASSERT_TRUE(platform::Files::Write(file, bytes).Ok());
+}
+void Save(const fs::path& file, const std::string& text)
+{
+    ASSERT_TRUE(platform::Files::WriteText(file, text).Ok());
+}
 
 class Tool : public testing::Test {
 protected:
@@ -42,7 +61,8 @@ protected:
     {
         auto graph = platform::nrbf::Read(Bytes(kFixtures / "rich-level.bin"));
         auto& cards = std::get<platform::nrbf::ClassObject>(graph.objects[graph.root].body).values[2];
-        std::get<platform::nrbf::ArrayObject>(graph.objects[std::get<platform::nrbf::Ref>(cards).index].body).elements[0] = cards;
+        std::get<platform::nrbf::ArrayObject>(graph.objects[std::get<platform::nrbf::Ref>(cards).index].body)
+            .elements[0] = cards;
         const fs::path file = At("cyclic.bytes");
         Save(file, platform::nrbf::Write(graph));
         return file;
@@ -60,13 +80,70 @@ TEST_F(Tool, HelpListsEveryCommand)
     EXPECT_EQ(RunTool({"level-read", "x"}).exitCode, 2);
 }
 
+// Every command line it cannot carry out: exit code 2 and one line saying why, nothing else.
+TEST_F(Tool, RefusesBadCommandLinesInOneLine)
+{
+    Save(At("junk.bin"), std::string("\x01\x02not a stream\n{"));
+    Save(At("profile.json"), RunTool({"profile-dump", (kFixtures / "rich-profile.bin").string()}).output);
+    const std::string folderPath = folder.path().string();
+    const std::string missing = At("missing").string();
+    const std::string junk = At("junk.bin").string();
+    const std::string profile = At("profile.json").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {{}, "A subcommand is required"},
+        {{"bogus"}, "unknown command 'bogus' (nrbf-dump, profile-dump"},
+        {{"--bogus"}, "A subcommand is required"},
+        {{"level-dump"}, "FILE is required"},
+        {{"level-dump", junk, junk}, "not expected: " + junk},
+        {{"level-dump", folderPath}, "Is a directory"},
+        {{"nrbf-dump", missing}, "No such file"},
+        {{"profile-dump", junk}, "at byte 0"},
+        {{"profile-write", profile}, "OUT is required"},
+        {{"profile-write", profile, folderPath}, "Is a directory"},
+        {{"profile-write", profile, missing + "/profile.sav"}, "No such file"},
+        {{"level-write", junk, At("out.bytes").string()}, "parse error"},
+        {{"level-write", folderPath, At("out.bytes").string()}, "Is a directory"},
+        {{"autoplay"}, "--level is required"},
+        {{"autoplay", "--level"}, "--level"},
+        {{"autoplay", "--level", "-1"}, "not in range 0 to 279"},
+        {{"autoplay", "--level", "99999999999999999999"}, "not in range 0 to 279"},
+        {{"autoplay", "--level", "ten"}, "--level"},
+        {{"autoplay", "--level", "0", "--games", "0"}, "--games: Value 0 not in range 1 to 2147483647"},
+        {{"autoplay", "--level", "0", "--games", "99999999999"}, "--games"},
+        {{"autoplay", "--level", "0", "--seed", "-1"}, "--seed: expected a whole number 0 to 18446744073709551615"},
+        {{"autoplay", "--level", "0", "--data-dir", folderPath}, "no level file Locations/Location_0/0"},
+        {{"sim", "--seed", "99999999999999999999999"}, "--seed: expected a whole number"},
+        {{"sim", "--seed", "1e3"}, "--seed: expected a whole number"},
+        {{"sim", "--data-dir"}, "--data-dir"},
+        {{"sim", "--data-dir", missing}, "Directory does not exist"},
+        {{"sim", "--data-dir", junk}, "--data-dir"},
+        {{"sim", "script.txt"}, "not expected: script.txt"},
+    };
+    for (const Case& c : cases) {
+        std::string line = "velmoria-tool";
+        for (const std::string& arg : c.args) line += " " + arg;
+        const auto outcome = RunToolSaying(c.args);
+        EXPECT_EQ(outcome.exitCode, 2) << line;
+        EXPECT_EQ(outcome.output.rfind("velmoria-tool: ", 0), 0u) << line << ": " << outcome.output;
+        EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << line << ": " << outcome.output;
+        EXPECT_NE(outcome.output.find(c.reason), std::string::npos) << line << ": " << outcome.output;
+    }
+    EXPECT_FALSE(fs::exists(At("out.bytes")));
+}
+
 // Bad input of any kind: exit code 2, nothing on standard output, a message naming the file and
 // the problem.
 TEST_F(Tool, RefusesBadInputWithExitCode2)
 {
     auto level = Bytes(kFixtures / "rich-level.bin");
     Save(At("truncated.bytes"), std::vector<std::uint8_t>(level.begin(), level.begin() + 1000));
-    { std::ofstream(At("huge.bytes")); }
+    {
+        std::ofstream(At("huge.bytes"));
+    }
     fs::resize_file(At("huge.bytes"), tool::kMaxInputBytes + 1);
     const fs::path cyclic = CyclicLevel();
 
@@ -90,8 +167,10 @@ TEST_F(Tool, RefusesBadInputWithExitCode2)
         try {
             std::ostringstream out;
             if (c.command == "level-dump") tool::LevelDump(c.file, out);
-            else if (c.command == "profile-dump") tool::ProfileDump(c.file, out);
-            else tool::NrbfDump(c.file, out);
+            else if (c.command == "profile-dump")
+                tool::ProfileDump(c.file, out);
+            else
+                tool::NrbfDump(c.file, out);
             ADD_FAILURE() << c.command << " accepted " << c.file;
         } catch (const tool::CommandError& e) {
             const std::string message = e.what();

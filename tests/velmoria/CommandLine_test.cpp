@@ -66,7 +66,8 @@ Outcome RunGame(const std::vector<std::string>& args, const std::vector<std::str
     const auto deadline = std::chrono::steady_clock::now() + within;
     char buffer[4096];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
         pollfd readable{pipeEnds[0], POLLIN, 0};
         if (poll(&readable, 1, static_cast<int>(left.count())) <= 0) break;
@@ -90,7 +91,7 @@ Outcome RunGame(const std::vector<std::string>& args, const std::vector<std::str
     return outcome;
 }
 
-// Every refused command line exits 2 with one reason on standard error.
+// Every refused command line exits 2 with one line on standard error saying why.
 TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
 {
     struct Case {
@@ -106,6 +107,17 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         {{"--windowed", "--fullscreen"}, "--windowed excludes --fullscreen"},
         {{"--data-dir", "/nonexistent/velmoria"}, "Directory does not exist"},
         {{"--sound"}, "The following argument was not expected: --sound"},
+        {{"play"}, "The following argument was not expected: play"},
+        {{"--level"}, "--level: 1 required"},
+        {{"--level", "99999999999999999999"}, "not in range 0 to 279"},
+        {{"--frames", "abc"}, "--frames: Value abc not in range"},
+        {{"--frames", "99999999999"}, "--frames: Value 99999999999 not in range"},
+        {{"--screenshot"}, "--screenshot: 1 required"},
+        {{"--size", "0x0"}, "--size: expected WxH with sides 1 to 16384, got \"0x0\""},
+        {{"--size", "99999x1"}, "--size: expected WxH"},
+        {{"--size", "-1x-1"}, "--size: expected WxH"},
+        {{"--size", "axb"}, "--size: expected WxH"},
+        {{"--data-dir", VELMORIA_GAME}, "Directory is actually a file"},
         // A level of the campaign with no level file: said plainly, before any screen opens.
         {{"--level", "10", "--headless", "--frames", "1"}, "velmoria: level 10: no level file Locations/Location_0/10\n"},
         // A level file that is missing, a folder, or not a level stream.
@@ -118,6 +130,8 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         const Outcome run = RunGame(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args[0] << ' ' << run.errors;
         EXPECT_THAT(run.errors, HasSubstr(c.reason)) << c.args[0];
+        EXPECT_EQ(run.errors.rfind("velmoria: ", 0), 0u) << run.errors;
+        EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line: " << run.errors;
     }
     // A good level file plays.
     const Outcome played = RunGame({"--level-file", VELMORIA_SOURCE_ASSETS "/Resources/Locations/Location_0/3.bytes", "--headless", "--frames", "5"});

@@ -1,8 +1,8 @@
 #include "level-compiler/compiler/DesignReader.h"
 
+#include "core/s_Const.h"
 #include "level-compiler/compiler/CardRect.h"
 #include "level-compiler/compiler/Layouts.h"
-#include "core/s_Const.h"
 #include "table/level/LevelLimits.h"
 
 #include <algorithm>
@@ -17,8 +17,8 @@ namespace levels {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kKindNames{
-    "Default", "Wild", "Axe", "Key", "Torch", "Fire", "BurningTorch", "Hummer", "Water", "Scythe", "Scissors", "Lamp"};
+constexpr std::array<std::string_view, 12> kKindNames{"Default",      "Wild",   "Axe",   "Key",    "Torch",    "Fire",
+                                                      "BurningTorch", "Hummer", "Water", "Scythe", "Scissors", "Lamp"};
 
 // Ranks as a player writes them, from 2 up to the ace (14).
 constexpr std::array<std::string_view, 13> kRankNames{"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
@@ -27,8 +27,14 @@ constexpr std::string_view kSuitLetters = "scdh";
 
 // Cards of a layout that the designer did not space: a little air between neighbours, rows
 // half a card apart.
-float DefaultDx(float scale) { return kCardWidth * scale + 0.1f; }
-float DefaultDy(float scale) { return kCardHeight * scale * 0.5f; }
+float DefaultDx(float scale)
+{
+    return kCardWidth * scale + 0.1f;
+}
+float DefaultDy(float scale)
+{
+    return kCardHeight * scale * 0.5f;
+}
 
 // Table cards are drawn at 0.7..1.0; a card that gives no scale takes the usual one.
 constexpr float kDefaultScale = 0.8f;
@@ -161,6 +167,13 @@ GroupSpec& DesignReader::CurrentGroup(const std::string& keyword)
     return design_.groups.back();
 }
 
+void DesignReader::Room(std::size_t more)
+{
+    tableCards_ += more;
+    if (tableCards_ > static_cast<std::size_t>(LevelLimits::maxTableCards))
+        Fail("more than the " + std::to_string(LevelLimits::maxTableCards) + " table cards a level can hold");
+}
+
 void DesignReader::Card(const Args& args)
 {
     auto& group = CurrentGroup("card");
@@ -173,6 +186,7 @@ void DesignReader::Card(const Args& args)
         if (!CardKey(spec, key, value)) Fail("unknown key '" + key + "' for 'card'");
     }
     if (!hasX || !hasY) Fail("'card' needs x= and y=");
+    Room(1);
     group.cards.push_back(spec);
 }
 
@@ -186,13 +200,20 @@ void DesignReader::Layout(const std::string& kind, const Args& args)
     int count = 0, rows = 0, peaks = 3;
     for (const auto& [key, value] : args) {
         if (key == "x") x = Float(key, value, kTableLeft, kTableRight);
-        else if (key == "y") y = Float(key, value, kTableBottom, kTableTop);
-        else if (key == "dx") dx = Float(key, value, -10, 10);
-        else if (key == "dy") dy = Float(key, value, -10, 10);
-        else if (key == "rows" && kind != "pile") rows = Int(key, value, kind == "peaks" ? 2 : 1, 8);
-        else if (key == "peaks" && kind == "peaks") peaks = Int(key, value, 1, 5);
-        else if (key == "count" && kind == "pile") count = Int(key, value, 1, 30);
-        else if (key == "turn" && kind == "pile") turn = Float(key, value, -90, 90);
+        else if (key == "y")
+            y = Float(key, value, kTableBottom, kTableTop);
+        else if (key == "dx")
+            dx = Float(key, value, -10, 10);
+        else if (key == "dy")
+            dy = Float(key, value, -10, 10);
+        else if (key == "rows" && kind != "pile")
+            rows = Int(key, value, kind == "peaks" ? 2 : 1, 8);
+        else if (key == "peaks" && kind == "peaks")
+            peaks = Int(key, value, 1, 5);
+        else if (key == "count" && kind == "pile")
+            count = Int(key, value, 1, 30);
+        else if (key == "turn" && kind == "pile")
+            turn = Float(key, value, -90, 90);
         else if (key == "z" || key == "coveredBy" || !CardKey(base, key, value))
             Fail("unknown key '" + key + "' for '" + kind + "'");
     }
@@ -204,6 +225,7 @@ void DesignReader::Layout(const std::string& kind, const Args& args)
     const auto placements = kind == "peaks"     ? Peaks(*x, *y, peaks, rows, stepX, stepY)
                             : kind == "pyramid" ? Pyramid(*x, *y, rows, stepX, stepY)
                                                 : Pile(*x, *y, count, stepX, stepY, turn);
+    Room(placements.size());
     for (const auto& place : placements) {
         CardSpec spec = base;
         spec.card.position = {place.x, place.y, 0};
@@ -304,34 +326,51 @@ bool DesignReader::CardKey(CardSpec& spec, const std::string& key, const std::st
     // Roots and mist show one picture whatever their count; more than this is no design.
     constexpr int kMostLayers = 9;
     if (key == "x") card.position.x = Float(key, value, -100, 100);
-    else if (key == "y") card.position.y = Float(key, value, -100, 100);
-    else if (key == "rot") card.rotation.z = Float(key, value, -360, 360);
+    else if (key == "y")
+        card.position.y = Float(key, value, -100, 100);
+    else if (key == "rot")
+        card.rotation.z = Float(key, value, -360, 360);
     else if (key == "scale") {
         const float s = Float(key, value, 0.3f, 1.5f);
         card.scale = {s, s, 1};
     } else if (key == "z") {
         card.z = Int(key, value, 1, 1999);
         spec.zGiven = true;
-    } else if (key == "money") card.money = Int(key, value, 0, LevelLimits::maxMoney);
-    else if (key == "mana") card.mana = Int(key, value, 0, LevelLimits::maxMana);
-    else if (key == "blocked") count(card.blocked, s_Const::maxPlanks);
-    else if (key == "tied") count(card.tied, s_Const::maxRopes);
-    else if (key == "locked") count(card.locked, s_Const::maxLocks);
-    else if (key == "wall") count(card.wall, s_Const::maxWall);
-    else if (key == "rooted") count(card.rooted, kMostLayers);
-    else if (key == "misted") count(card.misted, kMostLayers);
-    else if (key == "freezed") card.freezed = Bool(key, value);
-    else if (key == "wrapped") card.wrapped = Bool(key, value);
-    else if (key == "burned") card.burned = Bool(key, value);
-    else if (key == "forceRotated") card.forceRotated = Bool(key, value);
+    } else if (key == "money")
+        card.money = Int(key, value, 0, LevelLimits::maxMoney);
+    else if (key == "mana")
+        card.mana = Int(key, value, 0, LevelLimits::maxMana);
+    else if (key == "blocked")
+        count(card.blocked, s_Const::maxPlanks);
+    else if (key == "tied")
+        count(card.tied, s_Const::maxRopes);
+    else if (key == "locked")
+        count(card.locked, s_Const::maxLocks);
+    else if (key == "wall")
+        count(card.wall, s_Const::maxWall);
+    else if (key == "rooted")
+        count(card.rooted, kMostLayers);
+    else if (key == "misted")
+        count(card.misted, kMostLayers);
+    else if (key == "freezed")
+        card.freezed = Bool(key, value);
+    else if (key == "wrapped")
+        card.wrapped = Bool(key, value);
+    else if (key == "burned")
+        card.burned = Bool(key, value);
+    else if (key == "forceRotated")
+        card.forceRotated = Bool(key, value);
     else if (key == "kind") {
         const auto it = std::find(kKindNames.begin(), kKindNames.end(), value);
-        if (it == kKindNames.end()) Fail("bad value '" + value + "' for 'kind': expected one of " + JoinNames(kKindNames));
+        if (it == kKindNames.end())
+            Fail("bad value '" + value + "' for 'kind': expected one of " + JoinNames(kKindNames));
         card.kind = static_cast<TCardKind>(it - kKindNames.begin());
     } else if (key == "status") {
         if (value == "Closed") card.status = TCardStatus::Closed;
-        else if (value == "Opened") card.status = TCardStatus::Opened;
-        else Fail("bad value '" + value + "' for 'status': expected Closed or Opened");
+        else if (value == "Opened")
+            card.status = TCardStatus::Opened;
+        else
+            Fail("bad value '" + value + "' for 'status': expected Closed or Opened");
     } else if (key == "armor") {
         card.armor = {};
         if (value != "none") {
@@ -412,11 +451,13 @@ bool DesignReader::Bool(const std::string& key, const std::string& value) const
 TCardInfo DesignReader::CardValue(const std::string& key, const std::string& value) const
 {
     TCardInfo info;
-    const auto rank = value.empty() ? kRankNames.end()
-                                    : std::find(kRankNames.begin(), kRankNames.end(), value.substr(0, value.size() - 1));
+    const auto rank = value.empty()
+                          ? kRankNames.end()
+                          : std::find(kRankNames.begin(), kRankNames.end(), value.substr(0, value.size() - 1));
     const auto suit = value.empty() ? std::string_view::npos : kSuitLetters.find(value.back());
     if (rank == kRankNames.end() || suit == std::string_view::npos)
-        Fail("bad value '" + value + "' for '" + key + "': expected a rank 2..10, J, Q, K or A and a suit s, c, d or h, as in Qh");
+        Fail("bad value '" + value + "' for '" + key +
+             "': expected a rank 2..10, J, Q, K or A and a suit s, c, d or h, as in Qh");
     info.number = static_cast<std::int32_t>(rank - kRankNames.begin()) + 2;
     info.suit = static_cast<std::int32_t>(suit);
     return info;

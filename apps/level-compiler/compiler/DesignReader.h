@@ -31,6 +31,9 @@ private:
     bool CardKey(CardSpec& spec, const std::string& key, const std::string& value) const;
     Args KeyValues(const std::vector<std::string>& words, std::size_t from) const;
     GroupSpec& CurrentGroup(const std::string& keyword);
+    // Counts `more` table cards in, refusing more than a level can hold: the compiler's work
+    // and memory grow with the square of the cards, so the design stops here, not there.
+    void Room(std::size_t more);
 
     int Int(const std::string& key, const std::string& value, int lo, int hi) const;
     float Float(const std::string& key, const std::string& value, float lo, float hi) const;
@@ -40,6 +43,7 @@ private:
 
     LevelDesign design_;
     int line_ = 0;
+    std::size_t tableCards_ = 0;
 };
 
 } // namespace levels

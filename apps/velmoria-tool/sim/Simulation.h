@@ -4,6 +4,7 @@
 #include "platform/math/Vector.h"
 #include "platform/scene/Runtime.h"
 #include "velmoria-tool/sim/SimBackend.h"
+#include "velmoria-tool/sim/SimRequest.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,12 +19,6 @@ class BoxCollider2D;
 class s_Button;
 
 namespace tool {
-
-// A request the simulation cannot carry out; nothing of the game changed because of it.
-class SimError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The game screen without a window: the real scene, frame loop and input routing on the
 // headless host, fixed 1/60 s frames and reproducible randomness. The player's actions go

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -15,11 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Error FileError(const std::string& what, const fs::path& path, int code) {
+Error FileError(const std::string& what, const fs::path& path, int code)
+{
     return Error{what + " '" + path.string() + "': " + std::strerror(code)};
 }
 
-Error FileError(const std::string& what, const fs::path& path, const std::error_code& ec) {
+Error FileError(const std::string& what, const fs::path& path, const std::error_code& ec)
+{
     return Error{what + " '" + path.string() + "': " + ec.message()};
 }
 
@@ -32,12 +36,14 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd; }
     bool Valid() const { return fd >= 0; }
-    void Reset(int value) {
+    void Reset(int value)
+    {
         Close();
         fd = value;
     }
     // Returns the close error; a failed close may mean written data was lost.
-    int Close() {
+    int Close()
+    {
         int code = 0;
         if (fd >= 0 && close(fd) != 0) code = errno;
         fd = -1;
@@ -49,7 +55,8 @@ private:
 };
 
 template <class Container>
-Result<Container> ReadWhole(const fs::path& file) {
+Result<Container> ReadWhole(const fs::path& file)
+{
     Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (!in.Valid()) return FileError("cannot open", file, errno);
     struct stat info {};
@@ -70,7 +77,8 @@ Result<Container> ReadWhole(const fs::path& file) {
     return content;
 }
 
-int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+int WriteAll(int fd, const std::uint8_t* data, std::size_t size)
+{
     while (size > 0) {
         ssize_t put = write(fd, data, size);
         if (put < 0) {
@@ -84,15 +92,43 @@ int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 }
 
 // A temporary name beside the target that no other writer of this process or another uses.
-fs::path TemporaryBeside(const fs::path& file) {
+fs::path TemporaryBeside(const fs::path& file)
+{
     static std::atomic<unsigned> counter{0};
     return file.parent_path() /
            (file.filename().string() + "." + std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp");
 }
 
+// Removes the temporaries of `file` that writers killed half-way left behind: those whose
+// process is gone. A live writer's temporary, this process's included, is never touched.
+void RemoveStaleTemporaries(const fs::path& file)
+{
+    const std::string prefix = file.filename().string() + ".";
+    const std::string suffix = ".tmp";
+    std::error_code ec;
+    fs::directory_iterator entries(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ec);
+    if (ec) return;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+            continue;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size() - suffix.size();
+        // The middle is "<pid>.<counter>" (TemporaryBeside), all of it.
+        pid_t writer = 0;
+        unsigned counter = 0;
+        const auto pid = std::from_chars(first, last, writer);
+        if (pid.ec != std::errc() || pid.ptr == last || *pid.ptr != '.') continue;
+        const auto count = std::from_chars(pid.ptr + 1, last, counter);
+        if (count.ec != std::errc() || count.ptr != last || writer <= 0 || writer == getpid()) continue;
+        if (kill(writer, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+    }
+}
+
 } // namespace
 
-Result<void> Files::CreateFolder(const fs::path& folder) {
+Result<void> Files::CreateFolder(const fs::path& folder)
+{
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return FileError("cannot create folder", folder, ec);
@@ -100,17 +136,20 @@ Result<void> Files::CreateFolder(const fs::path& folder) {
     return {};
 }
 
-bool Files::FolderExists(const fs::path& folder) {
+bool Files::FolderExists(const fs::path& folder)
+{
     std::error_code ec;
     return fs::is_directory(folder, ec);
 }
 
-bool Files::FileExists(const fs::path& file) {
+bool Files::FileExists(const fs::path& file)
+{
     std::error_code ec;
     return fs::is_regular_file(file, ec);
 }
 
-Result<std::vector<fs::path>> Files::List(const fs::path& folder, std::string_view pattern) {
+Result<std::vector<fs::path>> Files::List(const fs::path& folder, std::string_view pattern)
+{
     std::error_code ec;
     fs::directory_iterator entries(folder, ec);
     if (ec) return FileError("cannot list", folder, ec);
@@ -124,11 +163,18 @@ Result<std::vector<fs::path>> Files::List(const fs::path& folder, std::string_vi
     return found;
 }
 
-Result<Files::Bytes> Files::ReadBytes(const fs::path& file) { return ReadWhole<Bytes>(file); }
+Result<Files::Bytes> Files::ReadBytes(const fs::path& file)
+{
+    return ReadWhole<Bytes>(file);
+}
 
-Result<std::string> Files::ReadText(const fs::path& file) { return ReadWhole<std::string>(file); }
+Result<std::string> Files::ReadText(const fs::path& file)
+{
+    return ReadWhole<std::string>(file);
+}
 
-Result<void> Files::Write(const fs::path& file, std::span<const std::uint8_t> content) {
+Result<void> Files::Write(const fs::path& file, std::span<const std::uint8_t> content)
+{
     if (file.filename().empty()) return FileError("cannot write", file, EISDIR);
     fs::path temporary;
     Descriptor out(-1);
@@ -151,14 +197,17 @@ Result<void> Files::Write(const fs::path& file, std::span<const std::uint8_t> co
     fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     Descriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Valid() && fsync(dir.Get()) != 0) return FileError("cannot flush folder of", file, errno);
+    RemoveStaleTemporaries(file);
     return {};
 }
 
-Result<void> Files::WriteText(const fs::path& file, std::string_view content) {
+Result<void> Files::WriteText(const fs::path& file, std::string_view content)
+{
     return Write(file, {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
 }
 
-Result<void> Files::Delete(const fs::path& file) {
+Result<void> Files::Delete(const fs::path& file)
+{
     if (unlink(file.c_str()) != 0 && errno != ENOENT) return FileError("cannot delete", file, errno);
     return {};
 }

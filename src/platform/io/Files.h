@@ -32,7 +32,8 @@ public:
 
     // Replaces the file as one step: the content goes to a temporary file in the same folder,
     // is flushed to disk, and is renamed over the old file, whose folder is then flushed too.
-    // A crash at any moment leaves either the old or the new content.
+    // A crash at any moment leaves either the old or the new content. A successful write also
+    // removes the temporaries of this file that writers killed half-way left behind.
     static Result<void> Write(const std::filesystem::path& file, std::span<const std::uint8_t> content);
     static Result<void> WriteText(const std::filesystem::path& file, std::string_view content);
 

@@ -3,74 +3,36 @@
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "platform/io/Paths.h"
+#include "platform/io/SettingsText.h"
 
-#include <nlohmann/json.hpp>
-
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <limits>
-#include <map>
 #include <mutex>
-#include <variant>
 
 namespace platform {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
 
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using Value = SettingsText::Value;
 
 struct Store {
     std::mutex mutex;
     bool loaded = false;
     bool dirty = false;
     bool damaged = false; // the file on disk is kept aside before it is replaced
-    std::map<std::string, Value, std::less<>> values;
+    SettingsText::Values values;
 };
 
-Store& TheStore() {
+Store& TheStore()
+{
     static Store store;
     return store;
 }
 
-// Reads one entry; false when its JSON type is none the store keeps.
-bool FromJson(const Json& json, Value& value) {
-    if (json.is_number_integer()) {
-        if (json.is_number_unsigned() && json.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max()))
-            return false;
-        auto number = json.get<std::int64_t>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;
-        value = static_cast<int>(number);
-        return true;
-    }
-    if (json.is_number_float()) {
-        auto number = static_cast<float>(json.get<double>());
-        if (!std::isfinite(number)) return false;
-        value = number;
-        return true;
-    }
-    if (json.is_string()) {
-        value = json.get<std::string>();
-        return true;
-    }
-    return false;
-}
-
-// Floats are written in their shortest exact form ("0.6", not 0.6000000238418579).
-Json ToJson(const Value& value) {
-    if (const int* number = std::get_if<int>(&value)) return *number;
-    if (const float* number = std::get_if<float>(&value)) {
-        char text[32];
-        auto end = std::to_chars(text, text + sizeof text, *number).ptr;
-        return std::strtod(std::string(text, end).c_str(), nullptr);
-    }
-    return std::get<std::string>(value);
-}
-
-void LoadLocked(Store& store) {
+void LoadLocked(Store& store)
+{
     if (store.loaded) return;
     store.loaded = true;
     store.dirty = false;
@@ -83,32 +45,18 @@ void LoadLocked(Store& store) {
         Log::Error("stored settings unreadable, using defaults: " + text.ErrorMessage());
         return;
     }
-    Json root;
-    try {
-        root = Json::parse(*text);
-    } catch (const Json::exception& e) {
-        Log::Error("stored settings damaged, using defaults: '" + file.string() + "': " + e.what());
-        store.damaged = true;
-        return;
-    }
-    if (!root.is_object()) {
-        Log::Error("stored settings damaged, using defaults: '" + file.string() + "' is not a key-value object");
-        store.damaged = true;
-        return;
-    }
-    for (const auto& [key, json] : root.items()) {
-        Value value;
-        if (FromJson(json, value)) {
-            store.values.emplace(key, std::move(value));
-        } else {
-            Log::Warning("stored settings: value of '" + key + "' is not an int, float or string; dropped");
-            store.damaged = true;
-        }
-    }
+    SettingsText::Parsed parsed = SettingsText::Parse(*text);
+    if (!parsed.refused.empty())
+        Log::Error("stored settings damaged, using defaults: '" + file.string() + "': " + parsed.refused);
+    for (const std::string& key : parsed.dropped)
+        Log::Warning("stored settings: value of '" + key + "' is not an int, float or string; dropped");
+    store.values = std::move(parsed.values);
+    store.damaged = !parsed.refused.empty() || !parsed.dropped.empty();
 }
 
 template <class T>
-T Get(std::string_view key, T defaultValue) {
+T Get(std::string_view key, T defaultValue)
+{
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     LoadLocked(store);
@@ -118,31 +66,47 @@ T Get(std::string_view key, T defaultValue) {
     return defaultValue;
 }
 
-void Set(std::string_view key, Value value) {
+void Set(std::string_view key, Value value)
+{
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     LoadLocked(store);
     auto found = store.values.find(key);
     if (found == store.values.end()) store.values.emplace(std::string(key), std::move(value));
-    else found->second = std::move(value);
+    else
+        found->second = std::move(value);
     store.dirty = true;
 }
 
 } // namespace
 
-fs::path Settings::File() { return Paths::ConfigFolder() / "settings.json"; }
+fs::path Settings::File()
+{
+    return Paths::ConfigFolder() / "settings.json";
+}
 
-int Settings::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+int Settings::GetInt(std::string_view key, int defaultValue)
+{
+    return Get<int>(key, defaultValue);
+}
 
-float Settings::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+float Settings::GetFloat(std::string_view key, float defaultValue)
+{
+    return Get<float>(key, defaultValue);
+}
 
-std::string Settings::GetString(std::string_view key, std::string_view defaultValue) {
+std::string Settings::GetString(std::string_view key, std::string_view defaultValue)
+{
     return Get<std::string>(key, std::string(defaultValue));
 }
 
-void Settings::SetInt(std::string_view key, int value) { Set(key, value); }
+void Settings::SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
 
-void Settings::SetFloat(std::string_view key, float value) {
+void Settings::SetFloat(std::string_view key, float value)
+{
     if (!std::isfinite(value)) {
         Log::Warning("stored settings: '" + std::string(key) + "' not set, the value is not a finite number");
         return;
@@ -150,16 +114,21 @@ void Settings::SetFloat(std::string_view key, float value) {
     Set(key, value);
 }
 
-void Settings::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void Settings::SetString(std::string_view key, std::string_view value)
+{
+    Set(key, std::string(value));
+}
 
-bool Settings::HasKey(std::string_view key) {
+bool Settings::HasKey(std::string_view key)
+{
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     LoadLocked(store);
     return store.values.find(key) != store.values.end();
 }
 
-void Settings::DeleteKey(std::string_view key) {
+void Settings::DeleteKey(std::string_view key)
+{
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     LoadLocked(store);
@@ -169,7 +138,8 @@ void Settings::DeleteKey(std::string_view key) {
     }
 }
 
-void Settings::DeleteAll() {
+void Settings::DeleteAll()
+{
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     LoadLocked(store);
@@ -177,7 +147,8 @@ void Settings::DeleteAll() {
     store.values.clear();
 }
 
-Result<void> Settings::Save() {
+Result<void> Settings::Save()
+{
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     LoadLocked(store);
@@ -198,16 +169,14 @@ Result<void> Settings::Save() {
     }
     store.damaged = false;
 
-    Json root = Json::object();
-    for (const auto& [key, value] : store.values) root[key] = ToJson(value);
-    // Strings that are not valid UTF-8 cannot be JSON text; their bad bytes become U+FFFD.
-    std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    if (Result<void> written = Files::WriteText(file, text); !written) return fail(written.ErrorMessage());
+    if (Result<void> written = Files::WriteText(file, SettingsText::Print(store.values)); !written)
+        return fail(written.ErrorMessage());
     store.dirty = false;
     return {};
 }
 
-void Settings::Reload() {
+void Settings::Reload()
+{
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     store.loaded = false;

@@ -4,16 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using platform::Files;
 namespace fs = std::filesystem;
 
 namespace {
 
-void Touch(const fs::path& file, const std::string& content = "x") { std::ofstream(file, std::ios::binary) << content; }
+void Touch(const fs::path& file, const std::string& content = "x")
+{
+    std::ofstream(file, std::ios::binary) << content;
+}
 
-std::vector<std::string> Names(const std::vector<fs::path>& paths) {
+std::vector<std::string> Names(const std::vector<fs::path>& paths)
+{
     std::vector<std::string> names;
     for (const fs::path& path : paths) names.push_back(path.filename().string());
     return names;
@@ -21,7 +28,8 @@ std::vector<std::string> Names(const std::vector<fs::path>& paths) {
 
 } // namespace
 
-TEST(Files, WriteReplacesContentAndLeavesNoTemporaryFile) {
+TEST(Files, WriteReplacesContentAndLeavesNoTemporaryFile)
+{
     TempFolder folder;
     const fs::path file = folder.path() / "profile.sav";
     const Files::Bytes first{0, 1, 2, 255, 0};
@@ -34,7 +42,8 @@ TEST(Files, WriteReplacesContentAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Names(*Files::List(folder.path(), "*")), std::vector<std::string>{"profile.sav"});
 }
 
-TEST(Files, FailuresNameThePathAndTheReason) {
+TEST(Files, FailuresNameThePathAndTheReason)
+{
     TempFolder folder;
     const fs::path missing = folder.path() / "nowhere" / "file.txt";
     auto written = Files::WriteText(missing, "lost?");
@@ -50,7 +59,8 @@ TEST(Files, FailuresNameThePathAndTheReason) {
     EXPECT_FALSE(Files::List(missing.parent_path(), "*"));
 }
 
-TEST(Files, CreateFolderMakesEveryLevelAndTestsTell) {
+TEST(Files, CreateFolderMakesEveryLevelAndTestsTell)
+{
     TempFolder folder;
     const fs::path deep = folder.path() / "a" / "b" / "c";
     ASSERT_TRUE(Files::CreateFolder(deep));
@@ -65,7 +75,8 @@ TEST(Files, CreateFolderMakesEveryLevelAndTestsTell) {
     EXPECT_FALSE(Files::CreateFolder(folder.path() / "plain" / "below"));
 }
 
-TEST(Files, ListMatchesPatternsAmongFilesOnly) {
+TEST(Files, ListMatchesPatternsAmongFilesOnly)
+{
     TempFolder folder;
     for (const char* name : {"b.sav", "a.sav", "c.sav.tmp", ".hidden.sav", "track_1.ogg", "track_10.ogg"})
         Touch(folder.path() / name);
@@ -82,7 +93,8 @@ TEST(Files, ListMatchesPatternsAmongFilesOnly) {
     for (const Case& c : cases) EXPECT_EQ(Names(*Files::List(folder.path(), c.pattern)), c.names) << c.pattern;
 }
 
-TEST(Files, DeleteRemovesAndToleratesAMissingFile) {
+TEST(Files, DeleteRemovesAndToleratesAMissingFile)
+{
     TempFolder folder;
     const fs::path file = folder.path() / "gone.txt";
     Touch(file);
@@ -91,4 +103,30 @@ TEST(Files, DeleteRemovesAndToleratesAMissingFile) {
     EXPECT_TRUE(Files::Delete(file));
     fs::create_directories(folder.path() / "full" / "inside");
     EXPECT_FALSE(Files::Delete(folder.path() / "full"));
+}
+
+TEST(Files, WriteRemovesTheTemporariesOfKilledWritersOnly)
+{
+    TempFolder folder;
+    const fs::path file = folder.path() / "profile.sav";
+    // A process that is gone: a child that has exited and been reaped.
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string live = std::to_string(getpid());
+    const std::vector<std::string> kept{"profile.sav." + live + ".7.tmp", // this process may be writing it
+                                        "profile.sav.1.0.tmp",            // pid 1 is always running
+                                        "profile.sav.x" + dead + ".0.tmp",
+                                        "profile.sav." + dead + ".0.tmpx",
+                                        "profile.sav.old." + dead + ".0.tmp",
+                                        "other.sav." + dead + ".0.tmp"};
+    for (const std::string& name : kept) Touch(folder.path() / name);
+    Touch(folder.path() / ("profile.sav." + dead + ".3.tmp"), "half");
+    ASSERT_TRUE(Files::WriteText(file, "whole"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("profile.sav");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(*Files::List(folder.path(), "*")), expected);
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/math/Vector.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tool {
+
+// A request the simulation cannot carry out; nothing of the game changed because of it.
+class SimError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One line of the sim's protocol, read and checked for its form but not yet carried out.
+struct SimRequest {
+    enum class Kind {
+        ProfileNew,
+        ProfileLoad,
+        ProfileSave,
+        Difficulty,
+        Upgrade,
+        Tutorial,
+        Money,
+        WildCards,
+        Level,
+        LevelFile,
+        Frames,
+        WaitIdle,
+        Click,
+        ClickWild,
+        Deck,
+        Undo,
+        Bonus,
+        Finish,
+        ClickSpider,
+        ClickRoots,
+        ClickMist,
+        Pointer,
+        Press,
+        Release,
+        Cancel,
+        State
+    };
+
+    Kind kind = Kind::State;
+    std::vector<int> numbers; // the whole-number arguments in order; the list of WildCards
+    platform::Vector2 point;  // Pointer
+    std::string file;         // ProfileLoad, ProfileSave, LevelFile
+    bool on = false;          // Tutorial
+
+    // Throws SimError naming the usage or the word at fault.
+    static SimRequest Parse(std::string_view line);
+};
+
+} // namespace tool
