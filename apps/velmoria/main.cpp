@@ -109,9 +109,10 @@ try {
         platform::OffscreenBackend offscreen(size.width, size.height);
         offscreen.QuitAfter(std::max(frames, 1));
         platform::Host(runtime, offscreen).Run();
+        // The picture's place came on the command line: one that cannot be written is refused.
         if (auto saved = offscreen.Capture().SavePng(screenshot); !saved) {
-            platform::Log::Error(saved.ErrorMessage());
-            return 1;
+            std::fprintf(stderr, "velmoria: screenshot %s: %s\n", screenshot.c_str(), saved.ErrorMessage().c_str());
+            return cli::kRefused;
         }
         return 0;
     }

@@ -125,6 +125,8 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         {{"--level-file", VELMORIA_TEST_DATA_DIR, "--headless", "--frames", "1"}, "Is a directory"},
         {{"--level-file", VELMORIA_TEST_DATA_DIR "/CommandLine_test.cpp", "--headless", "--frames", "1"}, "velmoria: level file "},
         {{"--level", "3", "--level-file", "/nonexistent/7.bytes"}, "--level excludes --level-file"},
+        // A picture that cannot be written where the command line says.
+        {{"--screenshot", "/nonexistent/velmoria/x.png", "--frames", "1"}, "velmoria: screenshot /nonexistent/velmoria/x.png: cannot write"},
     };
     for (const Case& c : cases) {
         const Outcome run = RunGame(c.args);
