@@ -1,5 +1,8 @@
 #include "../cards/MatchingFixture.h"
 
+#include "platform/anim/Animation.h"
+#include "table/mists/s_Mist.h"
+#include "table/mists/s_MistCloud.h"
 #include "table/mists/s_Mists.h"
 #include "table/panel/s_Gui.h"
 #include "table/results/s_Results.h"
@@ -353,5 +356,89 @@ TEST_F(TableTest, TheBurningTorchUndonePutsBothCardsBackAndTheSpiderAtRestWithIt
     Press(On(*fire));
     EXPECT_EQ(Cursor().picked, TPickedObject::BurningTorch);
 }
+
+// A tool spent on its obstacle and taken back: the tool card lies in its group again, shown and
+// free, and the obstacle is back on the card with its idle clip or its picture whole.
+struct ToolCase {
+    const char* name;
+    TCardKind tool;
+    std::function<void(s_levelData&)> obstacle; // on the second pile's card
+    std::function<void(s_LevelCard&)> restored;
+};
+
+bool PlaysIdle(const platform::GameObject* picture, const char* clip)
+{
+    const auto* animation = picture ? picture->GetComponent<platform::Animation>() : nullptr;
+    return picture && picture->activeSelf() && animation && animation->IsPlaying(clip);
+}
+
+class ToolUndo : public TableTest, public ::testing::WithParamInterface<ToolCase> {};
+
+TEST_P(ToolUndo, PutsTheToolBackAndTheObstacleWithIt)
+{
+    const ToolCase& c = GetParam();
+    s_levelData data = Level(30, {{Kind(Card(-5, 0), c.tool)}, {Card(0, 0)}});
+    c.obstacle(data);
+    Play(data);
+    for (int k = 0; k < 1200 && s_Mists::isMistAnimNow(); ++k) Frame();
+    game->undosLeft = 1;
+    s_Group& tools = *level->GetComponentsInChildren<s_Group>(true)[0];
+    s_LevelCard* tool = tools.cards.at(0).get();
+    s_LevelCard* card = level->GetComponentsInChildren<s_Group>(true)[1]->cards.at(0).get();
+    const TCardStatus status = card->status;
+
+    Press(On(*tool));
+    // The lamp goes onto the mist's area, which lies over the card.
+    Press(On(*card));
+    Frames(120);
+    ASSERT_FALSE(tool->gameObject().activeSelf());
+    ASSERT_EQ(game->sUndo->undo.size(), 1u);
+    ASSERT_EQ(card->cardInfo.locked + (card->cardInfo.burned ? 1 : 0) + card->cardInfo.misted, 0);
+
+    game->sUndo->Undo();
+    Frames(60);
+    EXPECT_EQ(std::ranges::count_if(tools.cards, [&](const auto& t) { return t.get() == tool; }), 1);
+    EXPECT_TRUE(tool->gameObject().activeSelf());
+    EXPECT_EQ(tool->status, TCardStatus::Opened);
+    EXPECT_TRUE(tool->Clickable());
+    EXPECT_EQ(card->status, status);
+    c.restored(*card);
+    EXPECT_EQ(game->undosLeft, 0);
+    EXPECT_TRUE(game->sUndo->undo.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ToolUndo,
+    ::testing::Values(ToolCase{"key", TCardKind::Key, [](s_levelData& d) { (*d.cards)[1]->at(0).locked = 1; },
+                               [](s_LevelCard& c) {
+    EXPECT_EQ(c.cardInfo.locked, 1);
+    EXPECT_TRUE(PlaysIdle(c.lockedObjs[0].get(), "card_locked_idle_0"));
+                               }},
+                      ToolCase{"water", TCardKind::Water, [](s_levelData& d) { (*d.cards)[1]->at(0).burned = true; },
+                               [](s_LevelCard& c) {
+    EXPECT_TRUE(c.cardInfo.burned);
+    EXPECT_TRUE(PlaysIdle(c.burnedObj.get(), "burned_card_idle_0"));
+                               }},
+    ToolCase{"lamp", TCardKind::Lamp,
+             [](s_levelData& d) {
+    (*d.cards)[1]->at(0).misted = 1;
+    d.mists.enabled = true;
+    TSavedMist mist;
+    mist.clouds = std::vector<TSavedMistCloud>{{0, 1, {0, 1, 0}, {}, {1, 1, 1}, 1200}};
+    mist.linkCards = std::vector<TSavedMistLinkCard>{{1, 0}};
+    mist.box2d_size = {4, 3, 0};
+    d.mists.mists = std::vector<TSavedMist>{mist};
+             },
+             [](s_LevelCard& c) {
+    EXPECT_EQ(c.cardInfo.misted, 1);
+    for (const auto* overlay : {c.mistRend_front.get(), c.mistRend_back.get()}) {
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_FLOAT_EQ(overlay->alpha(), 1);
+    }
+    const s_MistCloud& cloud = *s_Mists::instance->mists[0]->sClouds[0];
+    EXPECT_EQ(cloud.health, 1);
+    EXPECT_TRUE(cloud.gameObject().activeSelf());
+    }}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
