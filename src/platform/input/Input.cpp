@@ -39,13 +39,18 @@ void Input::Lift(State& s)
     --heldCount_;
 }
 
-void Input::BeginFrame(std::span<const InputEvent> events)
+void Input::ConsumeFrame()
 {
     for (auto& s : buttons_) s.down = s.up = false;
     for (auto& s : keys_) s.down = s.up = false;
     anyDown_ = false;
-    resized_ = false;
     wheel_ = {};
+}
+
+void Input::BeginFrame(std::span<const InputEvent> events)
+{
+    ConsumeFrame();
+    resized_ = false;
     typed_.clear();
     edits_.clear();
     for (const InputEvent& e : events) {

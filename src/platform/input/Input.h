@@ -53,6 +53,10 @@ public:
     static const std::vector<InputEvent>& editEvents() { return edits_; }
 
     static void BeginFrame(std::span<const InputEvent> events);
+    // Whoever took this frame's presses (a clicked button) keeps them from everything after it:
+    // until the next BeginFrame no button or key went down or up and the wheel stands still.
+    // What is held, the pointer, the screen size and the typed text a text field replays stay.
+    static void ConsumeFrame();
     // Nothing held, pointer at the origin, the design screen size 1920 x 1080.
     static void Reset();
 

@@ -175,6 +175,7 @@ void GalleryScreen::Build(platform::Scene&)
     auto* panel = root->AddComponent<s_Panel>();
     // The gallery is the whole screen: nothing below it to go back to.
     panel->closeOnCancel = false;
+    panel->closeOnClickOutside = false;
     GameObject* content = GameObject::Create("content", &root->transform());
     panel->content = content;
     Plate(*content, "background", {}, kPanel);

@@ -2,6 +2,8 @@
 
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
@@ -31,6 +33,7 @@ void s_Panel::Open()
 {
     gameObject().SetActive(true);
     open = true;
+    openedFrame = platform::Time::frameCount();
     s_PanelStack::Push(*this);
     claim.Take(&gameObject());
     StopRoutine(showing);
@@ -116,7 +119,24 @@ void s_Panel::Update()
 {
     if (!open || s_PanelStack::Top() != this || InputClaim::BlockedFor(gameObject())) return;
     s_Button::UpdateCursor(platform::Input::pointerWorld(), &gameObject());
+    if (ClickedBeside()) {
+        Close();
+        platform::Input::ConsumeFrame();
+        return;
+    }
     HandleKeys();
+}
+
+bool s_Panel::ClickedBeside() const
+{
+    using platform::Input;
+    // A press that opened the panel in this frame is no click beside it.
+    if (!closeOnClickOutside || openedFrame == platform::Time::frameCount() ||
+        !Input::GetMouseButtonDown(platform::MouseButton::Primary))
+        return false;
+    const auto hits = platform::Physics2D::OverlapPointAll(Input::pointerWorld());
+    return std::none_of(hits.begin(), hits.end(),
+                        [this](const platform::BoxCollider2D* hit) { return hit->transform().IsChildOf(transform()); });
 }
 
 void s_Panel::HandleKeys()

@@ -6,6 +6,7 @@
 #include "startup/InputClaim.h"
 #include "ui/widgets/s_Focusable.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -17,7 +18,7 @@ class s_Alpha;
 // screens below are deaf and its own widgets are not. On top of the panel stack it hands the
 // pointer to its own buttons and runs the keyboard focus: Tab and Down move it on, Shift+Tab
 // and Up back, Left and Right move a focused slider (else the focus), Enter and Space press,
-// and the cancel key closes the panel.
+// the cancel key closes the panel, and so does a primary click beside it.
 class s_Panel : public platform::Component {
 public:
     // Opening and closing take 1 / speed seconds.
@@ -25,6 +26,9 @@ public:
     float shadowAlpha = 0.6f;
     // The cancel key closes the panel.
     bool closeOnCancel = true;
+    // A primary click beside the panel, on none of its own hit areas, closes it and goes no
+    // further. Its plate carries a hit area, so a click on the panel between its widgets stays.
+    bool closeOnClickOutside = true;
     platform::Ref<platform::GameObject> content;
     platform::Ref<platform::SpriteRenderer> shadow;
     // What runs when the panel has closed.
@@ -51,6 +55,7 @@ private:
     void Apply(float iShown);
     s_Alpha& Fader();
     void HandleKeys();
+    bool ClickedBeside() const;
 
     platform::Ref<s_Alpha> fader;
     platform::Ref<s_Focusable> focused;
@@ -58,4 +63,5 @@ private:
     InputClaim claim;
     float shown = 0;
     bool open = false;
+    std::int64_t openedFrame = -1;
 };

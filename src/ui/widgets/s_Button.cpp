@@ -112,7 +112,11 @@ bool s_Button::UpdateButtonTr(const platform::Transform& iTr, const platform::Ga
         const platform::GameObject* own = button->owner.get();
         if (!own || own->name() != iOwner->name()) return false;
     }
-    if (platform::Input::GetMouseButtonDown(platform::MouseButton::Primary)) button->Press();
+    if (!platform::Input::GetMouseButtonDown(platform::MouseButton::Primary)) return true;
+    button->Press();
+    // Also a refused click is the button's: it never falls through to the table below.
+    if (!button->invisible && button->doResetInput && (!s_Common::isTutorialNow || button->ignoreTutorial))
+        platform::Input::ConsumeFrame();
     return true;
 }
 

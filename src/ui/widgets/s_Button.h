@@ -47,6 +47,11 @@ public:
     bool doAnimate = true;
     bool doSound = true;
     bool ignoreTutorial = false;
+    // Lets its click through to whatever else looks at the frame's input.
+    bool invisible = false;
+    // A click on it is consumed: nothing after it in the frame sees the press (Input::ConsumeFrame).
+    // Not while a tutorial runs and the button is not exempt from it: the tutorial sees the press.
+    bool doResetInput = true;
     bool doUpdate = true;
     // The search for buttons under the pointer stops here.
     bool doBreak = true;
@@ -87,7 +92,8 @@ public:
     // Offers the pointer to the buttons under iPos; true when one was there. Only buttons owned
     // by an object named like iOwner react when iOwner is given.
     static bool UpdateCursor(platform::Vector2 iPos, const platform::GameObject* iOwner);
-    // One object under the pointer: hover, and a click when the primary button went down.
+    // One object under the pointer: hover, and a click when the primary button went down, which
+    // it consumes unless invisible or doResetInput says otherwise.
     static bool UpdateButtonTr(const platform::Transform& iTr, const platform::GameObject* iOwner);
 
     void OnClick();

@@ -76,6 +76,31 @@ TEST_F(InputTest, WheelSumsOverTheFrameAndPointerMapsToTheWorld)
     EXPECT_EQ(Input::ScreenToWorld({270, 540}), (Vector2{0.5f, 1}));
 }
 
+TEST_F(InputTest, AConsumedFrameShowsNoPressReleaseOrWheelButKeepsWhatIsHeld)
+{
+    Frame({InputEvent::ButtonDown(MouseButton::Primary), InputEvent::KeyDown(Key::Escape),
+           InputEvent::KeyDown(Key::Tab), InputEvent::KeyUp(Key::Tab), InputEvent::Wheel({0, 1}),
+           InputEvent::PointerMoved({100, 200}), InputEvent::Text(U"a")});
+    Input::ConsumeFrame();
+    EXPECT_FALSE(Input::GetMouseButtonDown(MouseButton::Primary));
+    EXPECT_FALSE(Input::cancelDown());
+    EXPECT_FALSE(Input::GetKeyDown(Key::Tab));
+    EXPECT_FALSE(Input::GetKeyUp(Key::Tab));
+    EXPECT_FALSE(Input::anyKeyDown());
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, 0}));
+    EXPECT_TRUE(Input::GetMouseButton(MouseButton::Primary));
+    EXPECT_TRUE(Input::GetKey(Key::Escape));
+    EXPECT_TRUE(Input::anyKey());
+    EXPECT_EQ(Input::mousePosition(), (Vector2{100, 200}));
+    EXPECT_EQ(Input::inputString(), U"a");
+
+    // The next frame's input counts again.
+    Frame({InputEvent::ButtonUp(MouseButton::Primary), InputEvent::KeyDown(Key::Tab)});
+    EXPECT_TRUE(Input::GetMouseButtonUp(MouseButton::Primary));
+    EXPECT_TRUE(Input::GetKeyDown(Key::Tab));
+    EXPECT_FALSE(Input::GetMouseButton(MouseButton::Primary));
+}
+
 TEST_F(InputTest, ScreenResizedOnlyInTheFrameTheSizeChanged)
 {
     Frame({InputEvent::ScreenResized({1920, 1080})});

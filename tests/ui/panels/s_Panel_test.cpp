@@ -1,6 +1,7 @@
 #include "ui/panels/s_Panel.h"
 
 #include "../UiFixture.h"
+#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/s_Alpha.h"
 #include "startup/s_Common.h"
@@ -21,7 +22,7 @@ protected:
         s_Button* buttons[3];
         int clicks[3] = {};
     };
-    // A panel with three buttons in a column at x; its content fades.
+    // A panel with three buttons in a column at x on a 3 x 5 plate; its content fades.
     Made& Make(const char* name, float x)
     {
         Made& made = panels[count++];
@@ -29,6 +30,9 @@ protected:
         made.panel = root->AddComponent<s_Panel>();
         GameObject* content = GameObject::Create("content", &root->transform());
         made.panel->content = content;
+        auto* plate = content->AddComponent<platform::BoxCollider2D>();
+        plate->offset = {x, 0};
+        plate->size = {3, 5};
         for (int i = 0; i < 3; ++i) {
             made.buttons[i] = WidgetTemplates::MakeButton(
                 *root, *content, "b", {x, 1.5f - 1.5f * static_cast<float>(i), 0}, {2, 1}, txt_Button{}, 0);
@@ -72,6 +76,68 @@ TEST_F(PanelTest, OnlyTheTopPanelTakesInputAndTheCancelKeyClosesItThenTheOneBelo
     Settle();
     EXPECT_EQ(s_PanelStack::Top(), nullptr);
     EXPECT_FALSE(s_Common::inputIsBlocked);
+}
+
+// Counts the primary presses that reach it, as a screen's raw click handler would; made after
+// the panels, so it looks at the frame's input after them.
+struct PressCounter : platform::Component {
+    int presses = 0;
+    void Update() override { presses += platform::Input::GetMouseButtonDown(platform::MouseButton::Primary); }
+};
+
+TEST_F(PanelTest, AClickBesideTheTopPanelClosesOnlyItAndGoesNoFurther)
+{
+    Made& below = Make("below", -5);
+    Made& top = Make("top", 0);
+    auto* after = GameObject::Create("after")->AddComponent<PressCounter>();
+    below.panel->Open();
+    top.panel->Open();
+    Settle();
+
+    Click({1.2f, 0.7f});
+    Click({1.4f, -2.2f});
+    Settle();
+    EXPECT_TRUE(top.panel->IsOpen()) << "a click on the plate is no click beside it";
+    EXPECT_EQ(after->presses, 2);
+
+    Down({-5, 0});
+    EXPECT_FALSE(top.panel->IsOpen()) << "on the panel below is beside the top one";
+    EXPECT_TRUE(below.panel->IsOpen());
+    EXPECT_EQ(below.clicks[1], 0);
+    EXPECT_EQ(after->presses, 2) << "the closing click is consumed";
+    Up({-5, 0});
+    Settle();
+
+    below.panel->closeOnClickOutside = false;
+    Click({5, 0});
+    Settle();
+    EXPECT_TRUE(below.panel->IsOpen());
+    EXPECT_EQ(after->presses, 3);
+    below.panel->closeOnClickOutside = true;
+    Click({5, 0});
+    Settle();
+    EXPECT_FALSE(below.panel->IsOpen());
+}
+
+TEST_F(PanelTest, ThePressThatOpensAPanelDoesNotCloseIt)
+{
+    // Made before the panel, so the panel looks at the same press after it opened.
+    struct Opener : platform::Component {
+        s_Panel* panel = nullptr;
+        void Update() override
+        {
+            if (platform::Input::GetMouseButtonDown(platform::MouseButton::Primary)) panel->Open();
+        }
+    };
+    auto* opener = GameObject::Create("opener")->AddComponent<Opener>();
+    opener->panel = Make("panel", 0).panel;
+    // Shown once before, so it has started and looks at input in the frame it opens.
+    opener->panel->Open();
+    Settle();
+    opener->panel->Close();
+    Settle();
+    Click({5, 0});
+    EXPECT_TRUE(opener->panel->IsOpen());
 }
 
 TEST_F(PanelTest, TheKeyboardMovesTheMarkedFocusOverTheWidgetsThatCanTakeItAndPresses)

@@ -109,19 +109,64 @@ TEST_F(ButtonTest, ADisabledOrStoppedButtonStillHoversButIgnoresThePress)
     }
 }
 
-TEST_F(ButtonTest, OverlappingButtonsReactOneAtATimeUnlessTheFirstLetsThePointerThrough)
+TEST_F(ButtonTest, TheTopButtonTakesTheClickFromTheButtonBelowAndTheTableUnlessItLetsItThrough)
 {
-    Counted& a = Make();
-    Counted& b = Make({0.5f, 0});
-    Down({0.25f, 0});
-    EXPECT_EQ(a.clicks + b.clicks, 1);
-    EXPECT_EQ(a.overs + b.overs, 1);
+    // What looks at the frame's presses after the screen's buttons, as the table does.
+    struct Table : platform::Component {
+        int presses = 0;
+        void Update() override { presses += platform::Input::GetMouseButtonDown(platform::MouseButton::Primary); }
+    };
+    Table* table = platform::GameObject::Create("table")->AddComponent<Table>();
 
-    a.button->doBreak = b.button->doBreak = false;
-    Up({0.25f, 0});
-    Down({0.25f, 0});
-    EXPECT_EQ(a.clicks + b.clicks, 3);
-    EXPECT_TRUE(screen->found);
+    struct Row {
+        const char* what;
+        bool doBreak = true, invisible = false, doResetInput = true, disabled = false;
+        bool tutorial = false, ignoreTutorial = false;
+        int topClicks = 1, belowClicks = 0, belowOvers = 0, tablePresses = 0;
+    };
+    const Row rows[] = {
+        {.what = "stops the search and consumes"},
+        {.what = "a disabled one consumes too", .disabled = true, .topClicks = 0},
+        {.what = "invisible", .invisible = true, .tablePresses = 1},
+        {.what = "passes the pointer on", .doBreak = false, .belowOvers = 1},
+        // The click goes on to the button below, which consumes it.
+        {.what = "passes the click on", .doBreak = false, .invisible = true, .belowClicks = 1, .belowOvers = 1},
+        {.what = "no reset", .doBreak = false, .doResetInput = false, .belowClicks = 1, .belowOvers = 1},
+        {.what = "in a tutorial",
+         .doBreak = false,
+         .tutorial = true,
+         .belowClicks = 1,
+         .belowOvers = 1,
+         .tablePresses = 1},
+        {.what = "exempt from the tutorial",
+         .doBreak = false,
+         .tutorial = true,
+         .ignoreTutorial = true,
+         .belowOvers = 1},
+    };
+    for (const Row& row : rows) {
+        made_ = 0;
+        // Made second, so drawn above and found first.
+        Counted& below = Make();
+        Counted& top = Make({0.5f, 0});
+        top.button->doBreak = row.doBreak;
+        top.button->invisible = row.invisible;
+        top.button->doResetInput = row.doResetInput;
+        top.button->SetDisabled(row.disabled);
+        top.button->ignoreTutorial = row.ignoreTutorial;
+        s_Common::isTutorialNow = row.tutorial;
+        table->presses = 0;
+
+        Down({0.25f, 0});
+        EXPECT_EQ(top.clicks, row.topClicks) << row.what;
+        EXPECT_EQ(below.clicks, row.belowClicks) << row.what;
+        EXPECT_EQ(below.overs, row.belowOvers) << row.what;
+        EXPECT_EQ(table->presses, row.tablePresses) << row.what;
+        EXPECT_TRUE(screen->found) << row.what;
+        Up({0.25f, 0});
+        below.button->gameObject().SetActive(false);
+        top.button->gameObject().SetActive(false);
+    }
 }
 
 TEST_F(ButtonTest, AButtonOfAnotherPanelHoversButIsNeitherClickedNorFound)
