@@ -55,12 +55,11 @@ protected:
         for (const auto& command : commands) Do(command);
         Do("wait-idle");
     }
-    // The button takes no second press while its click clip runs, and an undo without a flight
-    // leaves the table idle sooner than that: the player waits for the button too.
+    // wait-idle also waits for the button's click clip, during which it takes no second press.
     void UndoOnce()
     {
         ASSERT_TRUE(State()["undoAllowed"].get<bool>());
-        Run({"undo", "frames 30"});
+        Run({"undo"});
     }
     // Turns the deck until the table card at g:i can be played on the target.
     void TurnUntilPlayable(int g, int i)

@@ -247,6 +247,9 @@ bool Simulation::Idle() const
     if (s_Spider::isSpiderAnimNow() || s_Roots::isRootsAnimNow() || s_Mists::isMistAnimNow()) return false;
     // A hammer's impulse keeps the table's input off until its last blow.
     if (!game->GetComponentsInChildren<s_HummerImpulse>(false).empty()) return false;
+    // A button ignores presses until its click clip has run.
+    for (const s_Button* button : game->GetComponentsInChildren<s_Button>(false))
+        if (button->IsAnimationNow()) return false;
     for (const s_LevelCard* card : game->GetComponentsInChildren<s_LevelCard>(true))
         if (card->isAnimating || card->isRotating) return false;
     return true;
