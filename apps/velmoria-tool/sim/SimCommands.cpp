@@ -3,9 +3,11 @@
 #include "velmoria-tool/sim/Autoplay.h"
 #include "velmoria-tool/sim/SimProtocol.h"
 #include "velmoria-tool/sim/Simulation.h"
+#include "velmoria-tool/sim/Solver.h"
 
 #include <cstdint>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,8 @@ struct SimOptions {
     int level = 0;
     int games = 1;
     bool undo = false;
+    std::string file;
+    Solver::Options solve;
 };
 
 void AddCommon(CLI::App& sub, SimOptions& options)
@@ -55,6 +59,30 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
     autoplay->callback([&run, options] {
         run = [options] {
             Autoplay::Run(options->level, options->seed, options->games, options->dataDir, std::cout, options->undo);
+        };
+    });
+
+    auto* solve = app.add_subcommand("solve", "Play many deals of a level file and report how often they are cleared");
+    AddCommon(*solve, *options);
+    solve->add_option("FILE", options->file, "The level file")->required()->check(CLI::ExistingFile);
+    solve->add_option("--difficulty", options->solve.difficulty, "0 normal, 1 timed, 2 relaxed")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 2));
+    solve->add_option("--games", options->solve.games, "How many games, each with the next seed")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    solve->add_option("--player", options->solve.player, "greedy (the autoplay player) or search")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, Solver::Player>{{"greedy", Solver::Player::Greedy}, {"search", Solver::Player::Search}}))
+        ->default_str("search");
+    solve->add_option("--jobs", options->solve.jobs, "Games at a time (default: one per core)")
+        ->check(CLI::NonNegativeNumber);
+    solve->callback([&run, options] {
+        run = [options] {
+            Solver::Options solveOptions = options->solve;
+            solveOptions.seed = options->seed;
+            solveOptions.dataFolder = options->dataDir;
+            Solver::Run(options->file, solveOptions, std::cout);
         };
     });
 }
