@@ -1,11 +1,15 @@
 #include "velmoria-tool/sim/SimCommands.h"
 
 #include "velmoria-tool/sim/Autoplay.h"
+#include "velmoria-tool/sim/LevelReport.h"
 #include "velmoria-tool/sim/SimProtocol.h"
 #include "velmoria-tool/sim/Simulation.h"
 #include "velmoria-tool/sim/Solver.h"
 
 #include <cstdint>
+#include "platform/io/Files.h"
+
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -23,6 +27,8 @@ struct SimOptions {
     bool undo = false;
     std::string file;
     Solver::Options solve;
+    std::string resources = "assets/Resources";
+    std::string out = "docs/levels.md";
 };
 
 void AddCommon(CLI::App& sub, SimOptions& options)
@@ -83,6 +89,29 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
             solveOptions.seed = options->seed;
             solveOptions.dataFolder = options->dataDir;
             Solver::Run(options->file, solveOptions, std::cout);
+        };
+    });
+
+    auto* report = app.add_subcommand("level-report", "Measure every campaign level and write the table and its plot");
+    AddCommon(*report, *options);
+    report->add_option("--resources", options->resources, "The folder of the level files")
+        ->capture_default_str()
+        ->check(CLI::ExistingDirectory);
+    report->add_option("--games", options->games, "Deals of each level for each player")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    report->add_option("--out", options->out, "The Markdown page; the plot goes beside it as levels.png")
+        ->capture_default_str();
+    report->callback([&run, options] {
+        run = [options] {
+            const auto rows = LevelReport::Measure(options->resources, options->games, options->seed, options->dataDir);
+            const std::filesystem::path page = options->out;
+            const auto png = page.parent_path() / "levels.png";
+            LevelReport::Plot(rows, png);
+            if (auto written = platform::Files::WriteText(page, LevelReport::Markdown(rows, options->games, "levels.png"));
+                !written)
+                throw SimError("cannot write '" + page.string() + "': " + written.ErrorMessage());
+            std::cout << "wrote " << page.string() << " and " << png.string() << std::endl;
         };
     });
 }
