@@ -77,3 +77,33 @@ TEST(ShippedLevels, TheFirstTenLevelsArePlainAndGrowAsTheyGo)
     }
     EXPECT_GE(previousCards, 28u);
 }
+
+TEST(ShippedLevels, EveryCommittedLevelPassesTheGameChecksAndHasADesign)
+{
+    const auto designs = Designs();
+    std::vector<std::filesystem::path> committed;
+    for (int location = 0; location <= 6; ++location) {
+        const auto folder = kResources / "Locations" / ("Location_" + std::to_string(location));
+        const auto files = platform::Files::List(folder, "*.bytes");
+        if (files) committed.insert(committed.end(), files->begin(), files->end());
+    }
+    EXPECT_EQ(committed.size(), designs.size()) << "a committed level file without a design, or the other way";
+    for (const auto& file : committed) {
+        SCOPED_TRACE(file.string());
+        // The game's own load: the level limits, coins and mana, counters by their pictures.
+        const auto level = LevelFile::LoadFile(file);
+        ASSERT_TRUE(level) << level.ErrorMessage();
+        EXPECT_EQ(kResources / LevelCompiler::ResourcePath(level->testLevel), file);
+        ASSERT_TRUE(level->cards);
+        for (const auto& group : *level->cards) {
+            ASSERT_TRUE(group);
+            for (std::size_t k = 0; k < group->size(); ++k)
+                for (const std::int32_t link : (*group)[k].blockLinksIndexes.value_or(std::vector<std::int32_t>{})) {
+                    // A card is covered only by a card of its group drawn above it.
+                    ASSERT_GE(link, 0);
+                    ASSERT_LT(static_cast<std::size_t>(link), group->size());
+                    EXPECT_GT((*group)[static_cast<std::size_t>(link)].z, (*group)[k].z);
+                }
+        }
+    }
+}

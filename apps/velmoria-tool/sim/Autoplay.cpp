@@ -9,6 +9,7 @@
 #include "table/results/s_Results.h"
 #include "table/undo/s_Undo.h"
 #include "velmoria-tool/json/RecordJson.h"
+#include "velmoria-tool/sim/Choice.h"
 
 #include <algorithm>
 #include <array>
@@ -16,25 +17,6 @@
 namespace tool {
 
 namespace {
-
-bool FreeOfObstacles(const s_LevelCard& card)
-{
-    const TCardInfo& i = card.cardInfo;
-    return i.blocked <= 0 && i.tied <= 0 && i.locked <= 0 && i.wall <= 0 && i.rooted <= 0 && i.misted <= 0 &&
-           !i.wrapped && !i.burned && !card.isArmored();
-}
-
-// Free plain cards lying open on the table, in group order.
-std::vector<s_LevelCard*> Playable(const s_Level& level)
-{
-    std::vector<s_LevelCard*> cards;
-    for (const s_Group* group : level.GetComponentsInChildren<s_Group>(true))
-        for (const auto& card : group->cards)
-            if (card && card->gameObject().activeSelf() && card->Clickable() && card->status == TCardStatus::Opened &&
-                card->cardInfo.kind != TCardKind::Wild && FreeOfObstacles(*card))
-                cards.push_back(card.get());
-    return cards;
-}
 
 bool ResultsOpen(const s_Game& game)
 {
@@ -52,7 +34,7 @@ bool Autoplay::Step(Simulation& sim)
     const s_WildCards* row = game.sWildCards.get();
     if (!level || !deck || !row || !game.updateInput) return false;
     const s_LevelCard* top = deck->GetTopCard();
-    const auto cards = Playable(*level);
+    const auto cards = Choice::FreeCards();
 
     if (top)
         for (s_LevelCard* card : cards)
@@ -97,6 +79,13 @@ Autoplay::Outcome Autoplay::Play(Simulation& sim, bool useUndo)
         if (!useUndo || !undo || !undo->Allowed()) break;
         sim.ClickUndo();
     }
+    return End(sim, outcome.actions);
+}
+
+Autoplay::Outcome Autoplay::End(Simulation& sim, int actions)
+{
+    Outcome outcome;
+    outcome.actions = actions;
     s_Game* game = s_Game::instance.get();
     if (game && !ResultsOpen(*game) && game->updateInput) {
         try {

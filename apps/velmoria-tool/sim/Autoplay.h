@@ -26,6 +26,9 @@ public:
 
     // Plays the level already dealt in the simulation to its end.
     static Outcome Play(Simulation& sim, bool useUndo = false);
+    // Ends a game after `actions` actions: the finish button when the results are not open yet,
+    // then the stars and the cards left.
+    static Outcome End(Simulation& sim, int actions);
     // Games of a campaign level with seeds seed, seed + 1, ..., one JSON line each and a summary.
     static void Run(int level, std::uint64_t seed, int games, const std::filesystem::path& dataFolder, std::ostream& out,
                     bool useUndo = false);

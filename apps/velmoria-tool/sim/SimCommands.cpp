@@ -1,13 +1,19 @@
 #include "velmoria-tool/sim/SimCommands.h"
 
 #include "velmoria-tool/sim/Autoplay.h"
+#include "velmoria-tool/sim/LevelReport.h"
 #include "velmoria-tool/sim/SimProtocol.h"
 #include "velmoria-tool/sim/Simulation.h"
+#include "velmoria-tool/sim/Solver.h"
+
+#include "platform/io/Files.h"
 
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -21,6 +27,10 @@ struct SimOptions {
     int level = 0;
     int games = 1;
     bool undo = false;
+    std::string file;
+    Solver::Options solve;
+    std::string resources = "assets/Resources";
+    std::string out = "docs/levels.md";
 };
 
 void AddCommon(CLI::App& sub, SimOptions& options)
@@ -72,6 +82,53 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
     autoplay->callback([&run, options] {
         run = [options] {
             Autoplay::Run(options->level, options->seed, options->games, options->dataDir, std::cout, options->undo);
+        };
+    });
+
+    auto* solve = app.add_subcommand("solve", "Play many deals of a level file and report how often they are cleared");
+    AddCommon(*solve, *options);
+    solve->add_option("FILE", options->file, "The level file")->required()->check(CLI::ExistingFile);
+    solve->add_option("--difficulty", options->solve.difficulty, "0 normal, 1 timed, 2 relaxed")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 2));
+    solve->add_option("--games", options->solve.games, "How many games, each with the next seed")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    solve->add_option("--player", options->solve.player, "greedy (the autoplay player) or search")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, Solver::Player>{{"greedy", Solver::Player::Greedy}, {"search", Solver::Player::Search}}))
+        ->default_str("search");
+    solve->add_option("--jobs", options->solve.jobs, "Games at a time (default: one per core)")
+        ->check(CLI::NonNegativeNumber);
+    solve->callback([&run, options] {
+        run = [options] {
+            Solver::Options solveOptions = options->solve;
+            solveOptions.seed = options->seed;
+            solveOptions.dataFolder = options->dataDir;
+            Solver::Run(options->file, solveOptions, std::cout);
+        };
+    });
+
+    auto* report = app.add_subcommand("level-report", "Measure every campaign level and write the table and its plot");
+    AddCommon(*report, *options);
+    report->add_option("--resources", options->resources, "The folder of the level files")
+        ->capture_default_str()
+        ->check(CLI::ExistingDirectory);
+    report->add_option("--games", options->games, "Deals of each level for each player")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    report->add_option("--out", options->out, "The Markdown page; the plot goes beside it as levels.png")
+        ->capture_default_str();
+    report->callback([&run, options] {
+        run = [options] {
+            const auto rows = LevelReport::Measure(options->resources, options->games, options->seed, options->dataDir);
+            const std::filesystem::path page = options->out;
+            const auto png = page.parent_path() / "levels.png";
+            LevelReport::Plot(rows, png);
+            if (auto written = platform::Files::WriteText(page, LevelReport::Markdown(rows, options->games, "levels.png"));
+                !written)
+                throw SimError("cannot write '" + page.string() + "': " + written.ErrorMessage());
+            std::cout << "wrote " << page.string() << " and " << png.string() << std::endl;
         };
     });
 }

@@ -6,7 +6,7 @@
 
 namespace tool {
 
-// Adds `sim` and `autoplay` to the tool; the chosen one is stored in `run`.
+// Adds `sim`, `autoplay` and `solve` to the tool; the chosen one is stored in `run`.
 void AddSimCommands(CLI::App& app, std::function<void()>& run);
 
 } // namespace tool

@@ -1,6 +1,7 @@
 // Play on the largest of the first ten campaign levels: one frame of the dealt table at rest,
 // with and without drawing it offscreen at the design size, and a whole level played by the
-// simple player from the screen change to its end.
+// simple player from the screen change to its end, and the same by the searching player, whose
+// copies of the game run on every core.
 
 #include "platform/io/Paths.h"
 #include "platform/io/Resources.h"
@@ -9,6 +10,7 @@
 #include "table/level/LevelFile.h"
 #include "velmoria-tool/sim/Autoplay.h"
 #include "velmoria-tool/sim/Simulation.h"
+#include "velmoria-tool/sim/Solver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,5 +86,23 @@ void BM_AutoplayedLevel(benchmark::State& state)
     state.counters["cardsLeft"] = left;
 }
 BENCHMARK(BM_AutoplayedLevel)->Unit(benchmark::kMillisecond);
+
+void BM_SearchedLevel(benchmark::State& state)
+{
+    int actions = 0;
+    int left = 0;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        tool::Simulation sim(seed++, VELMORIA_SOURCE_ASSETS);
+        sim.PlayLevel(0, kLevel);
+        const auto outcome = tool::Solver::Search(sim);
+        actions = outcome.actions;
+        left = outcome.cardsLeft;
+    }
+    state.counters["level"] = kLevel;
+    state.counters["actions"] = actions;
+    state.counters["cardsLeft"] = left;
+}
+BENCHMARK(BM_SearchedLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 
 } // namespace

@@ -1,0 +1,154 @@
+#include "velmoria-tool/sim/LevelReport.h"
+
+#include "platform/io/Files.h"
+#include "platform/io/Process.h"
+#include "startup/s_Common.h"
+#include "table/level/LevelFile.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <iomanip>
+#include <sstream>
+
+namespace tool {
+
+namespace {
+
+constexpr int kLevelsPerLocation = 40;
+
+void Note(std::string& list, bool present, const char* name)
+{
+    if (!present) return;
+    if (!list.empty()) list += ", ";
+    list += name;
+}
+
+LevelReport::Row Describe(const s_levelData& level, int location, int index)
+{
+    LevelReport::Row row;
+    row.location = location;
+    row.index = index;
+    bool ice = false, planks = false, ropes = false, locks = false, walls = false, shields = false, fire = false;
+    std::array<bool, 12> has{};
+    if (level.cards)
+        for (const auto& group : *level.cards)
+            for (const s_cardData& card : group.value_or(std::vector<s_cardData>{})) {
+                ++row.tableCards;
+                ice |= card.freezed;
+                planks |= card.blocked > 0;
+                ropes |= card.tied > 0;
+                locks |= card.locked > 0;
+                walls |= card.wall > 0;
+                shields |= card.armor.spades || card.armor.clubs || card.armor.diamonds || card.armor.hearts;
+                fire |= card.burned;
+                const auto kind = static_cast<std::size_t>(card.kind);
+                if (kind < has.size()) has[kind] = true;
+            }
+    row.deck = level.cardsCount - row.tableCards;
+    const auto kind = [&](TCardKind k) { return has[static_cast<std::size_t>(k)]; };
+    Note(row.obstacles, ice, "ice");
+    Note(row.obstacles, planks, "planks");
+    Note(row.obstacles, ropes, "ropes");
+    Note(row.obstacles, locks, "locks");
+    Note(row.obstacles, walls, "walls");
+    Note(row.obstacles, shields, "shields");
+    Note(row.obstacles, fire, "fire");
+    Note(row.obstacles, level.spider.enabled, "spider");
+    Note(row.obstacles, level.roots.enabled, "roots");
+    Note(row.obstacles, level.mists.enabled, "mists");
+    Note(row.tools, kind(TCardKind::Wild), "wild cards");
+    Note(row.tools, kind(TCardKind::Axe), "axes");
+    Note(row.tools, kind(TCardKind::Key), "keys");
+    Note(row.tools, kind(TCardKind::Hummer), "hammers");
+    Note(row.tools, kind(TCardKind::Water), "water");
+    Note(row.tools, kind(TCardKind::Torch) || kind(TCardKind::Fire), "torch");
+    Note(row.tools, kind(TCardKind::Scythe), "scythes");
+    Note(row.tools, kind(TCardKind::Scissors), "scissors");
+    Note(row.tools, kind(TCardKind::Lamp), "lamps");
+    return row;
+}
+
+std::string Percent(double rate)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(0) << rate * 100 << " %";
+    return text.str();
+}
+
+} // namespace
+
+std::vector<LevelReport::Row> LevelReport::Measure(const std::filesystem::path& resources, int games,
+                                                   std::uint64_t seed, const std::filesystem::path& dataFolder)
+{
+    std::vector<Row> rows;
+    for (int location = 0; location <= s_Common::maxLocation_ce; ++location)
+        for (int index = location * kLevelsPerLocation; index < (location + 1) * kLevelsPerLocation; ++index) {
+            const auto file = resources / "Locations" / ("Location_" + std::to_string(location)) /
+                              (std::to_string(index) + ".bytes");
+            std::error_code ec;
+            if (!std::filesystem::exists(file, ec)) continue;
+            const auto level = LevelFile::LoadFile(file);
+            if (!level) throw SimError("level '" + file.string() + "': " + level.ErrorMessage());
+            Row row = Describe(*level, location, index);
+            Solver::Options options;
+            options.games = games;
+            options.seed = seed;
+            options.dataFolder = dataFolder;
+            for (const auto player : {Solver::Player::Greedy, Solver::Player::Search}) {
+                options.player = player;
+                const auto start = std::chrono::steady_clock::now();
+                const auto played = Solver::Solve(file, options);
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                (player == Solver::Player::Greedy ? row.greedy : row.search) = Solver::Summarise(played, seconds);
+            }
+            rows.push_back(std::move(row));
+        }
+    return rows;
+}
+
+std::string LevelReport::Markdown(const std::vector<Row>& rows, int games, const std::string& plot)
+{
+    std::ostringstream page;
+    page << "# The campaign's levels\n\n"
+         << "Written by `velmoria-tool level-report`; do not edit by hand. Each level is played " << games
+         << " times on normal difficulty (seeds 1 and up) by two players: greedy, the autoplay player, and search, "
+            "which tries every choice in a copy of the game and plays each on greedily (it sees the deal, so it "
+            "stands for a player who plans well). Cards are the table's, the deck is what the card count leaves "
+            "for it. The bands the designs aim for are in `content/README.md`.\n\n"
+         << "![Clear rates by level](" << plot << ")\n\n"
+         << "| location | level | cards | deck | obstacles | tools | greedy | search | stars (search) | seconds |\n"
+         << "|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const Row& row : rows)
+        page << "| " << row.location << " | " << row.index << " | " << row.tableCards << " | " << row.deck << " | "
+             << row.obstacles << " | " << row.tools << " | " << Percent(row.greedy.clearRate) << " | "
+             << Percent(row.search.clearRate) << " | " << std::fixed << std::setprecision(2) << row.search.meanStars
+             << " | " << std::setprecision(1) << row.greedy.seconds + row.search.seconds << " |\n";
+    return page.str();
+}
+
+void LevelReport::Plot(const std::vector<Row>& rows, const std::filesystem::path& png)
+{
+    std::ostringstream script;
+    script << "set terminal png size 1200,500\nset output '" << png.string() << "'\n"
+           << "set title 'Clear rate by level (normal difficulty)'\nset xlabel 'level'\n"
+           << "set ylabel 'cleared (%)'\nset yrange [0:100]\nset y2label 'mean stars (search)'\n"
+           << "set y2range [0:3]\nset y2tics\nset ytics nomirror\nset grid\nset key bottom left\n"
+           << "$data << EOD\n";
+    for (const Row& row : rows)
+        script << row.index << ' ' << row.greedy.clearRate * 100 << ' ' << row.search.clearRate * 100 << ' '
+               << row.search.meanStars << '\n';
+    script << "EOD\nplot $data using 1:3 with linespoints lw 2 title 'search', "
+              "$data using 1:2 with linespoints title 'greedy', "
+              "$data using 1:4 axes x1y2 with lines dt 2 title 'stars (search)'\n";
+    const auto file = std::filesystem::temp_directory_path() / ("velmoria-levels-" + std::to_string(getpid()) + ".gp");
+    if (auto written = platform::Files::WriteText(file, script.str()); !written)
+        throw SimError("cannot write the plot's script: " + written.ErrorMessage());
+    const auto ran = platform::Process::Run({"gnuplot", file.string()}, false);
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    if (!ran || ran->exitCode != 0) throw SimError("gnuplot could not draw '" + png.string() + "'");
+}
+
+} // namespace tool

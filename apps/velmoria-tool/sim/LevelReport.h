@@ -1,0 +1,35 @@
+#pragma once
+
+#include "velmoria-tool/sim/Solver.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tool {
+
+// A table of every campaign level file: what lies on it and how often each player clears it on
+// normal difficulty, written as Markdown with a PNG of the difficulty curve drawn by gnuplot.
+class LevelReport {
+public:
+    struct Row {
+        int location = 0;
+        int index = 0;
+        int tableCards = 0;
+        int deck = 0;
+        std::string obstacles; // "ice, planks", "" for none
+        std::string tools;
+        Solver::Summary greedy;
+        Solver::Summary search;
+    };
+
+    // Every level file under `resources`/Locations, in campaign order, `games` deals each.
+    static std::vector<Row> Measure(const std::filesystem::path& resources, int games, std::uint64_t seed,
+                                    const std::filesystem::path& dataFolder);
+    // The Markdown page; `plot` is the picture's name as the page links it.
+    static std::string Markdown(const std::vector<Row>& rows, int games, const std::string& plot);
+    // Draws the clear rates by level into a PNG with gnuplot; throws SimError when it fails.
+    static void Plot(const std::vector<Row>& rows, const std::filesystem::path& png);
+};
+
+} // namespace tool
