@@ -4,10 +4,27 @@
 
 namespace platform::nrbf {
 
+thread_local DirectDecoder::Scratch DirectDecoder::scratch_;
+
+DirectDecoder::DirectDecoder(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
+    : Input(bytes), limits_(limits), flatIds_(bytes.size() / 6 + 1), positive_(std::move(scratch_.positive)),
+      negative_(std::move(scratch_.negative)), waiters_(std::move(scratch_.waiters))
+{
+}
+
+DirectDecoder::~DirectDecoder()
+{
+    positive_.clear();
+    negative_.clear();
+    waiters_.clear();
+    scratch_ = Scratch{std::move(positive_), std::move(negative_), std::move(waiters_)};
+}
+
 void DirectDecoder::Run(void* root, Thunk thunk)
 {
     const std::int32_t rootId = ReadHeader();
-    Wait(rootId, root, thunk);
+    static const TypeInfo anyObject{BinaryType::Object, {}, {}, {}};
+    Wait(rootId, 1, anyObject, false, root, thunk);
     for (;;) {
         const std::size_t at = pos_;
         const std::uint8_t type = ReadByte("a record");
@@ -20,17 +37,18 @@ void DirectDecoder::Run(void* root, Thunk thunk)
             Fail(at, "expected an object record, found record type " + std::to_string(type));
         // The first place waiting for this object is filled as it is read; Complete fills the others.
         std::optional<Waiter> first;
+        std::int32_t id = 0;
         if (Left() >= 4) {
-            std::int32_t id = 0;
             std::memcpy(&id, in_.data() + pos_, 4);
             Slot& slot = SlotOf(id);
-            if (!slot.defined && slot.waiters >= 0) {
+            if (!slot.defined && slot.waiters >= 0 && waiters_[static_cast<std::size_t>(slot.waiters)].out) {
                 first = waiters_[static_cast<std::size_t>(slot.waiters)];
                 slot.waiters = first->next;
             }
         }
         if (first) {
             first->thunk(*this, first->out, type, at);
+            Check(*first, SlotOf(id).shape);
         } else {
             Skip skip;
             Object(type, at, false, skip);
@@ -61,8 +79,9 @@ void DirectDecoder::Complete(std::int32_t id, const detail::Shape& shape)
     while (slot->waiters >= 0) {
         const Waiter waiter = waiters_[static_cast<std::size_t>(slot->waiters)];
         slot->waiters = waiter.next;
+        Check(waiter, shape);
         const std::size_t offset = slot->offset;
-        Revisit(offset, waiter.out, waiter.thunk);
+        if (waiter.out) Revisit(offset, waiter.out, waiter.thunk);
         slot = &SlotOf(id); // reading again may have made slots
     }
 }
@@ -77,10 +96,11 @@ void DirectDecoder::Revisit(std::size_t offset, void* out, Thunk thunk)
     pos_ = saved;
 }
 
-void DirectDecoder::Wait(std::int32_t id, void* out, Thunk thunk)
+void DirectDecoder::Wait(std::int32_t id, std::size_t at, const TypeInfo& declared, bool check, void* out, Thunk thunk)
 {
     Slot& slot = SlotOf(id);
-    waiters_.push_back(Waiter{out, thunk, slot.waiters});
+    waiters_.push_back(
+        Waiter{out, thunk, slot.waiters, id, static_cast<std::uint32_t>(at), declared.type, declared.primitive, check});
     slot.waiters = static_cast<std::int32_t>(waiters_.size() - 1);
 }
 
@@ -100,9 +120,7 @@ void DirectDecoder::SkipPrimitives(PrimitiveType type, std::size_t count)
     case PrimitiveType::Decimal:
         for (std::size_t i = 0; i < count; ++i) ReadString("a decimal");
         return;
-    default:
-        Need(count * detail::MinimumSize(type), Name(type));
-        pos_ += count * detail::MinimumSize(type);
+    default: Need(count * detail::MinimumSize(type), Name(type)); pos_ += count * detail::MinimumSize(type);
     }
 }
 
@@ -124,7 +142,8 @@ void DirectDecoder::Plan(Meta& meta, const void* tag, std::span<const std::strin
     for (std::size_t k = 0; k < names.size(); ++k) {
         std::size_t found = k;
         if (k >= members.size() || members[k].name != names[k]) {
-            const auto same = std::find_if(members.begin(), members.end(), [&](const MemberInfo& m) { return m.name == names[k]; });
+            const auto same = std::find_if(members.begin(), members.end(),
+                                           [&](const MemberInfo& m) { return m.name == names[k]; });
             if (same == members.end())
                 Fail(at, "the stream's " + meta.info->name + " has no member " + std::string(names[k]));
             found = static_cast<std::size_t>(same - members.begin());
@@ -144,14 +163,17 @@ void DirectDecoder::Part(ListItems& list)
     if (list.size > 0) list.list->assign(list.items->begin(), list.items->begin() + list.size);
 }
 
+void DirectDecoder::Check(const Waiter& waiter, const detail::Shape& shape) const
+{
+    if (waiter.check) detail::CheckKind(TypeInfo{waiter.type, waiter.primitive, {}, {}}, shape, waiter.offset);
+}
+
 void DirectDecoder::Resolve()
 {
-    for (const Fixup& fixup : fixups_) {
-        const Slot& slot = SlotOf(fixup.id);
-        if (!slot.defined)
-            Fail(fixup.offset, "reference to object id " + std::to_string(fixup.id) + ", which is not in the stream");
-        detail::CheckKind(TypeInfo{fixup.type, fixup.primitive, {}, {}}, slot.shape, fixup.offset);
-    }
+    // Waiters are kept in the order their references were read.
+    for (const Waiter& waiter : waiters_)
+        if (waiter.check && !SlotOf(waiter.id).defined)
+            Fail(waiter.offset, "reference to object id " + std::to_string(waiter.id) + ", which is not in the stream");
 }
 
 void DirectEncoder::Drain()

@@ -61,30 +61,37 @@ private:
         std::int32_t waiters = -1; // head of a list in waiters_
     };
 
+    // A place that waits for an object later in the stream, or only the check of a reference to
+    // it; out is null when nothing is filled.
     struct Waiter {
         void* out;
         Thunk thunk;
         std::int32_t next;
-    };
-
-    // A reference to check once every object is known; the check needs only the kind.
-    struct Fixup {
         std::int32_t id;
+        std::uint32_t offset;
         BinaryType type;
         PrimitiveType primitive;
-        std::size_t offset;
+        bool check; // false for places read again, whose first reading checks
+    };
+
+    // The bookkeeping of one decoding, kept per thread so that the next one finds its room
+    // already made.
+    struct Scratch {
+        std::vector<Slot> positive;
+        std::vector<Slot> negative;
+        std::vector<Waiter> waiters;
     };
 
     struct Meta {
         std::shared_ptr<const ClassInfo> info;
-        const void* planFor = nullptr; // the record type the plan was made for
+        const void* planFor = nullptr;  // the record type the plan was made for
         std::vector<std::int16_t> plan; // per member of info, the field it fills or -1
     };
 
-    DirectDecoder(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
-        : Input(bytes), limits_(limits), flatIds_(bytes.size() / 6 + 1)
-    {
-    }
+    DirectDecoder(std::span<const std::uint8_t> bytes, const ReadLimits& limits);
+    ~DirectDecoder();
+    DirectDecoder(const DirectDecoder&) = delete;
+    DirectDecoder& operator=(const DirectDecoder&) = delete;
 
     template <class T>
     static void Into(DirectDecoder& decoder, void* out, std::uint8_t type, std::size_t at)
@@ -108,22 +115,29 @@ private:
     void Define(std::int32_t id, std::size_t at);
     void Complete(std::int32_t id, const detail::Shape& shape);
     void Revisit(std::size_t offset, void* out, Thunk thunk);
-    void Wait(std::int32_t id, void* out, Thunk thunk);
+    // Queues out to be filled when object id is read; checks declared against it when `check`.
+    void Wait(std::int32_t id, std::size_t at, const TypeInfo& declared, bool check, void* out, Thunk thunk);
     void CountValues(std::size_t n);
     void SkipPrimitives(PrimitiveType type, std::size_t count);
     Meta& MetaOf(std::int32_t id, std::size_t at);
     void Plan(Meta& meta, const void* tag, std::span<const std::string_view> names, std::size_t at);
     void Part(ListItems& list);
+    void Check(const Waiter& waiter, const detail::Shape& shape) const;
+    // Fails at the first reference to an object the stream never defined.
     void Resolve();
 
     template <class T>
     static std::string Expected()
     {
         if constexpr (PrimitiveValue<T>) return Name(typed::PrimitiveOf<T>());
-        else if constexpr (std::same_as<T, std::optional<std::string>>) return "a string";
-        else if constexpr (NullableArray<T> || std::same_as<T, ListItems>) return "an array";
-        else if constexpr (std::same_as<T, std::vector<std::int32_t>>) return "a list of Int32";
-        else return "class " + std::string(Schema<T>::name);
+        else if constexpr (std::same_as<T, std::optional<std::string>>)
+            return "a string";
+        else if constexpr (NullableArray<T> || std::same_as<T, ListItems>)
+            return "an array";
+        else if constexpr (std::same_as<T, std::vector<std::int32_t>>)
+            return "a list of Int32";
+        else
+            return "class " + std::string(Schema<T>::name);
     }
 
     // A member value or array element of the declared type.
@@ -140,16 +154,13 @@ private:
             type = ReadByte("a member value");
         }
         switch (static_cast<wire::RecordType>(type)) {
-        case wire::RecordType::ObjectNull:
-            return Null(at, out);
-        case wire::RecordType::MemberReference:
-            return Reference(ReadInt32("a reference"), at, declared, out);
+        case wire::RecordType::ObjectNull: return Null(at, out);
+        case wire::RecordType::MemberReference: return Reference(ReadInt32("a reference"), at, declared, out);
         case wire::RecordType::MemberPrimitiveTyped:
             if (declared.type != BinaryType::Object)
                 Fail(at, std::string("expected a value of type ") + Name(declared.type) + ", found a boxed primitive");
             return Primitive(ReadPrimitiveType(), out);
-        default:
-            break;
+        default: break;
         }
         if (!detail::IsObjectRecord(type))
             Fail(at, std::string("expected a value of type ") + Name(declared.type) + ", found record type " +
@@ -166,7 +177,8 @@ private:
             if (type != typed::PrimitiveOf<T>())
                 Fail(pos_, "expected " + Expected<T>() + ", found a " + Name(type) + " value");
             if constexpr (std::same_as<T, bool>) out = ReadByte("a boolean") != 0; // as the platform reads it
-            else out = ReadRaw<T>(Name(type));
+            else
+                out = ReadRaw<T>(Name(type));
         } else {
             Fail(pos_, "expected " + Expected<T>() + ", found a " + Name(type) + " value");
         }
@@ -190,14 +202,23 @@ private:
     template <class T>
     void Reference(std::int32_t id, std::size_t at, const TypeInfo& declared, T& out)
     {
-        if (!revisits_) fixups_.push_back(Fixup{id, declared.type, declared.primitive, at});
         if constexpr (PrimitiveValue<T>) {
             Fail(at, "expected " + Expected<T>() + ", found a reference");
-        } else if constexpr (!std::same_as<T, Skip>) {
+        } else {
+            // An object read before is checked here; one to come, when it is complete.
+            constexpr bool skip = std::same_as<T, Skip>;
+            const bool check = revisits_ == 0;
             const Slot& slot = SlotOf(id);
-            if (slot.complete) Revisit(slot.offset, &out, &Into<T>);
-            else if (slot.defined) Fail(at, "object id " + std::to_string(id) + " contains itself");
-            else Wait(id, &out, &Into<T>);
+            if (slot.complete) {
+                if (check) detail::CheckKind(declared, slot.shape, at);
+                if constexpr (!skip) Revisit(slot.offset, &out, &Into<T>);
+            } else if (slot.defined && !skip) {
+                Fail(at, "object id " + std::to_string(id) + " contains itself");
+            } else if constexpr (skip) {
+                if (check) Wait(id, at, declared, true, nullptr, nullptr);
+            } else {
+                Wait(id, at, declared, check, &out, &Into<T>);
+            }
         }
     }
 
@@ -221,7 +242,8 @@ private:
         }
         case wire::RecordType::SystemClassWithMembersAndTypes:
         case wire::RecordType::ClassWithMembersAndTypes: {
-            auto info = ReadClassInfo(type == static_cast<std::uint8_t>(wire::RecordType::SystemClassWithMembersAndTypes));
+            auto info = ReadClassInfo(type ==
+                                      static_cast<std::uint8_t>(wire::RecordType::SystemClassWithMembersAndTypes));
             Define(id, at);
             Meta& meta = classes_.try_emplace(id, Meta{std::move(info), nullptr, {}}).first->second;
             Class(meta, at, out);
@@ -232,7 +254,8 @@ private:
             shape.kind = detail::Shape::String;
             std::string text = ReadString("a string");
             if constexpr (std::same_as<T, std::optional<std::string>>) out = std::move(text);
-            else if constexpr (!std::same_as<T, Skip>) Fail(at, "expected " + Expected<T>() + ", found a string");
+            else if constexpr (!std::same_as<T, Skip>)
+                Fail(at, "expected " + Expected<T>() + ", found a string");
             break;
         }
         case wire::RecordType::BinaryArray:
@@ -259,8 +282,7 @@ private:
             shape = Elements(isObjects ? objects : strings, length, true, true, at, out);
             break;
         }
-        default:
-            Fail(at, "expected an object record, found record type " + std::to_string(type));
+        default: Fail(at, "expected an object record, found record type " + std::to_string(type));
         }
         if (nests) --depth_;
         Complete(id, shape);
@@ -292,7 +314,8 @@ private:
     }
 
     template <class T>
-    detail::Shape Elements(const TypeInfo& element, std::size_t count, bool single, bool fromZero, std::size_t at, T& out)
+    detail::Shape Elements(const TypeInfo& element, std::size_t count, bool single, bool fromZero, std::size_t at,
+                           T& out)
     {
         const detail::Shape shape{detail::Shape::Array, single, element.type, element.primitive};
         if constexpr (std::same_as<T, ListItems>) {
@@ -307,26 +330,37 @@ private:
         }
         if constexpr (std::same_as<T, Skip>) {
             if (element.type == BinaryType::Primitive) SkipPrimitives(element.primitive, count);
-            else ElementLoop(count, [&](std::size_t) { Skip skip; Value(element, skip); }, [](std::size_t, std::size_t, std::size_t) {});
+            else
+                ElementLoop(
+                    count,
+                    [&](std::size_t) {
+                    Skip skip;
+                    Value(element, skip);
+                    },
+                    [](std::size_t, std::size_t, std::size_t) {});
         } else if constexpr (NullableArray<T>) {
             using E = typename IsNullableArray<T>::Element;
             if (!fromZero) Fail(at, "expected an array of one dimension from 0");
             if constexpr (PrimitiveValue<E>) {
                 if (element.type != BinaryType::Primitive || element.primitive != typed::PrimitiveOf<E>())
-                    Fail(at, "expected an array of " + Expected<E>() + ", found an array of " +
-                                 (element.type == BinaryType::Primitive ? Name(element.primitive) : Name(element.type)));
+                    Fail(at,
+                         "expected an array of " + Expected<E>() + ", found an array of " +
+                             (element.type == BinaryType::Primitive ? Name(element.primitive) : Name(element.type)));
                 Bulk(out.emplace(), count);
             } else {
                 if (element.type == BinaryType::Primitive)
-                    Fail(at, "expected an array of " + Expected<E>() + ", found an array of " + Name(element.primitive));
+                    Fail(at,
+                         "expected an array of " + Expected<E>() + ", found an array of " + Name(element.primitive));
                 // Every element takes a byte at least; sizing the vector once keeps the places
                 // that wait for later records where they are.
-                if (count > Left()) Fail(at, "array of " + std::to_string(count) + " elements is more than the stream holds");
+                if (count > Left())
+                    Fail(at, "array of " + std::to_string(count) + " elements is more than the stream holds");
                 auto& items = out.emplace(count);
-                ElementLoop(count, [&](std::size_t i) { Value(element, items[i]); },
-                            [&](std::size_t nullAt, std::size_t first, std::size_t n) {
-                                for (std::size_t i = first; i < first + n; ++i) Null(nullAt, items[i]);
-                            });
+                ElementLoop(
+                    count, [&](std::size_t i) { Value(element, items[i]); },
+                    [&](std::size_t nullAt, std::size_t first, std::size_t n) {
+                    for (std::size_t i = first; i < first + n; ++i) Null(nullAt, items[i]);
+                    });
             }
         } else {
             Fail(at, "expected " + Expected<T>() + ", found an array");
@@ -388,7 +422,8 @@ private:
             ListItems& list = lists_.emplace_back(ListItems{&out, at, {}, 0, 0});
             Members(meta, &kTag<T>, names, at, [&](std::size_t k, const TypeInfo& declared) {
                 if (k == 0) Value(declared, list);
-                else Value(declared, list.size);
+                else
+                    Value(declared, list.size);
             });
             Part(list);
         } else if constexpr (EnumType<T>) {
@@ -452,7 +487,7 @@ private:
     std::vector<Slot> negative_;
     std::unordered_map<std::int32_t, Slot> sparse_;
     std::vector<Waiter> waiters_;
-    std::vector<Fixup> fixups_;
+    static thread_local Scratch scratch_;
     std::unordered_map<std::int32_t, Meta> classes_;
     std::int32_t lastMetaId_ = 0;
     Meta* lastMeta_ = nullptr;
@@ -513,14 +548,16 @@ private:
             Raw(value);
         } else if constexpr (std::same_as<T, std::optional<std::string>>) {
             if (value) PutString(*value);
-            else Byte(wire::RecordType::ObjectNull);
+            else
+                Byte(wire::RecordType::ObjectNull);
         } else if constexpr (EnumType<T>) {
             const std::int32_t id = -++counter_;
             ClassRecord(id, *typed::InfoOf<T>(), MetadataOf(*typed::InfoOf<T>(), id));
             Int32(static_cast<std::int32_t>(value));
         } else if constexpr (NullableArray<T>) {
             if (value) Later(&value, &Emit<T>);
-            else Byte(wire::RecordType::ObjectNull);
+            else
+                Byte(wire::RecordType::ObjectNull);
         } else if constexpr (Schema<T>::valueType) {
             Record(-++counter_, value);
         } else {
@@ -565,8 +602,10 @@ private:
             const ClassInfo& info = *typed::InfoOf<T>();
             ClassRecord(id, info, MetadataOf(info, id));
             ForEachField<T>([&](const auto& field) {
-                if constexpr (std::remove_cvref_t<decltype(field)>::shape == FieldShape::List) PutList(value.*field.member);
-                else Put(value.*field.member);
+                if constexpr (std::remove_cvref_t<decltype(field)>::shape == FieldShape::List)
+                    PutList(value.*field.member);
+                else
+                    Put(value.*field.member);
             });
         }
     }

@@ -6,16 +6,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 
 struct SvgDocument::Handle {
-    RsvgHandle* rsvg = nullptr;
-    ~Handle()
+    std::vector<std::uint8_t> bytes;
+    RsvgHandle* rsvg = nullptr; // the parsed tree, while there is one
+    int width = 0, height = 0;  // the one size drawn so far
+    bool severalSizes = false;
+
+    void Drop()
     {
-        if (rsvg)
-            g_object_unref(rsvg);
+        if (rsvg) g_object_unref(rsvg);
+        rsvg = nullptr;
     }
+    ~Handle() { Drop(); }
 };
 
 namespace {
@@ -23,8 +29,7 @@ namespace {
 std::string TakeMessage(GError* error)
 {
     std::string message = error ? error->message : "unknown error";
-    if (error)
-        g_error_free(error);
+    if (error) g_error_free(error);
     return message;
 }
 
@@ -34,9 +39,9 @@ Result<SvgDocument> SvgDocument::Parse(std::span<const std::uint8_t> bytes)
 {
     GError* error = nullptr;
     auto handle = std::make_shared<Handle>();
+    handle->bytes.assign(bytes.begin(), bytes.end());
     handle->rsvg = rsvg_handle_new_from_data(bytes.data(), bytes.size(), &error);
-    if (!handle->rsvg)
-        return Error{"cannot parse SVG: " + TakeMessage(error)};
+    if (!handle->rsvg) return Error{"cannot parse SVG: " + TakeMessage(error)};
     gdouble w = 0, h = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle->rsvg, &w, &h)) {
         // No width and height: fall back to the view box.
@@ -47,8 +52,9 @@ Result<SvgDocument> SvgDocument::Parse(std::span<const std::uint8_t> bytes)
         w = logical.width;
         h = logical.height;
     }
-    if (!(w > 0 && h > 0))
-        return Error{"SVG has no size"};
+    if (!(w > 0 && h > 0)) return Error{"SVG has no size"};
+    // Much of the art loaded is never drawn, or not before long: only the bytes wait for it.
+    handle->Drop();
     return SvgDocument(std::move(handle), Vector2{static_cast<float>(w), static_cast<float>(h)});
 }
 
@@ -61,8 +67,7 @@ Result<SvgDocument> SvgDocument::Load(const std::filesystem::path& path)
         return Error{"cannot read " + path.string() + ": " + TakeMessage(error)};
     Result<SvgDocument> doc = Parse({reinterpret_cast<const std::uint8_t*>(data), length});
     g_free(data);
-    if (!doc)
-        return Error{path.string() + ": " + doc.ErrorMessage()};
+    if (!doc) return Error{path.string() + ": " + doc.ErrorMessage()};
     return doc;
 }
 
@@ -78,7 +83,8 @@ constexpr int kLargestSide = 32767;
 // Straighten turns them into straight RGBA), so no second copy of the pixels is needed.
 cairo_surface_t* SurfaceOn(Image& image)
 {
-    return cairo_image_surface_create_for_data(image.Row(0), CAIRO_FORMAT_ARGB32, image.Width(), image.Height(), static_cast<int>(image.Pitch()));
+    return cairo_image_surface_create_for_data(image.Row(0), CAIRO_FORMAT_ARGB32, image.Width(), image.Height(),
+                                               static_cast<int>(image.Pitch()));
 }
 
 // Cairo keeps premultiplied native-endian ARGB; images keep straight RGBA bytes.
@@ -112,10 +118,27 @@ Image SvgDocument::Rasterize(int width, int height) const
     height = std::max(height, 1);
     if (width > kLargestSide || height > kLargestSide)
         return Image(); // far too large: nothing to draw rather than a crash
+    Handle& handle = *handle_;
+    if (!handle.rsvg) {
+        // The bytes parsed once already, so only memory running out fails here.
+        handle.rsvg = rsvg_handle_new_from_data(handle.bytes.data(), handle.bytes.size(), nullptr);
+        if (!handle.rsvg) return Image();
+    }
+    if (handle.width != 0 && (handle.width != width || handle.height != height)) handle.severalSizes = true;
+    handle.width = width;
+    handle.height = height;
+    Image image = Draw(width, height);
+    if (!handle.severalSizes) handle.Drop();
+    return image;
+}
+
+Image SvgDocument::Draw(int width, int height) const
+{
     const double sx = static_cast<double>(width) / size_.x, sy = static_cast<double>(height) / size_.y;
     const double whole = std::max(1.0, std::round(std::max(sx, sy)));
-    const bool backdrop = static_cast<long>(width) * static_cast<long>(height) > kBackdropPixels && (sx != whole || sy != whole) &&
-                          size_.x * whole <= kLargestSide && size_.y * whole <= kLargestSide;
+    const bool backdrop = static_cast<long>(width) * static_cast<long>(height) > kBackdropPixels &&
+                          (sx != whole || sy != whole) && size_.x * whole <= kLargestSide &&
+                          size_.y * whole <= kLargestSide;
     const int drawnWidth = backdrop ? static_cast<int>(std::lround(size_.x * whole)) : width;
     const int drawnHeight = backdrop ? static_cast<int>(std::lround(size_.y * whole)) : height;
 

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-// A parsed SVG picture that can be rasterised at any pixel size.
+// An SVG picture that can be rasterised at any pixel size. It keeps its bytes, which are far
+// smaller than librsvg's parsed tree: the tree is parsed again for each rasterising and kept
+// only once the picture is asked for at a second size (a picture that grows or shrinks).
 class SvgDocument {
 public:
     static Result<SvgDocument> Load(const std::filesystem::path& path);
@@ -25,6 +27,7 @@ public:
 private:
     struct Handle;
     explicit SvgDocument(std::shared_ptr<Handle> handle, Vector2 size) : handle_(std::move(handle)), size_(size) {}
+    Image Draw(int width, int height) const;
 
     std::shared_ptr<Handle> handle_;
     Vector2 size_;

@@ -1,5 +1,6 @@
 #include "platform/window/WindowBackend.h"
 
+#include "platform/io/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextLayout.h"
 #include "platform/window/Screen.h"
@@ -153,7 +154,11 @@ void WindowBackend::Draw(Scene& scene)
 
 void WindowBackend::Present()
 {
-    if (visible_) window_.GetCanvas().Present();
+    if (!visible_) return;
+    window_.GetCanvas().Present();
+    // scripts/bench times launch to the first picture by this line.
+    if (!shown_) Log::Info("first frame shown");
+    shown_ = true;
 }
 
 } // namespace platform

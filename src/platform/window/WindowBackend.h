@@ -34,6 +34,7 @@ private:
     bool first_ = true;
     bool rested_ = false;
     bool visible_ = true;
+    bool shown_ = false;
     bool closed_ = false;
     Resolution reported_{};
 };
