@@ -7,6 +7,8 @@
 #include "platform/window/OffscreenBackend.h"
 #include "platform/window/SampleScene.h"
 #include "platform/window/WindowBackend.h"
+#include "profile/s_Player.h"
+#include "profile/s_SaveData.h"
 #include "startup/s_Common.h"
 #include "table/game/GameScreens.h"
 #include "table/level/LevelFile.h"
@@ -62,8 +64,8 @@ try {
             "WxH"));
     bool windowed = false;
     bool fullscreen = false;
-    auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window");
-    app.add_flag("--fullscreen", fullscreen, "Play at full screen (the default)")->excludes(windowedFlag);
+    auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window for this run, whatever the options say");
+    app.add_flag("--fullscreen", fullscreen, "Play at full screen for this run, whatever the options say")->excludes(windowedFlag);
     std::string language;
     app.add_option("--language", language, "Show the texts in this language (en, ru or de) instead of the system's (LC_ALL, LC_MESSAGES, LANG)")
         ->check(CLI::IsMember({"en", "ru", "de"}));
@@ -75,6 +77,9 @@ try {
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
     s_TextData::debugLanguage = language;
     s_TextData::LoadTexts();
+    s_SaveData::LoadCommonData();
+    // Missing or unreadable, a default profile has already taken its place.
+    if (auto profile = s_SaveData::LoadProfileData(false)) s_Player::saveData = std::move(*profile);
 
     // A level that cannot be played is refused here, before a screen opens on an empty table.
     if (level >= 0)
@@ -123,12 +128,16 @@ try {
         return 0;
     }
     platform::WindowOptions options;
-    options.fullScreen = !windowed;
+    options.fullScreen = !windowed && (fullscreen || s_SaveData::fullscreen);
     if (!sizeText.empty()) options.size = size;
     // Window::Open has said why (no display, most often).
     auto window = platform::Window::Open(options);
     if (!window) return cli::kRefused;
     platform::WindowBackend backend(*window);
+    s_Common::SaveDesktopResolution();
+    // A size asked for on the command line stands for this run.
+    if (sizeText.empty()) s_Common::ChangeFullScreen(options.fullScreen);
+    s_Common::ChangeCursor(s_SaveData::cursor);
     platform::Host(runtime, backend).Run(frames > 0 ? std::optional<std::int64_t>(frames) : std::nullopt);
     return 0;
 } catch (...) {

@@ -1,6 +1,7 @@
 #include "startup/s_Common.h"
 
 #include "platform/scene/Statics.h"
+#include "platform/window/Screen.h"
 
 s_Common* s_Common::instance = nullptr;
 InputBlockFlag s_Common::inputIsBlocked;
@@ -10,6 +11,8 @@ bool s_Common::lowQuality = false;
 bool s_Common::showDialogs = true;
 bool s_Common::showTutorials = true;
 bool s_Common::fixedCardsAlways = false;
+bool s_Common::rated = false;
+platform::Resolution s_Common::desktopResolution;
 
 namespace {
 // Lives in this file so that any use of the flags links the reset in.
@@ -23,6 +26,8 @@ namespace {
         s_Common::showDialogs = true;
         s_Common::showTutorials = true;
         s_Common::fixedCardsAlways = false;
+        s_Common::rated = false;
+        s_Common::desktopResolution = {};
     });
     return true;
 }();
@@ -42,6 +47,27 @@ const platform::AnimationCurve& s_Common::PanelEasing()
     static const platform::AnimationCurve fallback = DefaultPanelEasing();
     if (instance && !instance->curves.empty()) return instance->curves.front();
     return fallback;
+}
+
+void s_Common::SaveDesktopResolution()
+{
+    desktopResolution = platform::Screen::CurrentResolution();
+}
+
+void s_Common::ChangeFullScreen(bool iFullScreen)
+{
+    if (iFullScreen) {
+        platform::Screen::SetResolution(desktopResolution.width, desktopResolution.height, true);
+    } else {
+        const int width = static_cast<int>(static_cast<float>(desktopResolution.width) * 0.8f);
+        platform::Screen::SetResolution(width, static_cast<int>(static_cast<float>(width) / 1.7777f), false);
+    }
+    platform::Screen::SetNeverSleep(iFullScreen);
+}
+
+void s_Common::ChangeCursor(bool iCursor)
+{
+    platform::Screen::SetCursorVisible(!iCursor);
 }
 
 void s_Common::ClearFlags()

@@ -2,6 +2,7 @@
 
 #include "platform/curve/AnimationCurve.h"
 #include "platform/scene/Component.h"
+#include "platform/window/Window.h"
 #include "startup/InputBlockFlag.h"
 
 #include <string>
@@ -17,6 +18,7 @@ public:
     std::vector<platform::AnimationCurve> curves;
 
     inline static const std::string version = "1.6";
+    static constexpr float versionCode = 1.6f;
     // Highest level and location index that can be played (280 levels, 7 locations).
     static constexpr int maxLevel_ce = 279;
     static constexpr int maxLocation_ce = 6;
@@ -32,11 +34,23 @@ public:
     static bool showTutorials;
     // The deal always keeps the level file's fixed values, tutorials or not.
     static bool fixedCardsAlways;
+    // The player has answered the rate prompt; kept in the stored settings.
+    static bool rated;
+    // The display's size when the game started, which the windowed size is taken from.
+    static platform::Resolution desktopResolution;
     // A level starts with some face-down cards turned up (the shop's revealed cards).
     static constexpr bool openCardsBonusActive = true;
 
     // Curve 0 of the common object, or the same default curve while there is none.
     static const platform::AnimationCurve& PanelEasing();
+
+    // Remembers the display's size; runs once at start-up, before the screen mode changes.
+    static void SaveDesktopResolution();
+    // Full screen at the display's size and no screen sleep, or a 16:9 window 0.8 of the
+    // display wide that lets the system sleep the screen.
+    static void ChangeFullScreen(bool iFullScreen);
+    // The system pointer shows exactly when the game's own pointer does not.
+    static void ChangeCursor(bool iCursor);
 
     // Releases every input claim and ends the tutorial flag (a change of screen).
     static void ClearFlags();

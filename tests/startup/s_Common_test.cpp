@@ -1,6 +1,7 @@
 #include "startup/s_Common.h"
 
 #include "platform/scene/Statics.h"
+#include "platform/window/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,34 @@ TEST(Common, PanelEasingStartsAndEndsFlat)
     EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
     EXPECT_FLOAT_EQ(ease.Evaluate(1), 1);
     EXPECT_LT(ease.Evaluate(0.1f), 0.1f);
+}
+
+} // namespace
+
+namespace {
+
+// Without a window the screen keeps what it was asked for, so the sizes can be read back.
+TEST(Common, ScreenModeAndPointerFollowTheSettings)
+{
+    platform::Screen::Reset();
+    platform::Screen::SetOffscreenResolution({2560, 1440});
+    s_Common::SaveDesktopResolution();
+
+    s_Common::ChangeFullScreen(false);
+    EXPECT_FALSE(platform::Screen::FullScreen());
+    EXPECT_FALSE(platform::Screen::NeverSleep());
+    EXPECT_EQ(platform::Screen::Width(), 2048);
+    EXPECT_EQ(platform::Screen::Height(), 1152);
+    s_Common::ChangeFullScreen(true);
+    EXPECT_TRUE(platform::Screen::FullScreen());
+    EXPECT_TRUE(platform::Screen::NeverSleep());
+    EXPECT_EQ(platform::Screen::Width(), 2560);
+
+    s_Common::ChangeCursor(true);
+    EXPECT_FALSE(platform::Screen::CursorVisible()) << "the game draws its own";
+    s_Common::ChangeCursor(false);
+    EXPECT_TRUE(platform::Screen::CursorVisible());
+    platform::Screen::Reset();
 }
 
 } // namespace

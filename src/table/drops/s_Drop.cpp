@@ -36,7 +36,27 @@ void s_Drop::Collect()
         ++game->flyingResources;
         tr.SetParent(&game->transform(), true);
     }
+    flying = true;
     StartRoutine(IFly());
+}
+
+bool s_Drop::Settle()
+{
+    if (!flying) return false;
+    flying = false;
+    Pay();
+    if (auto* game = Table::Game()) --game->flyingResources;
+    return true;
+}
+
+void s_Drop::Land()
+{
+    if (Settle()) platform::Destroy(&gameObject());
+}
+
+void s_Drop::OnDestroy()
+{
+    Settle();
 }
 
 platform::Routine s_Drop::IFly()
@@ -75,10 +95,7 @@ platform::Routine s_Drop::IFly()
         if (!self) co_return;
     }
 
-    Pay();
+    Settle();
     platform::Destroy(&gameObject());
-    if (auto* game = Table::Game()) {
-        --game->flyingResources;
-        game->CheckForFinishGame();
-    }
+    if (auto* game = Table::Game()) game->CheckForFinishGame();
 }

@@ -24,8 +24,13 @@ public:
     // Sends the piece off: counted in flight at once (an instant removal may end the level in
     // the same call), freed from its card, paid on arrival.
     void Collect();
+    // Pays a piece still on its way at once and removes it (the level ends before it lands);
+    // a piece pays only once, and one that goes with its screen pays as it goes.
+    void Land();
 
 protected:
+    void OnDestroy() override;
+
     // Where the piece starts from the card's place.
     virtual platform::Vector3 Scatter() const = 0;
     virtual const TSfxNames::Source& Sound() const = 0;
@@ -40,4 +45,8 @@ protected:
 
 private:
     platform::Routine IFly();
+    // Pays and leaves the count in flight, once; false when it had paid already.
+    bool Settle();
+
+    bool flying = false;
 };

@@ -19,6 +19,10 @@
 #include "table/panel/GuiTemplate.h"
 #include "table/results/s_Results.h"
 #include "table/undo/s_Undo.h"
+#include "ui/panels/s_Panel.h"
+#include "ui/text/s_TextData.h"
+#include "ui/widgets/WidgetTemplates.h"
+#include "ui/widgets/s_Button.h"
 
 #include <span>
 #include <string_view>
@@ -76,18 +80,6 @@ platform::SpritePtr FeltSprite()
     return sprite;
 }
 
-platform::SpritePtr ShadeSprite()
-{
-    static constexpr std::string_view kShade =
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080"><rect width="1920" height="1080" fill="#ffffff"/></svg>)svg";
-    static const platform::SpritePtr sprite = [] {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(kShade.data());
-        auto svg = platform::SvgDocument::Parse(std::span(bytes, kShade.size()));
-        return svg ? platform::Sprite::FromSvg("table/shade", std::move(*svg)) : nullptr;
-    }();
-    return sprite;
-}
-
 platform::TextLabel* Caption(platform::GameObject& parent, const char* name, platform::Vector3 at, float size, int order)
 {
     auto* object = platform::GameObject::Create(name, &parent.transform());
@@ -101,16 +93,45 @@ platform::TextLabel* Caption(platform::GameObject& parent, const char* name, pla
 
 void BuildResults(platform::GameObject& root, s_Game& game)
 {
-    auto* panel = platform::GameObject::Create("Results", &root.transform());
-    auto* results = panel->AddComponent<s_Results>();
-    // The panel's art comes with the results; until then a shade over the table.
-    auto* shade = platform::GameObject::Create("shadowRend", &panel->transform());
-    auto* shadeSprite = shade->AddComponent<platform::SpriteRenderer>(ShadeSprite());
-    shadeSprite->SetColor({0, 0, 0, 0.6f});
-    shadeSprite->SetSortingOrder(kResultsOrder - 1);
-    results->captionMedal = Caption(*panel, "captionMedal", {0, 0.4f, 0}, 72, kResultsOrder);
+    using platform::GameObject;
+    auto* panelObj = GameObject::Create("Results", &root.transform());
+    auto* results = panelObj->AddComponent<s_Results>();
+    auto* panel = panelObj->AddComponent<s_Panel>();
+    // Only the buttons lead away from the results.
+    panel->closeOnCancel = false;
+    results->panel = panel;
+    auto* shade = GameObject::Create("shadowRend", &panelObj->transform());
+    auto* shadeSprite = shade->AddComponent<platform::SpriteRenderer>(WidgetTemplates::ShadowSprite());
+    shadeSprite->SetSortingOrder(kResultsOrder - 2);
+    panel->shadow = shadeSprite;
+    GameObject* content = GameObject::Create("panelTr", &panelObj->transform());
+    panel->content = content;
+    auto* plate = GameObject::Create("plate", &content->transform());
+    plate->AddComponent<platform::SpriteRenderer>(WidgetTemplates::PlateSprite(900, 760))->SetSortingOrder(kResultsOrder - 1);
+    const auto label = [content](const char* name, platform::Vector3 at, float size) {
+        return WidgetTemplates::MakeLabel(*content, name, at, size, WidgetTemplates::kCaptionColor, kResultsOrder);
+    };
+    results->captionLevel = label("captionLevel", {0, 3.0f, 0}, 60);
+    results->captionMedal = label("captionMedal", {0, 2.2f, 0}, 44);
+    results->captionCoins_title = label("captionCoins_title", {-1.6f, 0.2f, 0}, 36);
+    results->captionCoins_value = label("captionCoins_value", {1.6f, 0.2f, 0}, 36);
+    results->captionMana_title = label("captionMana_title", {-1.6f, -0.5f, 0}, 36);
+    results->captionMana_value = label("captionMana_value", {1.6f, -0.5f, 0}, 36);
+    results->captionCards_title = label("captionCards_title", {-1.6f, -1.2f, 0}, 36);
+    results->captionCards_value = label("captionCards_value", {1.6f, -1.2f, 0}, 36);
+    for (std::size_t i = 0; i < results->stars.size(); ++i)
+        results->stars[i] = WidgetTemplates::MakeLabel(*content, "star", {-1.4f + 1.4f * static_cast<float>(i), 1.2f, 0}, 96,
+                                                       {1.0f, 0.8f, 0.25f, 1}, kResultsOrder, "\u2605");
+    const auto button = [&](const char* name, float x, const txt_Button& text, void (s_Results::*action)()) {
+        s_Button* made = WidgetTemplates::MakeButton(*panelObj, *content, name, {x, -2.6f, 0}, {2.6f, 0.8f}, text, kResultsOrder);
+        made->onClick.push_back([results, action] { (results->*action)(); });
+        return made;
+    };
+    results->buttonReplay = button("buttonReplay", -3, s_TextData::results_buttonReplay, &s_Results::Replay);
+    results->buttonContinue = button("buttonContinue", 0, s_TextData::results_buttonContinue, &s_Results::Continue);
+    results->buttonMap = button("buttonMap", 3, s_TextData::results_buttonMap, &s_Results::Map);
     game.sResults = results;
-    panel->SetActive(false);
+    panelObj->SetActive(false);
 }
 
 // The banner pops up over the table and settles; the end of its clip stops it.

@@ -90,7 +90,8 @@ TEST_F(Drops, PiecesLeaveWithTheCardOneByOneAndPayEachOnArrival)
     for (int frame = 0; frame < 600 && game->flyingResources > 0; ++frame) {
         host.RunFrame();
         const int coinsLanded = 3 - Alive(coins), bottlesLanded = 2 - Alive(bottles);
-        ASSERT_EQ(Data().money - money, 75 * coinsLanded);
+        // The results, open once the last lands, add the card bonus.
+        ASSERT_EQ(Data().money - money, 75 * coinsLanded + game->sResults->cardBonus);
         ASSERT_EQ(Data().mana - mana, bottlesLanded);
         ASSERT_EQ(game->flyingResources, Alive(coins) + Alive(bottles));
         flashed = flashed || game->sGui->moneyLightUp->lightRend->gameObject().activeSelf();
@@ -98,7 +99,7 @@ TEST_F(Drops, PiecesLeaveWithTheCardOneByOneAndPayEachOnArrival)
     EXPECT_EQ(game->flyingResources, 0);
     EXPECT_EQ(game->money, 225);
     EXPECT_EQ(game->mana, 2);
-    EXPECT_EQ(Data().coinsCollected - coinsCollected, 225);
+    EXPECT_EQ(Data().coinsCollected - coinsCollected, 225 + game->sResults->cardBonus);
     EXPECT_EQ(Data().manaCollected, 2);
     EXPECT_TRUE(flashed);
     EXPECT_EQ(game->sGui->manaCaption->text(), std::to_string(Data().mana));
@@ -129,7 +130,7 @@ TEST_F(Drops, TheLevelEndWaitsForTheLastPiece)
             host.RunFrame();
         }
         EXPECT_EQ(game->flyingResources, 0);
-        EXPECT_EQ(Data().money - money, 150);
+        EXPECT_EQ(Data().money - money, 150 + results.cardBonus);
         EXPECT_TRUE(results.isOpen);
     }
 }
@@ -185,7 +186,7 @@ TEST_F(Drops, AFrozenCardPaysOnItsOwnMatchNotOnItsCopys)
     ASSERT_TRUE(card->OnClick());
     EXPECT_EQ(game->flyingResources, 2);
     RunUntil([&] { return game->flyingResources == 0; });
-    EXPECT_EQ(Data().money - money, 75);
+    EXPECT_EQ(Data().money - money, 75 + game->sResults->cardBonus);
     EXPECT_EQ(Data().manaCollected, 1);
 }
 

@@ -187,9 +187,9 @@ TEST_F(ControllerTest, AClearedTableOpensTheResultsOnlyWhenTheLastCoinHasLanded)
     EXPECT_TRUE(results.isOpen);
     EXPECT_EQ(results.givenStars, 3);
     EXPECT_TRUE(s_Common::inputIsBlocked);
-    // The table takes no more input; the cancel key still leaves from the results.
+    // Only the results' buttons lead away.
     Cancel();
-    EXPECT_TRUE(platform::Application::quitRequested());
+    EXPECT_FALSE(platform::Application::quitRequested());
 }
 
 TEST_F(ControllerTest, ATableWithCardsLeftDoesNotEnd)

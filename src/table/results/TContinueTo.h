@@ -1,0 +1,9 @@
+#pragma once
+
+// Where the results' Continue leads.
+enum class TContinueTo {
+    Building,
+    Level,
+    Map,
+    Menu,
+};
