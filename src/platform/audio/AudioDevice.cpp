@@ -1,6 +1,8 @@
 #include "platform/audio/AudioDevice.h"
 
 #include "platform/audio/OpenAl.h"
+
+#include <AL/alext.h>
 #include "platform/io/Log.h"
 
 #include <cstdlib>
@@ -11,6 +13,7 @@ namespace {
 
 struct DeviceState {
     bool tried = false;
+    bool lost = false;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     Efx efx;
@@ -28,6 +31,9 @@ DeviceState& Opened()
     if (s.tried)
         return s;
     s.tried = true;
+    // OpenAL Soft's own warnings (missing back ends, no server) would reach the terminal; the
+    // game logs the outcome itself. Someone who set a level keeps it.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     s.device = alcOpenDevice(nullptr);
     if (!s.device) {
         Log::Warning("no sound device: the game runs silent");
@@ -71,6 +77,19 @@ bool AudioDevice::HasFilters()
 const Efx& OpenAlEfx()
 {
     return Opened().efx;
+}
+
+bool AudioDevice::Connected()
+{
+    DeviceState& s = Opened();
+    if (!s.device || s.lost) return false;
+    if (!alcIsExtensionPresent(s.device, "ALC_EXT_disconnect")) return true;
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(s.device, ALC_CONNECTED, 1, &connected);
+    if (connected) return true;
+    s.lost = true;
+    Log::Warning("the sound device has gone: the game runs silent");
+    return false;
 }
 
 void AudioDevice::Shutdown()
