@@ -6,6 +6,7 @@
 #include "platform/io/Log.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 
 namespace platform {
 
@@ -25,6 +26,21 @@ DeviceState& State()
     return state;
 }
 
+// ALSA prints its own complaints (no card, no default device) straight to the terminal when
+// OpenAL Soft probes it; the game says what matters itself. The library is opened here, if
+// present, so OpenAL Soft's later load of it shares this quiet handler.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(IgnoreAlsa);
+}
+
 DeviceState& Opened()
 {
     DeviceState& s = State();
@@ -34,6 +50,7 @@ DeviceState& Opened()
     // OpenAL Soft's own warnings (missing back ends, no server) would reach the terminal; the
     // game logs the outcome itself. Someone who set a level keeps it.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    QuietAlsa();
     s.device = alcOpenDevice(nullptr);
     if (!s.device) {
         Log::Warning("no sound device: the game runs silent");
