@@ -4,11 +4,21 @@
 #include "platform/scene/Ref.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 // The effect catalogue: one audio source per sound, in loading order. A field without a source
 // plays nothing.
 struct TSfxNames {
     using Source = platform::Ref<platform::AudioSource>;
+
+    struct Entry {
+        // The sound's name: its file is "/Sfx/<name>.ogg".
+        std::string name;
+        Source* field;
+    };
+    // Every field in order, the bonus sounds element by element as sfx_bonusActivate_<i>.
+    std::vector<Entry> Entries();
 
     Source sfx_button_click;
     Source sfx_button_over;

@@ -1,7 +1,11 @@
 #include "startup/s_Common.h"
 
+#include "platform/io/Settings.h"
 #include "platform/scene/Statics.h"
 #include "platform/window/Screen.h"
+
+#include <algorithm>
+#include <cmath>
 
 s_Common* s_Common::instance = nullptr;
 InputBlockFlag s_Common::inputIsBlocked;
@@ -84,4 +88,26 @@ void s_Common::Awake()
 void s_Common::OnDestroy()
 {
     if (instance == this) instance = nullptr;
+}
+
+float s_Common::VolumeToDecibels(float iVolume)
+{
+    // NaN compares false both ways and would pass a clamp; it reads as silence.
+    const float v = std::isnan(iVolume) ? 0.0f : std::clamp(iVolume, 0.0f, 1.0f);
+    return 80.0f * std::cbrt(v) - 80.0f;
+}
+
+float s_Common::GetMusicVolume()
+{
+    return VolumeToDecibels(platform::Settings::GetFloat("music", 1));
+}
+
+float s_Common::GetSfxVolume()
+{
+    return VolumeToDecibels(platform::Settings::GetFloat("sfx", 1));
+}
+
+float s_Common::GetAmbienceVolume()
+{
+    return VolumeToDecibels(platform::Settings::GetFloat("ambience", 1));
 }

@@ -55,6 +55,14 @@ public:
     // Releases every input claim and ends the tutorial flag (a change of screen).
     static void ClearFlags();
 
+    // The stored volumes ("music", "sfx", "ambience", 0..1, full when never set) as mixer
+    // decibels. A stored value outside 0..1 is clamped first, so no level is ever NaN.
+    static float GetMusicVolume();
+    static float GetSfxVolume();
+    static float GetAmbienceVolume();
+    // 80 x v^(1/3) - 80: 0 is -80 dB (silence), 1 is 0 dB; v is clamped into 0..1.
+    static float VolumeToDecibels(float iVolume);
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -45,6 +45,10 @@ TEST_F(PlayTest, AMatchedCardLeavesTheTableForTheOpenPile)
     EXPECT_EQ(state["open"].back()["suit"], 2);
     EXPECT_EQ(state["deck"].size(), 1u);
     EXPECT_EQ(state["resultsOpen"], false);
+    EXPECT_EQ(state["audio"]["sfx"].back(), "sfx_card_match");
+    EXPECT_EQ(state["audio"]["music"]["track"], "music_table_0");
+    EXPECT_EQ(state["audio"]["music"]["scene"], "Location_2");
+    EXPECT_EQ(state["audio"]["levels"]["sfx"], 0);
 }
 
 TEST_F(PlayTest, TheUndoButtonTakesTheLastPlayBack)
@@ -76,7 +80,12 @@ TEST_F(PlayTest, ARefusedClickWigglesAndChangesNothing)
     EXPECT_TRUE(TableCard(1)->isAnimating);
     EXPECT_FALSE(sim->Idle());
     Do("wait-idle");
-    EXPECT_EQ(State(), before);
+    auto after = State();
+    EXPECT_EQ(after["audio"]["sfx"].back(), "sfx_card_fail") << "refused with its sound";
+    after.erase("audio");
+    auto still = before;
+    still.erase("audio");
+    EXPECT_EQ(after, still);
 }
 
 TEST_F(PlayTest, TheClickFindsThePartOfACardNoOtherCardCovers)

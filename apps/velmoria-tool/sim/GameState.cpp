@@ -1,5 +1,8 @@
 #include "velmoria-tool/sim/GameState.h"
 
+#include "audio/s_Audio.h"
+#include "audio/s_MusicAndAmbience.h"
+#include "platform/audio/AudioMixer.h"
 #include "profile/s_Player.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/cursor/s_Cursor.h"
@@ -143,12 +146,33 @@ Json Mists()
     return mists;
 }
 
+// The last effects started, the music playing and the mixer's three levels in dB.
+Json Audio()
+{
+    Json music = nullptr;
+    if (const auto* sam = s_MusicAndAmbience::instance.get()) {
+        const auto* source = sam->music.get();
+        const auto* clip = source ? source->clip().get() : nullptr;
+        music = Json{{"track", clip ? Json(clip->Name()) : Json(nullptr)},
+                     {"scene", sam->sceneName()},
+                     {"index", sam->musicIndex},
+                     {"playing", source && source->isPlaying()}};
+    }
+    using platform::AudioMixer;
+    using platform::MixerGroup;
+    return Json{{"sfx", Json(std::vector<std::string>(s_Audio::RecentSfx().begin(), s_Audio::RecentSfx().end()))},
+                {"music", std::move(music)},
+                {"levels", Json{{"music", AudioMixer::Level(MixerGroup::Music)},
+                                {"sfx", AudioMixer::Level(MixerGroup::Sfx)},
+                                {"ambience", AudioMixer::Level(MixerGroup::Ambience)}}}};
+}
+
 } // namespace
 
 Json GameState()
 {
     const s_Game* game = s_Game::instance.get();
-    if (!game) return Json{{"level", nullptr}};
+    if (!game) return Json{{"level", nullptr}, {"audio", Audio()}};
     const s_Level* level = game->sLevel.get();
     const s_Deck* deck = game->sDeck.get();
     const s_WildCards* row = game->sWildCards.get();
@@ -186,7 +210,8 @@ Json GameState()
                 {"stars", results ? results->givenStars : 0},
                 {"spider", Spider()},
                 {"roots", Roots()},
-                {"mists", Mists()}};
+                {"mists", Mists()},
+                {"audio", Audio()}};
 }
 
 } // namespace tool

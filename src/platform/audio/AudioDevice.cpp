@@ -1,9 +1,12 @@
 #include "platform/audio/AudioDevice.h"
 
 #include "platform/audio/OpenAl.h"
+
+#include <AL/alext.h>
 #include "platform/io/Log.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 
 namespace platform {
 
@@ -11,6 +14,7 @@ namespace {
 
 struct DeviceState {
     bool tried = false;
+    bool lost = false;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     Efx efx;
@@ -22,12 +26,31 @@ DeviceState& State()
     return state;
 }
 
+// ALSA prints its own complaints (no card, no default device) straight to the terminal when
+// OpenAL Soft probes it; the game says what matters itself. The library is opened here, if
+// present, so OpenAL Soft's later load of it shares this quiet handler.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(IgnoreAlsa);
+}
+
 DeviceState& Opened()
 {
     DeviceState& s = State();
     if (s.tried)
         return s;
     s.tried = true;
+    // OpenAL Soft's own warnings (missing back ends, no server) would reach the terminal; the
+    // game logs the outcome itself. Someone who set a level keeps it.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    QuietAlsa();
     s.device = alcOpenDevice(nullptr);
     if (!s.device) {
         Log::Warning("no sound device: the game runs silent");
@@ -71,6 +94,19 @@ bool AudioDevice::HasFilters()
 const Efx& OpenAlEfx()
 {
     return Opened().efx;
+}
+
+bool AudioDevice::Connected()
+{
+    DeviceState& s = Opened();
+    if (!s.device || s.lost) return false;
+    if (!alcIsExtensionPresent(s.device, "ALC_EXT_disconnect")) return true;
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(s.device, ALC_CONNECTED, 1, &connected);
+    if (connected) return true;
+    s.lost = true;
+    Log::Warning("the sound device has gone: the game runs silent");
+    return false;
 }
 
 void AudioDevice::Shutdown()

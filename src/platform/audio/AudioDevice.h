@@ -10,6 +10,9 @@ public:
     static bool Available();
     // True when the device can filter sources (low-pass).
     static bool HasFilters();
+    // False once an open device has gone (unplugged, its server stopped): logged once, and
+    // from then on every sound is silent while the game goes on.
+    static bool Connected();
     // Closes the device; the next use opens it again. Sources and clips must be gone first.
     static void Shutdown();
 };

@@ -1,5 +1,7 @@
 #include "table/game/GameScreens.h"
 
+#include "audio/SceneMusic.h"
+#include "audio/s_Audio.h"
 #include "campaign/location/s_Location.h"
 #include "platform/diag/Assert.h"
 #include "platform/math/Quaternion.h"
@@ -21,6 +23,8 @@ constexpr int kLevelsPerLocation = s_Player::levelsCount / s_Player::locationsCo
 
 void BuildGameScreen(int iLocation)
 {
+    s_Audio::Ensure();
+    SceneMusic::Add(LocationScreenName(iLocation));
     auto* locationObj = platform::GameObject::Create("Location");
     locationObj->AddComponent<s_Location>()->location = iLocation;
 

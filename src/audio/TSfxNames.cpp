@@ -1,0 +1,59 @@
+#include "audio/TSfxNames.h"
+
+std::vector<TSfxNames::Entry> TSfxNames::Entries()
+{
+    std::vector<Entry> entries;
+    entries.push_back({"sfx_button_click", &sfx_button_click});
+    entries.push_back({"sfx_button_over", &sfx_button_over});
+    entries.push_back({"sfx_startLevel", &sfx_startLevel});
+    entries.push_back({"sfx_map_open", &sfx_map_open});
+    entries.push_back({"sfx_results_open", &sfx_results_open});
+    entries.push_back({"sfx_results_star", &sfx_results_star});
+    entries.push_back({"sfx_build_0", &sfx_build_0});
+    entries.push_back({"sfx_map_levelClick", &sfx_map_levelClick});
+    entries.push_back({"sfx_bonusComplete", &sfx_bonusComplete});
+    entries.push_back({"sfx_shopBuyCard", &sfx_shopBuyCard});
+    entries.push_back({"sfx_panel_open", &sfx_panel_open});
+    entries.push_back({"sfx_message_open", &sfx_message_open});
+    entries.push_back({"sfx_skipedMove", &sfx_skipedMove});
+    entries.push_back({"sfx_comboStart", &sfx_comboStart});
+    entries.push_back({"sfx_comboComplete", &sfx_comboComplete});
+    entries.push_back({"sfx_plank_destroy", &sfx_plank_destroy});
+    entries.push_back({"sfx_coin_collect", &sfx_coin_collect});
+    entries.push_back({"sfx_mana_collect", &sfx_mana_collect});
+    entries.push_back({"sfx_spider_show", &sfx_spider_show});
+    entries.push_back({"sfx_spider_kill", &sfx_spider_kill});
+    for (size_t i = 0; i < sfx_bonusActivate.size(); ++i)
+        entries.push_back({"sfx_bonusActivate_" + std::to_string(i), &sfx_bonusActivate[i]});
+    entries.push_back({"sfx_asteroidExplosion", &sfx_asteroidExplosion});
+    entries.push_back({"sfx_lightningTarget_0", &sfx_lightningTarget_0});
+    entries.push_back({"sfx_rootsStart", &sfx_rootsStart});
+    entries.push_back({"sfx_rootsHit", &sfx_rootsHit});
+    entries.push_back({"sfx_mistStart", &sfx_mistStart});
+    entries.push_back({"sfx_mistHit", &sfx_mistHit});
+    entries.push_back({"sfx_card_match", &sfx_card_match});
+    entries.push_back({"sfx_card_matchWild", &sfx_card_matchWild});
+    entries.push_back({"sfx_card_undoMatch", &sfx_card_undoMatch});
+    entries.push_back({"sfx_card_fail", &sfx_card_fail});
+    entries.push_back({"sfx_card_pickDeck", &sfx_card_pickDeck});
+    entries.push_back({"sfx_card_undokDeck", &sfx_card_undokDeck});
+    entries.push_back({"sfx_card_pickWild", &sfx_card_pickWild});
+    entries.push_back({"sfx_card_undoWild", &sfx_card_undoWild});
+    entries.push_back({"sfx_freezedCard_destroy", &sfx_freezedCard_destroy});
+    entries.push_back({"sfx_card_unlock", &sfx_card_unlock});
+    entries.push_back({"sfx_armor_suiteExp", &sfx_armor_suiteExp});
+    entries.push_back({"sfx_armor_explosion", &sfx_armor_explosion});
+    entries.push_back({"sfx_card_pickKey", &sfx_card_pickKey});
+    entries.push_back({"sfx_card_pickTorch", &sfx_card_pickTorch});
+    entries.push_back({"sfx_card_pickFire", &sfx_card_pickFire});
+    entries.push_back({"sfx_card_moveBurnedTorch", &sfx_card_moveBurnedTorch});
+    entries.push_back({"sfx_card_hummerAttack", &sfx_card_hummerAttack});
+    entries.push_back({"sfx_wall_hit", &sfx_wall_hit});
+    entries.push_back({"sfx_wall_explosion", &sfx_wall_explosion});
+    entries.push_back({"sfx_card_pickWater", &sfx_card_pickWater});
+    entries.push_back({"sfx_fire_blowOut", &sfx_fire_blowOut});
+    entries.push_back({"sfx_card_pickScythe", &sfx_card_pickScythe});
+    entries.push_back({"sfx_card_unTied", &sfx_card_unTied});
+    entries.push_back({"sfx_card_pickLamp", &sfx_card_pickLamp});
+    return entries;
+}
