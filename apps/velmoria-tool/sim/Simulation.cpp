@@ -1,6 +1,7 @@
 #include "velmoria-tool/sim/Simulation.h"
 
 #include "core/Tags.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
@@ -107,6 +108,8 @@ Simulation::Home::~Home()
 
 Simulation::Simulation(std::uint64_t seed, const fs::path& dataFolder) : home_(dataFolder), host_(runtime_, backend_)
 {
+    // The simulation reports the sounds by name and never plays them; the solver forks it.
+    platform::AudioDevice::KeepSilent();
     platform::Statics::ResetAll();
     platform::Random::SetReproducible(seed);
     s_Player::New("Player", "");

@@ -14,6 +14,7 @@ namespace {
 
 struct DeviceState {
     bool tried = false;
+    bool silent = false;
     bool lost = false;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
@@ -44,7 +45,7 @@ void QuietAlsa()
 DeviceState& Opened()
 {
     DeviceState& s = State();
-    if (s.tried)
+    if (s.tried || s.silent)
         return s;
     s.tried = true;
     // OpenAL Soft's own warnings (missing back ends, no server) would reach the terminal; the
@@ -118,7 +119,15 @@ void AudioDevice::Shutdown()
     }
     if (s.device)
         alcCloseDevice(s.device);
+    const bool silent = s.silent;
     s = DeviceState{};
+    s.silent = silent;
+}
+
+void AudioDevice::KeepSilent()
+{
+    Shutdown();
+    State().silent = true;
 }
 
 } // namespace platform

@@ -15,6 +15,10 @@ public:
     static bool Connected();
     // Closes the device; the next use opens it again. Sources and clips must be gone first.
     static void Shutdown();
+    // From now on no device is opened and every sound is silent, by choice rather than by lack:
+    // for runs that need no sound, such as the simulation, whose forked copies must not share
+    // a sound library's threads. An open device is closed first.
+    static void KeepSilent();
 };
 
 } // namespace platform
