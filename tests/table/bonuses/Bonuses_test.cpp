@@ -80,6 +80,22 @@ TEST_P(CardChanger, TurnsTheTargetPlayableAndItsUndoRestoresTheTargetAndTheCharg
 INSTANTIATE_TEST_SUITE_P(Levels, CardChanger, ::testing::Values(1, 2),
                          [](const auto& p) { return p.param >= 2 ? std::string("Joker") : std::string("Number"); });
 
+// Firing with no target would only waste the charge, so the changer is not fired at all.
+TEST_F(Bonuses, TheCardChangerWithAnEmptyOpenPileKeepsItsCharge)
+{
+    DealTable({{Plain(5)}}, {8, 3});
+    Own(TBonus::CardChanger, 1);
+    s_LevelCard* top = deck->GetTopCard();
+    deck->RemoveFromTop(top);
+    top->gameObject().SetActive(false);
+    ASSERT_EQ(deck->GetTopCard(), nullptr);
+
+    Fire(TBonus::CardChanger);
+    ExpectCharged(TBonus::CardChanger);
+    EXPECT_TRUE(game->updateInput);
+    EXPECT_TRUE(game->sUndo->undo.empty());
+}
+
 TEST_F(Bonuses, ChainLightningAtLevelTwoStrikesTwoDifferentCards)
 {
     DealTable({{Plain(5)}, {Plain(12)}, {Plain(3)}}, {8});
