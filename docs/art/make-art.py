@@ -1365,6 +1365,19 @@ def make_fx():
     write(d)
 
 
+# ---------------------------------------------------------------- bonuses
+def make_bonus_fx():
+    """The bonuses' own pieces; the sparks, rings and the held asteroid are shared with the rest."""
+    # A lightning bolt, top to bottom of its document, so the code stretches it from the
+    # button to the struck card: a jagged white-hot core in a cold glow.
+    d = new("fx/bolt", 48, 222)
+    zig = "M2 -111L-9 -70L6 -48L-8 -6L9 20L-6 58L5 84L-2 111"
+    d.add(path(zig, "none", d.lin([(0, ("#9fd8ff", 0.2)), (0.5, ("#bfe6ff", 0.55)), (1, ("#9fd8ff", 0.2))], 0, 0, 0, 1), 16),
+          path(zig, "none", "#e8f6ff", 5),
+          path(zig, "none", "#ffffff", 2))
+    write(d)
+
+
 # ---------------------------------------------------------------- coins and mana
 # The pieces a card carries to the panel and the flash of a counter when one is paid. A coin
 # and a bottle are about a third of a card, so a burst of them reads at the card's size.
@@ -1586,7 +1599,7 @@ def required_names():
     names += [f"overlays/wall_{k}" for k in range(1, 6)] + [f"overlays/stone_{k}" for k in range(6)]
     names += [f"overlays/armor_plate_{s}" for s in range(4)]
     names += [f"tools/held_{t}" for t in ("key", "torch", "fire", "burning_torch", "asteroid", "water", "scythe", "lamp")]
-    names += [f"fx/{f}" for f in ("splinter", "ice_shard", "spark", "ring", "hammer_spark")]
+    names += [f"fx/{f}" for f in ("splinter", "ice_shard", "spark", "ring", "hammer_spark", "bolt")]
     names += levelwide_names()
     return names
 
@@ -1637,6 +1650,7 @@ def main(argv):
     make_tools()
     make_overlays()
     make_fx()
+    make_bonus_fx()
     make_drops()
     make_levelwide()
     return 0

@@ -1,12 +1,26 @@
 #pragma once
 
+#include "platform/anim/ParticleSystem.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 
+namespace platform {
+class GameObject;
+}
 class s_LevelCard;
 
-// The asteroid of the hearts bonus, flying at the card the player aimed it at.
+// The asteroid of the hearts bonus, flying at the card the player aimed it at and bursting on
+// it. Table input is off from the launch until a second after the burst.
 class s_Asteroid : public platform::Component {
 public:
-    // The flight, the burst and the strike come with the bonuses; until then nothing flies.
+    // The rock itself, gone when it bursts.
+    platform::Ref<platform::GameObject> body;
+    // Its trail.
+    platform::Ref<platform::ParticleSystem> fx;
+
     void StartFlying(s_LevelCard* iCard);
+
+private:
+    platform::Routine IFly(platform::Ref<s_LevelCard> iCard);
 };

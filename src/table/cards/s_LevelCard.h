@@ -18,8 +18,8 @@ class s_Mana;
 // and the row (s_LevelCardDeal.cpp); the rules of one move: a click, a match and its flight to
 // the open pile (s_LevelCardPlay.cpp), the wild-card row and the deck turn
 // (s_LevelCardTargets.cpp); what removes an obstacle from it, and undo putting it back
-// (table/obstacles/s_LevelCardObstacles.cpp); the flights of undo (s_LevelCardUndo.cpp). Every
-// flight is CardFlight's.
+// (table/obstacles/s_LevelCardObstacles.cpp); the flights of undo (s_LevelCardUndo.cpp); the
+// bonus strikes (s_LevelCardStrikes.cpp). Every flight is CardFlight's.
 class s_LevelCard : public s_Card {
 public:
     Ref<platform::BoxCollider2D> collide;
@@ -126,6 +126,11 @@ public:
     platform::Routine IUndoLevelCard(TUndoMove move);
     platform::Routine IUndoDeckCard(TUndoMove move);
     platform::Routine IUndoWildCard(TUndoMove move, platform::Vector3 lastPos, platform::Vector3 lastRot);
+    // A bonus strike (s_LevelCardStrikes.cpp), run on the controller since it hides the card: a
+    // frozen card only loses its ice; any other leaves the table, off the open pile, with its
+    // tool effect and suit charge but no combo and no undo. The lightning shivers it first.
+    platform::Routine IMatchFromLightning();
+    platform::Routine IMatchFromAsteroid();
     // A refused click, and the hint at a move the player skipped: the card wiggles.
     platform::Routine IFailAnim();
     platform::Routine ISkipedAnim(bool doSound);
@@ -143,6 +148,11 @@ private:
     void MarkMatched() const;
     // Records the move for undo before anything of it changes.
     void RecordUndo();
+    // Off the table with no flight: matched, its pieces sent, out of its group, hidden.
+    void LeaveTable();
+    // The table after a card left it so: covering, wild cards freed, the pile, the level's end.
+    void AfterLeaving();
+    platform::Routine IStrike(bool iShiver);
 
     bool clickable = false;
     bool isLightingOn = false;

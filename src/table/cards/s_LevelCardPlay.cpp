@@ -20,6 +20,8 @@
 #include "table/deck/s_WildCards.h"
 #include "table/game/s_Game.h"
 #include "table/level/s_Level.h"
+#include "table/panel/s_Gui.h"
+#include "table/panel/s_GuiBonus.h"
 #include "table/undo/s_Undo.h"
 
 #include <algorithm>
@@ -140,7 +142,8 @@ bool s_LevelCard::OnClick()
             (info.kind == TCardKind::Default || info.kind == TCardKind::Axe || info.kind == TCardKind::Scissors)) {
             LaunchAsteroid(*this);
             if (cursor) cursor->UnPick(false);
-            if (float* charge = s_Player::GetBonusCharge(TBonus::Asteroid)) *charge = 0;
+            if (auto* gui = Table::Gui())
+                if (auto* bonus = gui->bonuses[BonusSlot(TBonus::Asteroid)].get()) bonus->ResetProgress();
             return true;
         }
         return false;
@@ -226,13 +229,22 @@ void s_LevelCard::Match(bool lastCard, bool doProgressSuit, bool checkCombo)
 
 void s_LevelCard::InstantKill()
 {
+    LeaveTable();
+    AfterLeaving();
+}
+
+void s_LevelCard::LeaveTable()
+{
     MarkMatched();
     CollectResources();
-    auto* level = Table::Level();
-    if (level) level->RemoveFromGroups(this);
+    if (auto* level = Table::Level()) level->RemoveFromGroups(this);
     status = TCardStatus::DeckOpened;
     gameObject().SetActive(false);
-    if (level) {
+}
+
+void s_LevelCard::AfterLeaving()
+{
+    if (auto* level = Table::Level()) {
         level->RecalculateClickableObjects(false);
         level->CollectAllOpenedWildCards();
     }

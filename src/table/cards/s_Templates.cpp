@@ -3,6 +3,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
+#include "table/bonuses/BonusTemplates.h"
 #include "table/cards/CardTemplates.h"
 #include "table/drops/DropTemplates.h"
 #include "table/obstacles/ObstacleTemplates.h"
@@ -27,6 +28,7 @@ void s_Templates::LoadCards()
     pCoin = MakeCoinTemplate();
     pMana = MakeManaTemplate();
     MakeObstacleEffects(pEffects);
+    MakeBonusEffects(pEffects);
 }
 
 void s_Templates::LoadLevelWide()

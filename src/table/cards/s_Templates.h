@@ -73,7 +73,7 @@ public:
 
     s_Templates();
     // The card set of the art, the backs, both card templates, the coin and the mana bottle
-    // and the obstacles' effects.
+    // and the effects of the obstacles and the bonuses.
     void LoadCards();
     // The spider, roots and mists with their webs, pieces, clouds and effects.
     void LoadLevelWide();

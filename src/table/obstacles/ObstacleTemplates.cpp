@@ -3,12 +3,12 @@
 #include "core/s_Const.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/ParticleSystem.h"
-#include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/cards/s_Templates.h"
+#include "table/obstacles/EffectParts.h"
 #include "table/obstacles/s_ArmorSuiteExplosion.h"
 #include "table/obstacles/s_BlowOutCardAnim.h"
 #include "table/obstacles/s_FreezeExplosion.h"
@@ -31,12 +31,12 @@ using platform::WrapMode;
 
 namespace {
 
+using EffectParts::Art;
+using EffectParts::Burst;
+using EffectParts::Glowing;
+using EffectParts::Particles;
+using EffectParts::Root;
 using Clip = std::shared_ptr<AnimationClip>;
-
-platform::SpritePtr Art(const std::string& name)
-{
-    return platform::SpriteLibrary::Get(name);
-}
 
 // A value held for the whole clip: idle clips drive every property their removal clip moves,
 // so going back to idle puts the picture back at rest.
@@ -119,32 +119,6 @@ void LockClips(s_LevelCard& card, std::size_t k)
     Animate<s_UnlockCardAnim>(card.lockedObjs[k], card, idle, unlock);
 }
 
-ParticleSettings Burst(int count, float speedMin, float speedMax, float life, float sizeMin, float sizeMax)
-{
-    ParticleSettings s;
-    s.looping = false;
-    s.playOnAwake = false;
-    s.rate = 0;
-    s.burst = count;
-    s.speedMin = speedMin;
-    s.speedMax = speedMax;
-    s.lifetimeMin = life * 0.6f;
-    s.lifetimeMax = life;
-    s.sizeMin = sizeMin;
-    s.sizeMax = sizeMax;
-    return s;
-}
-
-platform::ParticleSystem* Particles(GameObject& parent, const char* name, const ParticleSettings& settings,
-                                    Vector3 at = {})
-{
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    object->transform().SetLocalPosition(at);
-    auto* particles = object->AddComponent<platform::ParticleSystem>();
-    particles->settings() = settings;
-    return particles;
-}
-
 // The flames lick; put out, they sink, darken and go, and steam rises.
 void FireClips(s_LevelCard& card)
 {
@@ -175,13 +149,6 @@ void FireClips(s_LevelCard& card)
     }
 }
 
-// An effect object sorting as one at the order it is spawned with.
-GameObject& Root(GameObject& root)
-{
-    root.AddComponent<platform::SortingGroup>();
-    return root;
-}
-
 platform::SpriteRenderer* Picture(GameObject& parent, const char* name, const std::string& art, const Clip& clip,
                                   bool active = true)
 {
@@ -209,13 +176,6 @@ ParticleSettings Falling(ParticleSettings s, float gravity, Color start, Color e
     s.additive = false;
     s.startColor = start;
     s.endColor = end;
-    return s;
-}
-
-ParticleSettings Glowing(ParticleSettings s, Color start)
-{
-    s.startColor = start;
-    s.endColor = {start.r, start.g * 0.7f, start.b * 0.4f, 0};
     return s;
 }
 

@@ -1,7 +1,16 @@
 #include "table/panel/s_GuiBonus.h"
 
+#include "audio/s_Audio.h"
 #include "platform/scene/GameObject.h"
 #include "profile/s_Player.h"
+#include "table/Table.h"
+#include "table/bonuses/BonusTemplates.h"
+#include "table/bonuses/s_CardChanger.h"
+#include "table/bonuses/s_ChainLightning.h"
+#include "table/cards/s_Templates.h"
+#include "table/cursor/s_Cursor.h"
+#include "table/deck/s_Deck.h"
+#include "table/game/s_Game.h"
 
 #include <algorithm>
 
@@ -37,4 +46,41 @@ void s_GuiBonus::Initialize()
     if (!owned) SetIsActive(false);
 }
 
-void s_GuiBonus::Activate() {}
+void s_GuiBonus::Activate()
+{
+    platform::GameObject* from = activeObj.get();
+    auto* templates = s_Templates::instance.get();
+    if (!from || !templates) return;
+    const TEffectsTemplates& effects = templates->pEffects;
+    switch (kind) {
+    case TBonus::CardChanger: {
+        // With no target to change, firing would only waste the charge.
+        const s_Deck* deck = Table::Deck();
+        if (!deck || !deck->GetTopCard()) return;
+        s_Game::ResetMoveTimer();
+        s_Audio::PlaySfx(s_Audio::Sfx().sfx_bonusActivate[BonusSlot(kind)]);
+        ResetProgress();
+        if (platform::GameObject* spark = s_Templates::SpawnEffect(effects.pCardChanger, from->transform(), kBonusEffectOrder)) {
+            spark->SetName("cardChanger");
+            if (auto* changer = spark->GetComponent<s_CardChanger>()) changer->StartMoving(from->transform().position());
+        }
+        break;
+    }
+    case TBonus::ChainLightning:
+        // The bolt empties the charge itself, and only when it finds a card.
+        if (platform::GameObject* bolt = s_Templates::SpawnEffect(effects.pChainLightning, from->transform(), kBonusEffectOrder))
+            if (auto* lightning = bolt->GetComponent<s_ChainLightning>())
+                lightning->StartLightning(from->transform().position(), 0, {});
+        break;
+    case TBonus::Shuffle:
+        s_Game::ResetMoveTimer();
+        if (s_Game* game = Table::Game()) game->Shuffle();
+        s_Audio::PlaySfx(s_Audio::Sfx().sfx_bonusActivate[BonusSlot(kind)]);
+        ResetProgress();
+        break;
+    case TBonus::Asteroid:
+        // Held until it is spent on a card; the charge goes only then.
+        if (s_Cursor* cursor = s_Cursor::instance.get()) cursor->PickBonus(static_cast<int>(TBonus::Asteroid));
+        break;
+    }
+}

@@ -10,7 +10,7 @@ class GameObject;
 class s_Button;
 
 // One in-play bonus of the panel: its charge and the button that fires it. Charging shows at
-// once and firing does nothing until the bonuses are built.
+// once.
 class s_GuiBonus : public platform::Component {
 public:
     TBonus kind = TBonus::CardChanger;
@@ -30,6 +30,9 @@ public:
     void ResetProgress();
     // Shows the bonus as bought or not for the current difficulty.
     void Initialize();
+    // Fires the bonus; its button is offered only while it is charged. The card changer and
+    // the shuffle empty the charge at once, the lightning once a bolt finds a card, the
+    // asteroid once it is spent on one.
     void Activate();
 
 private:
