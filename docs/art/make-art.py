@@ -821,6 +821,14 @@ def make_tools():
         d.add(art)
         write(d)
 
+    # The keyboard's highlight: a soft cool ring, unlike the warm hover glow, round a card-sized
+    # hole; the code scales it to what it marks.
+    d = new("ui/focus_ring", CARD_W + 48, CARD_H + 48)
+    blur = d.blur(5)
+    d.add(g(card_rect(-10, stroke="#8fd3ff", sw=12, opacity="0.8"), filter=blur))
+    d.add(card_rect(-7, fill="none", stroke="#e8f6ff", sw=3, opacity="0.95"))
+    write(d)
+
     # The pointer's tip is the document's centre, so the pivot is the hot spot.
     d = new("ui/cursor", 96, 96)
     gold = gold_fill(d)

@@ -51,6 +51,7 @@ void Input::BeginFrame(std::span<const InputEvent> events)
 {
     ConsumeFrame();
     resized_ = false;
+    focusChanged_ = false;
     typed_.clear();
     edits_.clear();
     for (const InputEvent& e : events) {
@@ -73,6 +74,10 @@ void Input::BeginFrame(std::span<const InputEvent> events)
             resized_ = resized_ || e.vector != screen_;
             screen_ = e.vector;
             break;
+        case InputEvent::Type::FocusChanged:
+            focusChanged_ = focusChanged_ || e.focused != focused_;
+            focused_ = e.focused;
+            break;
         }
     }
 }
@@ -87,6 +92,8 @@ void Input::Reset()
     heldCount_ = 0;
     anyDown_ = false;
     resized_ = false;
+    focused_ = true;
+    focusChanged_ = false;
     typed_.clear();
     edits_.clear();
     Conversion() = nullptr;

@@ -23,6 +23,10 @@ public:
     // The screen size changed this frame (a window resized, a canvas of another size): what
     // a camera fitted to the screen's shape refits on. A report of the same size is no change.
     static bool screenResized() { return resized_; }
+    // The window has the keyboard focus (true where there is no window); focusChanged in the
+    // frame it came or went.
+    static bool focused() { return focused_; }
+    static bool focusChanged() { return focusChanged_; }
     // The pointer in world units, through the camera's conversion.
     static Vector2 pointerWorld() { return ScreenToWorld(pointer_); }
     static Vector2 ScreenToWorld(Vector2 pixels);
@@ -77,6 +81,8 @@ private:
     static inline int heldCount_ = 0;
     static inline bool anyDown_ = false;
     static inline bool resized_ = false;
+    static inline bool focused_ = true;
+    static inline bool focusChanged_ = false;
     static inline std::u32string typed_;
     static inline std::vector<InputEvent> edits_;
 };

@@ -11,13 +11,14 @@ namespace platform {
 // One thing the player did, as the backend hands it to Input at the start of a frame.
 // Positions are screen pixels with the origin at the bottom-left corner, y upwards.
 struct InputEvent {
-    enum class Type { PointerMoved, ButtonDown, ButtonUp, KeyDown, KeyUp, Wheel, Text, ScreenResized };
+    enum class Type { PointerMoved, ButtonDown, ButtonUp, KeyDown, KeyUp, Wheel, Text, ScreenResized, FocusChanged };
 
     Type type = Type::PointerMoved;
     Vector2 vector;             // pointer position, wheel movement (y up is away from the player) or screen size
     MouseButton button = MouseButton::Primary;
     Key key = Key::None;
     bool repeat = false;        // a held key's automatic repeat
+    bool focused = true;        // the window has the keyboard focus (FocusChanged)
     std::u32string text;        // typed characters
 
     static InputEvent PointerMoved(Vector2 pixels) { return Make(Type::PointerMoved, pixels); }
@@ -33,6 +34,12 @@ struct InputEvent {
         return e;
     }
     static InputEvent ScreenResized(Vector2 pixels) { return Make(Type::ScreenResized, pixels); }
+    static InputEvent FocusChanged(bool hasFocus)
+    {
+        InputEvent e = Make(Type::FocusChanged);
+        e.focused = hasFocus;
+        return e;
+    }
 
 private:
     static InputEvent Make(Type t, Vector2 v = {}, MouseButton b = MouseButton::Primary, Key k = Key::None, bool r = false)

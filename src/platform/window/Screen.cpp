@@ -2,6 +2,7 @@
 
 #include "platform/io/Log.h"
 #include "platform/io/Process.h"
+#include "platform/io/Settings.h"
 
 #include <SDL.h>
 
@@ -44,12 +45,12 @@ void Screen::SetOffscreenResolution(Resolution size)
 
 int Screen::Width()
 {
-    return State().window ? State().window->Size().width : State().offscreen.width;
+    return State().window ? State().window->PixelSize().width : State().offscreen.width;
 }
 
 int Screen::Height()
 {
-    return State().window ? State().window->Size().height : State().offscreen.height;
+    return State().window ? State().window->PixelSize().height : State().offscreen.height;
 }
 
 Resolution Screen::CurrentResolution()
@@ -70,6 +71,14 @@ void Screen::SetResolution(int width, int height, bool fullScreen)
 bool Screen::FullScreen()
 {
     return State().window ? State().window->IsFullScreen() : State().fullScreen;
+}
+
+void Screen::ToggleFullScreen()
+{
+    const bool fullScreen = !FullScreen();
+    SetResolution(0, 0, fullScreen);
+    Settings::SetInt("fullscreen", fullScreen ? 1 : 0);
+    (void)Settings::Save(); // a failure is logged; the value is saved with the next change
 }
 
 void Screen::SetNeverSleep(bool neverSleep)

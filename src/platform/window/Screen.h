@@ -18,13 +18,16 @@ public:
     // The size the game draws at when no window is attached.
     static void SetOffscreenResolution(Resolution size);
 
-    // The game's drawing size in screen coordinates.
+    // The game's drawing size in pixels (a window's pixel size, not its screen coordinates).
     static int Width();
     static int Height();
     // The display's own resolution.
     static Resolution CurrentResolution();
     static void SetResolution(int width, int height, bool fullScreen);
     static bool FullScreen();
+    // Full screen on or off, kept in the stored settings ("fullscreen", 0 or 1) for the next
+    // start. The windowed size is the one the window had before.
+    static void ToggleFullScreen();
 
     // Never lets the screen sleep while true; false lets the system decide.
     static void SetNeverSleep(bool neverSleep);

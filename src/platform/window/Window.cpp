@@ -122,6 +122,11 @@ Resolution Window::Size() const
     return {w, h};
 }
 
+Resolution Window::PixelSize() const
+{
+    return {canvas_->Width(), canvas_->Height()};
+}
+
 Resolution Window::DisplayResolution() const
 {
     SDL_DisplayMode mode{};

@@ -51,6 +51,8 @@ public:
 
     // The window's size in screen coordinates, and the display's own resolution.
     Resolution Size() const;
+    // The window's size in pixels: what is drawn on. Larger than Size on a dense display.
+    Resolution PixelSize() const;
     Resolution DisplayResolution() const;
     bool IsFullScreen() const;
     // Full screen takes the display's resolution whatever size is asked (the desktop keeps

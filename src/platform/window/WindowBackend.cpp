@@ -52,6 +52,13 @@ Key KeyOf(SDL_Keycode code)
     }
 }
 
+// F11 and Alt+Enter switch between full screen and the window.
+bool TogglesFullScreen(const SDL_Keysym& key)
+{
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
 bool ButtonOf(Uint8 sdl, MouseButton& button)
 {
     switch (sdl) {
@@ -104,23 +111,29 @@ void WindowBackend::WaitForFrame(const FrameDemand& next)
 
 void WindowBackend::PollInput(std::vector<InputEvent>& events)
 {
-    const Resolution size = window_.Size();
-    if (size != reported_) {
-        reported_ = size;
-        events.push_back(InputEvent::ScreenResized({static_cast<float>(size.width), static_cast<float>(size.height)}));
+    // Input is in the drawing's pixels: on a dense display SDL's pointer coordinates are scaled
+    // up to them, so the pointer and the picture agree.
+    const Resolution points = window_.Size();
+    const Resolution pixels = window_.PixelSize();
+    if (pixels != reported_) {
+        reported_ = pixels;
+        events.push_back(InputEvent::ScreenResized({static_cast<float>(pixels.width), static_cast<float>(pixels.height)}));
     }
-    const auto height = static_cast<float>(size.height);
+    const float scaleX = points.width > 0 ? static_cast<float>(pixels.width) / static_cast<float>(points.width) : 1;
+    const float scaleY = points.height > 0 ? static_cast<float>(pixels.height) / static_cast<float>(points.height) : 1;
+    const auto height = static_cast<float>(pixels.height);
+    const auto at = [&](Sint32 x, Sint32 y) { return Vector2{static_cast<float>(x) * scaleX, height - static_cast<float>(y) * scaleY}; };
     closed_ = !window_.PollEvents([&](const SDL_Event& e) {
         MouseButton button{};
         switch (e.type) {
         case SDL_MOUSEMOTION:
-            events.push_back(InputEvent::PointerMoved({static_cast<float>(e.motion.x), height - static_cast<float>(e.motion.y)}));
+            events.push_back(InputEvent::PointerMoved(at(e.motion.x, e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (!ButtonOf(e.button.button, button))
                 break;
-            events.push_back(InputEvent::PointerMoved({static_cast<float>(e.button.x), height - static_cast<float>(e.button.y)}));
+            events.push_back(InputEvent::PointerMoved(at(e.button.x, e.button.y)));
             events.push_back(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown(button) : InputEvent::ButtonUp(button));
             break;
         case SDL_MOUSEWHEEL:
@@ -128,6 +141,11 @@ void WindowBackend::PollInput(std::vector<InputEvent>& events)
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // The window's own keys never reach the game: Alt+Enter is no Enter on the table.
+            if (TogglesFullScreen(e.key.keysym)) {
+                if (e.type == SDL_KEYDOWN && e.key.repeat == 0) Screen::ToggleFullScreen();
+                break;
+            }
             if (const Key key = KeyOf(e.key.keysym.sym); key != Key::None)
                 events.push_back(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key, e.key.repeat != 0) : InputEvent::KeyUp(key));
             break;
@@ -136,8 +154,10 @@ void WindowBackend::PollInput(std::vector<InputEvent>& events)
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                reported_ = window_.Size();
+                reported_ = window_.PixelSize();
                 events.push_back(InputEvent::ScreenResized({static_cast<float>(reported_.width), static_cast<float>(reported_.height)}));
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                events.push_back(InputEvent::FocusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED));
             }
             break;
         default:

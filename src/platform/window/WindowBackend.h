@@ -12,7 +12,8 @@ namespace platform {
 // measured, and the scene is drawn into the window and shown. Frames come at most once a
 // frame period (60 a second, or the display's rate if faster), with or without vsync; at rest
 // the loop sleeps until an event (input, the window shown again) or a timed routine. A hidden
-// or minimised window draws nothing.
+// or minimised window draws nothing. F11 and Alt+Enter toggle full screen (Screen); input is
+// reported in the drawing's pixels, and the window's focus as FocusChanged.
 class WindowBackend : public Backend {
 public:
     explicit WindowBackend(Window& window);

@@ -15,6 +15,7 @@
 #include "table/deck/s_WildCards.h"
 #include "table/game/s_Game.h"
 #include "table/game/s_ComboText.h"
+#include "table/keyboard/s_TableKeys.h"
 #include "table/level/s_Level.h"
 #include "table/panel/GuiTemplate.h"
 #include "table/results/s_Results.h"
@@ -41,6 +42,8 @@ constexpr int kBackgroundOrder = -1000;
 // Above the table and its panel.
 constexpr int kResultsOrder = 4000;
 constexpr int kCursorOrder = 5000;
+// The keyboard's highlight: above the table and its panel, below the pointer.
+constexpr int kHighlightOrder = kCursorOrder - 1;
 constexpr platform::Vector3 kComboTextPosition{0, 1.2f, 0};
 // A faint warm glow under the pointer; a burning torch makes it flicker brighter.
 constexpr float kCursorLightIntensity = 0.15f;
@@ -164,6 +167,15 @@ void BuildShuffleEffect(platform::GameObject& root, s_Game& game)
 }
 
 // The pointer, the tools it can hold, and the light that follows it.
+void BuildTableKeys(platform::GameObject& root)
+{
+    auto* keysObj = platform::GameObject::Create("TableKeys", &root.transform());
+    auto* keys = keysObj->AddComponent<s_TableKeys>();
+    auto* ring = platform::GameObject::Create("ring", &keysObj->transform());
+    ring->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("ui/focus_ring"))->SetSortingOrder(kHighlightOrder);
+    keys->ring = ring;
+}
+
 void BuildCursor(platform::GameObject& root)
 {
     auto* cursorObj = platform::GameObject::Create("Cursor", &root.transform());
@@ -233,6 +245,7 @@ void Build(platform::GameObject& root)
     BuildComboText(root, *game);
     BuildShuffleEffect(root, *game);
     BuildCursor(root);
+    BuildTableKeys(root);
 
     // Created last, so that the row object holds nothing but its cards.
     auto* rowObj = platform::GameObject::Create("WildCards", &root.transform());

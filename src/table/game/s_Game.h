@@ -109,6 +109,10 @@ public:
     // The number of deck cards left, in the panel.
     void ShowCardsLeft(int iCount);
 
+    // A click on the deck: turns its last card over; false when there is none or the deck or
+    // the tutorial refuses now.
+    bool DeckClick();
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -116,7 +120,6 @@ protected:
     void Update() override;
 
 private:
-    bool DeckClick();
     void UpdateInput();
     void UpdateMoveTimer();
     // Runs one frame of input against the hit areas; false when the frame's input stopped

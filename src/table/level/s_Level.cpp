@@ -473,6 +473,11 @@ s_Level::Cards s_Level::GetOpenedWildCards() const
     });
 }
 
+s_Level::Cards s_Level::GetClickableCards() const
+{
+    return TableCards([](s_LevelCard& c) { return Shown(c) && c.Clickable(); });
+}
+
 s_Level::Cards s_Level::GetWallCards() const
 {
     return TableCards([](const s_LevelCard& c) { return c.cardInfo.wall > 0; });

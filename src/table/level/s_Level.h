@@ -90,6 +90,8 @@ public:
     Cards GetAllSimpleCards() const;
     Cards GetCardsForShuffle() const;
     Cards GetOpenedWildCards() const;
+    // The cards a click reaches now: shown and clickable, in group order.
+    Cards GetClickableCards() const;
     // Every card with a wall, shown or not, in group order.
     Cards GetWallCards() const;
     // The cards a tool of kind iTool leaving the table now takes an obstacle off: a plank for an

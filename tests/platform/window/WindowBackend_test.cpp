@@ -2,8 +2,11 @@
 
 #include "platform/host/Application.h"
 #include "platform/host/Host.h"
+#include "platform/input/Input.h"
+#include "platform/io/Settings.h"
 #include "platform/scene/Runtime.h"
 #include "platform/window/SampleScene.h"
+#include "platform/window/Screen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -91,4 +94,63 @@ TEST_F(WindowBackendTest, EscapeInTheWindowQuitsTheSampleAndClosingTheWindowStop
     Push(quit);
     host.RunFrame();
     EXPECT_TRUE(backend.QuitRequested());
+}
+
+TEST_F(WindowBackendTest, F11AndAltEnterToggleFullScreenAndStoreItWithoutReachingTheGame)
+{
+    WindowBackend backend(*window);
+    Settings::DeleteKey("fullscreen");
+    std::vector<InputEvent> events;
+    backend.PollInput(events); // the first size report
+    const bool windowed = Screen::FullScreen();
+    ASSERT_FALSE(windowed);
+
+    struct Case {
+        SDL_Keycode code;
+        Uint16 mod;
+        int stored;
+    };
+    for (const Case c : {Case{SDLK_F11, KMOD_NONE, 1}, Case{SDLK_RETURN, KMOD_LALT, 0}, Case{SDLK_KP_ENTER, KMOD_RALT, 1}}) {
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = c.code;
+        down.key.keysym.mod = c.mod;
+        Push(down);
+        SDL_Event up = down;
+        up.type = SDL_KEYUP;
+        Push(up);
+        events.clear();
+        backend.PollInput(events);
+        for (const InputEvent& e : events)
+            EXPECT_TRUE(e.type != InputEvent::Type::KeyDown && e.type != InputEvent::Type::KeyUp) << c.code;
+        EXPECT_EQ(Settings::GetInt("fullscreen", -1), c.stored) << c.code;
+        EXPECT_EQ(Screen::FullScreen(), c.stored == 1) << c.code;
+    }
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("fullscreen", -1), 1); // on disk, not only in memory
+
+    Key(SDL_KEYDOWN, SDLK_RETURN); // Enter alone is the game's
+    events.clear();
+    backend.PollInput(events);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().key, platform::Key::Return);
+    Screen::SetResolution(0, 0, false);
+}
+
+TEST_F(WindowBackendTest, FocusComesAndGoesAsInput)
+{
+    WindowBackend backend(*window);
+    for (const bool gained : {false, true}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        Push(e);
+        std::vector<InputEvent> events;
+        backend.PollInput(events);
+        Input::BeginFrame(events);
+        EXPECT_EQ(Input::focused(), gained);
+        EXPECT_TRUE(Input::focusChanged());
+    }
+    Input::BeginFrame({});
+    EXPECT_FALSE(Input::focusChanged());
 }

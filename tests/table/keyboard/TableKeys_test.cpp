@@ -1,0 +1,91 @@
+#include "table/keyboard/s_TableKeys.h"
+
+#include "platform/scene/GameObject.h"
+#include "table/TableFixture.h"
+#include "table/deck/s_Deck.h"
+
+#include <algorithm>
+#include <set>
+
+using platform::InputEvent;
+using platform::Key;
+
+namespace {
+
+class TableKeysTest : public TableTest {
+protected:
+    void SetUp() override
+    {
+        TableTest::SetUp();
+        keys = game->transform().Find("TableKeys")->gameObject().GetComponent<s_TableKeys>();
+        Play(Level(12, {Pile(3, -3), Pile(3, 0), Pile(3, 3)}));
+    }
+    void Tap(Key key)
+    {
+        backend.At(frame + 1, InputEvent::KeyDown(key));
+        backend.At(frame + 2, InputEvent::KeyUp(key));
+        Frames(2);
+    }
+    s_TableKeys* keys = nullptr;
+};
+
+} // namespace
+
+TEST_F(TableKeysTest, TheArrowsWalkWhatAClickReachesAndNeverACoveredCard)
+{
+    EXPECT_FALSE(keys->ring->activeSelf()); // no highlight before a key
+    std::set<const s_LevelCard*> visited;
+    bool deckSeen = false;
+    for (const Key key : {Key::Left, Key::Left, Key::Left, Key::Right, Key::Right, Key::Right, Key::Right, Key::Down,
+                          Key::Left, Key::Left, Key::Up, Key::Right, Key::Right, Key::Right}) {
+        Tap(key);
+        ASSERT_TRUE(keys->ring->activeSelf());
+        deckSeen = deckSeen || keys->DeckHighlighted();
+        if (s_LevelCard* card = keys->HighlightedCard()) {
+            EXPECT_TRUE(card->Clickable());
+            EXPECT_FALSE(card->isBlocked());
+            visited.insert(card);
+        }
+    }
+    EXPECT_EQ(visited.size(), 3u); // the three free tops
+    EXPECT_TRUE(deckSeen);
+
+    // A click hides the highlight; the next arrow brings it back.
+    Press(kEmptyTable);
+    EXPECT_FALSE(keys->ring->activeSelf());
+}
+
+TEST_F(TableKeysTest, EnterPlaysTheHighlightedCardAndTheHighlightMovesOnToAFreeOne)
+{
+    Tap(Key::Right);
+    s_LevelCard* card = keys->HighlightedCard();
+    ASSERT_NE(card, nullptr);
+    const s_LevelCard* target = deck->GetTopCard();
+    ASSERT_NE(target, nullptr);
+    card->cardInfo.number = target->cardInfo.number == 14 ? 13 : target->cardInfo.number + 1;
+    Tap(Key::Return);
+    Frames(120);
+    const auto free = level->GetClickableCards();
+    EXPECT_EQ(std::find(free.begin(), free.end(), card), free.end());
+    EXPECT_EQ(deck->GetTopCard(), card);
+    ASSERT_TRUE(keys->HighlightedCard() || keys->DeckHighlighted() || keys->HighlightedButton());
+    if (s_LevelCard* now = keys->HighlightedCard()) {
+        EXPECT_FALSE(now->isBlocked());
+    }
+}
+
+TEST_F(TableKeysTest, DTurnsTheDeckAsEnterDoesOnTheDeck)
+{
+    const int left = deck->GetCardsLeft();
+    Tap(Key::D);
+    Frames(60);
+    EXPECT_EQ(deck->GetCardsLeft(), left - 1);
+
+    while (!keys->DeckHighlighted()) {
+        Tap(Key::Down);
+        ASSERT_LT(frame, 4000);
+    }
+    Tap(Key::Space);
+    Frames(60);
+    EXPECT_EQ(deck->GetCardsLeft(), left - 2);
+}
