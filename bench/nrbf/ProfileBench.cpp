@@ -1,13 +1,20 @@
 // Loading and saving a full profile: every level passed on every difficulty, every card of
-// every level matched, every building built, a full wild-card row. After our own runs, Mono's
-// formatter loads and saves the same file, timed the same way, and the ratio is printed.
+// every level matched, every building built, a full wild-card row. The codec alone works on
+// bytes in memory; the storage goes through s_SaveData as the game does (the file read and
+// mended, or written safely with the last profile's setting). After our own runs, Mono's
+// formatter loads and saves the same file in memory, timed the same way, and the ratios are
+// printed (the storage rows carry the disk work besides).
 #include "platform/io/Files.h"
 #include "platform/io/Process.h"
+#include "platform/io/Paths.h"
 #include "profile/ProfileFile.h"
+#include "profile/s_Player.h"
+#include "profile/s_SaveData.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -72,6 +79,47 @@ void ProfileSave(benchmark::State& state)
 }
 BENCHMARK(ProfileSave)->Unit(benchmark::kMicrosecond);
 
+// A save folder of the benchmark's own holding the full profile as the current one.
+class Storage {
+public:
+    Storage()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velmoria-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        folder_ = pattern;
+        platform::Paths::SetRoots(platform::Paths::RootsUnder(folder_));
+        s_Player::saveData = FullProfile();
+        s_Player::saveData.fileName.reset();
+        if (!s_SaveData::SaveCurrentProfile()) std::abort();
+    }
+    ~Storage()
+    {
+        platform::Paths::Reset();
+        std::filesystem::remove_all(folder_);
+    }
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+
+private:
+    std::filesystem::path folder_;
+};
+
+void StorageLoad(benchmark::State& state)
+{
+    const Storage storage;
+    for (auto _ : state) benchmark::DoNotOptimize(s_SaveData::LoadProfileData(false));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(FullProfileBytes().size()));
+}
+BENCHMARK(StorageLoad)->Unit(benchmark::kMicrosecond);
+
+void StorageSave(benchmark::State& state)
+{
+    const Storage storage;
+    for (auto _ : state) benchmark::DoNotOptimize(s_SaveData::SaveCurrentProfile());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(FullProfileBytes().size()));
+}
+BENCHMARK(StorageSave)->Unit(benchmark::kMicrosecond);
+
 // Keeps each run's mean time per iteration, in nanoseconds, by benchmark name.
 class Recorder : public benchmark::ConsoleReporter {
 public:
@@ -99,11 +147,16 @@ void CompareWithMono(const Recorder& ours)
         std::printf("Mono's formatter could not be timed\n");
         return;
     }
-    const double ourLoad = ours.nanoseconds.at("ProfileLoad");
-    const double ourSave = ours.nanoseconds.at("ProfileSave");
     std::printf("\nFull profile, %zu bytes (mean time per operation):\n", FullProfileBytes().size());
-    std::printf("  load: ours %8.1f us, Mono %8.1f us, Mono/ours %.1fx\n", ourLoad / 1e3, load / 1e3, load / ourLoad);
-    std::printf("  save: ours %8.1f us, Mono %8.1f us, Mono/ours %.1fx\n", ourSave / 1e3, save / 1e3, save / ourSave);
+    const auto row = [&](const char* what, const char* name, double theirs) {
+        if (!ours.nanoseconds.contains(name)) return;
+        const double mine = ours.nanoseconds.at(name);
+        std::printf("  %-16s ours %8.1f us, Mono %8.1f us, Mono/ours %.1fx\n", what, mine / 1e3, theirs / 1e3, theirs / mine);
+    };
+    row("load (codec):", "ProfileLoad", load);
+    row("save (codec):", "ProfileSave", save);
+    row("load (storage):", "StorageLoad", load);
+    row("save (storage):", "StorageSave", save);
 #else
     (void)ours;
     std::printf("Mono is not installed: no comparison\n");
@@ -119,7 +172,6 @@ int main(int argc, char** argv)
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
-    if (recorder.nanoseconds.contains("ProfileLoad") && recorder.nanoseconds.contains("ProfileSave"))
-        CompareWithMono(recorder);
+    if (!recorder.nanoseconds.empty()) CompareWithMono(recorder);
     return 0;
 }

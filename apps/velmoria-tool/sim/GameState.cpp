@@ -3,12 +3,14 @@
 #include "audio/s_Audio.h"
 #include "audio/s_MusicAndAmbience.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/scene/Runtime.h"
 #include "profile/s_Player.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/cursor/s_Cursor.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
 #include "table/game/s_Game.h"
+#include "table/game/s_Placeholder.h"
 #include "table/groups/s_Group.h"
 #include "table/level/LevelSchema.h"
 #include "table/level/s_Level.h"
@@ -20,6 +22,7 @@
 #include "table/roots/s_Roots.h"
 #include "table/roots/s_Roots_root.h"
 #include "table/spider/s_Spider.h"
+#include "ui/widgets/s_Button.h"
 
 namespace tool {
 
@@ -167,12 +170,31 @@ Json Audio()
                                 {"ambience", AudioMixer::Level(MixerGroup::Ambience)}}}};
 }
 
+Json Results(const s_Results* results)
+{
+    if (!results || !results->isOpen) return Json{{"open", false}};
+    const s_Button* replay = results->buttonReplay.get();
+    const s_Button* map = results->buttonMap.get();
+    return Json{{"open", true},
+                {"stars", results->givenStars},
+                {"cardBonus", results->cardBonus},
+                {"medal", s_Results::MedalKey(results->givenStars)},
+                {"continueTo", ContinueToName(ResultsRoute::Continue(results->facts))},
+                {"replayEnabled", replay && !replay->Disabled()},
+                {"mapShown", map && map->gameObject().activeSelf()}};
+}
+
 } // namespace
 
 Json GameState()
 {
+    const std::string& screen = platform::Runtime::Current().activeSceneName();
     const s_Game* game = s_Game::instance.get();
-    if (!game) return Json{{"level", nullptr}, {"audio", Audio()}};
+    if (!game) {
+        Json away{{"screen", screen}, {"level", nullptr}, {"audio", Audio()}};
+        if (s_Placeholder::instance) away["destination"] = ContinueToName(s_Placeholder::destination);
+        return away;
+    }
     const s_Level* level = game->sLevel.get();
     const s_Deck* deck = game->sDeck.get();
     const s_WildCards* row = game->sWildCards.get();
@@ -188,7 +210,8 @@ Json GameState()
         for (const auto& card : row->GetWildCards())
             if (card) wild.push_back(card->cardInfo.number);
 
-    return Json{{"level", level ? Json(level->level) : Json(nullptr)},
+    return Json{{"screen", screen},
+                {"level", level ? Json(level->level) : Json(nullptr)},
                 {"difficulty", s_Player::saveData.difficulty},
                 {"cardsCount", level ? level->cardsCount : 0},
                 {"table", std::move(table)},
@@ -208,6 +231,7 @@ Json GameState()
                 {"held", Held()},
                 {"resultsOpen", results && results->isOpen},
                 {"stars", results ? results->givenStars : 0},
+                {"results", Results(results)},
                 {"spider", Spider()},
                 {"roots", Roots()},
                 {"mists", Mists()},

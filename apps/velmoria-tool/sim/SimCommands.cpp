@@ -24,6 +24,7 @@ namespace {
 struct SimOptions {
     std::uint64_t seed = 1;
     std::string dataDir;
+    std::string profileDir;
     int level = 0;
     int games = 1;
     bool undo = false;
@@ -62,10 +63,14 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
     auto* sim = app.add_subcommand("sim",
                                    "Play the game screen without a window, driven by commands on standard input");
     AddCommon(*sim, *options);
+    sim->add_option("--profile-dir", options->profileDir,
+                    "Keep the profiles in DIR/Saves and start from its chosen profile, as the game does with "
+                    "its data folder (default: a folder of the simulation's own, removed at the end)")
+        ->check(CLI::ExistingDirectory);
     sim->footer(SimProtocol::Help());
     sim->callback([&run, options] {
         run = [options] {
-            Simulation simulation(options->seed, options->dataDir);
+            Simulation simulation(options->seed, options->dataDir, options->profileDir);
             SimProtocol(simulation).Run(std::cin, std::cout);
         };
     });

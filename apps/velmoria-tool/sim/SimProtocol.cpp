@@ -13,12 +13,22 @@ Json Point(platform::Vector2 at)
     return Json{{"ok", true}, {"x", at.x}, {"y", at.y}};
 }
 
+// The file a profile request names; none means the profile's own.
+std::optional<std::filesystem::path> File(const SimRequest& request)
+{
+    if (request.file.empty()) return std::nullopt;
+    return request.file;
+}
+
 } // namespace
 
 const char* SimProtocol::Help()
 {
     return "Commands, one a line:\n"
-           "  profile new | profile load FILE | profile save FILE\n"
+           "  profile new | profile load [FILE] | profile save [FILE]\n"
+           "                           with no FILE as the game does: the chosen profile of the\n"
+           "                           profile folder's Saves (a default one when it is missing or\n"
+           "                           unreadable), the current profile into its own file there\n"
            "  set difficulty D | set upgrade KIND LEVEL | set tutorial on|off | set money N\n"
            "  set wildcards N,N,...    (an empty list: 'set wildcards')\n"
            "  level LOCATION INDEX     a campaign level, dealt and ready\n"
@@ -27,12 +37,20 @@ const char* SimProtocol::Help()
            "  wait-idle                until no card, deck, row or effect animation runs\n"
            "  click G I | click-wild K | deck | undo | bonus K | finish\n"
            "  click-spider | click-roots | click-mist M   the held tool on a level-wide obstacle\n"
+           "  results replay|continue|map   a button of the results panel, then frames until the\n"
+           "                           next level is dealt or the stand-in of a screen still to\n"
+           "                           come shows\n"
            "  pointer X Y (world units) | press | release | cancel\n"
            "  state                    the table, deck, pile, row and counters; each table card's\n"
            "                           isAnimating, its coins and manaPieces still to pay (0 once\n"
            "                           paid); money and mana: earned in this play; purse: the\n"
            "                           profile's coins and mana; held: what the pointer holds or null;\n"
-           "                           undoAllowed: whether undo would take the last move back now\n";
+           "                           undoAllowed: whether undo would take the last move back now;\n"
+           "                           screen: the screen shown (Placeholder: destination says which\n"
+           "                           screen it stands in for); results: open, and once open stars,\n"
+           "                           cardBonus, medal (its text key), continueTo (building, level,\n"
+           "                           map or menu), replayEnabled, mapShown\n"
+           "Every level's results book the outcome into the profile and save it, as in the game.\n";
 }
 
 Json SimProtocol::Execute(std::string_view line)
@@ -43,8 +61,8 @@ Json SimProtocol::Execute(std::string_view line)
         const auto& n = request.numbers;
         switch (request.kind) {
         case Kind::ProfileNew: sim_.NewProfile(); break;
-        case Kind::ProfileLoad: sim_.LoadProfile(request.file); break;
-        case Kind::ProfileSave: sim_.SaveProfile(request.file); break;
+        case Kind::ProfileLoad: sim_.LoadProfile(File(request)); break;
+        case Kind::ProfileSave: sim_.SaveProfile(File(request)); break;
         case Kind::Difficulty: sim_.SetDifficulty(n[0]); break;
         case Kind::Upgrade: sim_.SetUpgrade(n[0], n[1]); break;
         case Kind::Tutorial: sim_.SetTutorial(request.on); break;
@@ -69,6 +87,9 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::Press: sim_.Press(); break;
         case Kind::Release: sim_.Release(); break;
         case Kind::Cancel: sim_.Cancel(); break;
+        case Kind::ResultsReplay: return Point(sim_.ClickResults(Simulation::ResultsButton::Replay));
+        case Kind::ResultsContinue: return Point(sim_.ClickResults(Simulation::ResultsButton::Continue));
+        case Kind::ResultsMap: return Point(sim_.ClickResults(Simulation::ResultsButton::Map));
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());

@@ -1,6 +1,8 @@
 #include "velmoria-tool/sim/SimRequest.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace tool {
 
@@ -99,11 +101,19 @@ SimRequest SimRequest::Parse(std::string_view line)
             request.kind = Kind::ProfileNew;
         } else if (sub("load") || sub("save")) {
             request.kind = sub("load") ? Kind::ProfileLoad : Kind::ProfileSave;
-            Arguments(words, 2, 2, sub("load") ? "profile load FILE" : "profile save FILE");
-            request.file = words[2];
+            Arguments(words, 1, 2, sub("load") ? "profile load [FILE]" : "profile save [FILE]");
+            if (words.size() > 2) request.file = words[2];
         } else {
-            throw SimError("usage: profile new | profile load FILE | profile save FILE");
+            throw SimError("usage: profile new | profile load [FILE] | profile save [FILE]");
         }
+    } else if (command == "results") {
+        constexpr Plain kButtons[] = {{"replay", Kind::ResultsReplay},
+                                      {"continue", Kind::ResultsContinue},
+                                      {"map", Kind::ResultsMap}};
+        Arguments(words, 1, 1, "results replay|continue|map");
+        const auto* button = std::ranges::find(kButtons, words[1], &Plain::name);
+        if (button == std::end(kButtons)) throw SimError("usage: results replay|continue|map");
+        request.kind = button->kind;
     } else if (command == "set") {
         if (sub("difficulty")) {
             Arguments(words, 2, 2, "set difficulty D");

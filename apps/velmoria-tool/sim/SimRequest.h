@@ -43,13 +43,16 @@ struct SimRequest {
         Press,
         Release,
         Cancel,
+        ResultsReplay,
+        ResultsContinue,
+        ResultsMap,
         State
     };
 
     Kind kind = Kind::State;
     std::vector<int> numbers; // the whole-number arguments in order; the list of WildCards
     platform::Vector2 point;  // Pointer
-    std::string file;         // ProfileLoad, ProfileSave, LevelFile
+    std::string file;         // LevelFile; ProfileLoad, ProfileSave (empty: the profile's own file)
     bool on = false;          // Tutorial
 
     // Throws SimError naming the usage or the word at fault.

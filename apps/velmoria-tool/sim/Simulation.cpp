@@ -14,12 +14,14 @@
 #include "core/s_Const.h"
 #include "profile/ProfileFile.h"
 #include "profile/s_Player.h"
+#include "profile/s_SaveData.h"
 #include "startup/s_Common.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
 #include "table/game/GameScreens.h"
 #include "table/game/s_Game.h"
+#include "table/game/s_Placeholder.h"
 #include "table/groups/s_Group.h"
 #include "table/level/LevelFile.h"
 #include "table/level/s_Level.h"
@@ -31,6 +33,7 @@
 #include "table/spider/s_Spider.h"
 #include "table/panel/s_Gui.h"
 #include "table/panel/s_GuiBonus.h"
+#include "table/results/s_Results.h"
 #include "ui/widgets/s_Button.h"
 #include "velmoria-tool/commands/FileCommands.h"
 
@@ -92,9 +95,11 @@ s_Gui& Panel()
 
 } // namespace
 
-Simulation::Home::Home(const fs::path& dataFolder) : folder(MakeFolder())
+Simulation::Home::Home(const fs::path& dataFolder, const fs::path& profileFolder) : folder(MakeFolder())
 {
-    platform::Paths::SetRoots(platform::Paths::RootsUnder(folder));
+    auto roots = platform::Paths::RootsUnder(folder);
+    if (!profileFolder.empty()) roots.data = fs::absolute(profileFolder);
+    platform::Paths::SetRoots(std::move(roots));
     platform::Paths::SetGameDataFolder(dataFolder);
 }
 
@@ -106,13 +111,15 @@ Simulation::Home::~Home()
     fs::remove_all(folder, ec);
 }
 
-Simulation::Simulation(std::uint64_t seed, const fs::path& dataFolder) : home_(dataFolder), host_(runtime_, backend_)
+Simulation::Simulation(std::uint64_t seed, const fs::path& dataFolder, const fs::path& profileFolder)
+    : home_(dataFolder, profileFolder), host_(runtime_, backend_)
 {
     // The simulation reports the sounds by name and never plays them; the solver forks it.
     platform::AudioDevice::KeepSilent();
     platform::Statics::ResetAll();
     platform::Random::SetReproducible(seed);
     s_Player::New("Player", "");
+    if (!profileFolder.empty()) LoadProfile(std::nullopt);
     RegisterGameScreens(runtime_);
 }
 
@@ -126,8 +133,14 @@ void Simulation::NewProfile()
     s_Player::New("Player", "");
 }
 
-void Simulation::LoadProfile(const fs::path& file)
+void Simulation::LoadProfile(const std::optional<fs::path>& chosen)
 {
+    if (!chosen) {
+        // Missing or unreadable, a default profile has already taken its place, as in the game.
+        if (auto profile = s_SaveData::LoadProfileData(false)) s_Player::saveData = std::move(*profile);
+        return;
+    }
+    const fs::path& file = *chosen;
     const auto bytes = ReadInput(file, "profile");
     try {
         s_Player::saveData = ProfileFile::Read(bytes);
@@ -136,8 +149,14 @@ void Simulation::LoadProfile(const fs::path& file)
     }
 }
 
-void Simulation::SaveProfile(const fs::path& file) const
+void Simulation::SaveProfile(const std::optional<fs::path>& chosen) const
 {
+    if (!chosen) {
+        if (auto saved = s_SaveData::SaveCurrentProfile(); !saved)
+            throw SimError("cannot save the profile: " + saved.ErrorMessage());
+        return;
+    }
+    const fs::path& file = *chosen;
     if (auto written = platform::Files::Write(file, ProfileFile::Write(s_Player::saveData)); !written)
         throw SimError("cannot write profile '" + file.string() + "': " + written.ErrorMessage());
 }
@@ -198,12 +217,21 @@ void Simulation::StartLevel(int location, int index, const std::function<void()>
             throw SimError("the level could not be opened");
         }
     }
+    AwaitDeal();
+}
+
+bool Simulation::Ready()
+{
+    const s_Level* level = s_Game::instance ? s_Game::instance->sLevel.get() : nullptr;
+    // The spider, roots and mists keep input off until the last of them has appeared.
+    return level && level->startAnimCardsCount <= 0 && !s_Common::inputIsBlocked && s_Game::instance->updateInput;
+}
+
+void Simulation::AwaitDeal()
+{
     for (int frame = 0; frame < kDealFrameLimit; ++frame) {
         Frame();
-        const s_Level* level = s_Game::instance ? s_Game::instance->sLevel.get() : nullptr;
-        // The spider, roots and mists keep input off until the last of them has appeared.
-        if (level && level->startAnimCardsCount <= 0 && !s_Common::inputIsBlocked && s_Game::instance->updateInput)
-            return;
+        if (Ready()) return;
     }
     throw SimError("the deal did not end within " + std::to_string(kDealFrameLimit) + " frames");
 }
@@ -412,6 +440,33 @@ platform::Vector2 Simulation::ClickMist(int index)
     if (index < 0 || static_cast<std::size_t>(index) >= mists->mists.size() || !mists->mists[static_cast<std::size_t>(index)])
         throw SimError("the table has no mist " + std::to_string(index));
     return Click(mists->mists[static_cast<std::size_t>(index)]->boxCollider2d.get(), "that mist");
+}
+
+platform::Vector2 Simulation::ClickResults(ResultsButton which)
+{
+    const s_Results* results = Game().sResults.get();
+    if (!results || !results->isOpen) throw SimError("the results are not open");
+    const platform::Ref<s_Game> ended(s_Game::instance);
+    // The stars fly in first; the buttons wait for them, and so would the player.
+    for (int frame = 0; results->isAnimating; ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError("the results never finish opening");
+        Frame();
+    }
+    const auto pressed = [&] {
+        switch (which) {
+        case ResultsButton::Replay: return ClickButton(results->buttonReplay.get(), "the replay button");
+        case ResultsButton::Continue: return ClickButton(results->buttonContinue.get(), "the continue button");
+        case ResultsButton::Map: break;
+        }
+        return ClickButton(results->buttonMap.get(), "the map button");
+    }();
+    // The panel closes first; then the ended level's screen goes, whatever comes in its place.
+    for (int frame = 0; ended; ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError("the results never led away");
+        Frame();
+    }
+    if (!s_Placeholder::instance) AwaitDeal();
+    return pressed;
 }
 
 void Simulation::MovePointer(platform::Vector2 world)

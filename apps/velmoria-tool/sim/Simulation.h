@@ -23,8 +23,9 @@ namespace tool {
 // The game screen without a window: the real scene, frame loop and input routing on the
 // headless host, fixed 1/60 s frames and reproducible randomness. The player's actions go
 // through Input as pointer moves, presses and releases, so a click reaches exactly what a
-// mouse click would. Profiles and logs stay in a folder of the simulation's own, so a run
-// never touches the player's real files.
+// mouse click would. Settings and logs stay in a folder of the simulation's own, and so do
+// the profiles unless a profile folder is given, so by default a run never touches the
+// player's real files.
 class Simulation {
 public:
     // Bounds of the waits, in frames: long enough for any deal or flight, short enough that a
@@ -34,17 +35,24 @@ public:
     // One hour of play in one `frames` request.
     static constexpr int kFramesLimit = 60 * 60 * 60;
 
-    // An empty data folder means the game's usual one.
-    explicit Simulation(std::uint64_t seed, const std::filesystem::path& dataFolder = {});
+    enum class ResultsButton { Replay, Continue, Map };
+
+    // An empty data folder means the game's usual one. A profile folder plays the game's
+    // persistent data folder (its profiles in <folder>/Saves) and its profile is loaded as the
+    // game loads it at start; without one the profiles stay in the simulation's own folder.
+    explicit Simulation(std::uint64_t seed, const std::filesystem::path& dataFolder = {},
+                        const std::filesystem::path& profileFolder = {});
     ~Simulation();
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 
     // The profile: a fresh one, one read from a file (kept as it was when the file is bad),
-    // or the current one written out.
+    // or the current one written out. With no file, loading and saving go through the game's
+    // own profile storage: the chosen profile of the save folder, mended, or a default one in
+    // place of a missing or unreadable file; the current profile into its own file.
     void NewProfile();
-    void LoadProfile(const std::filesystem::path& file);
-    void SaveProfile(const std::filesystem::path& file) const;
+    void LoadProfile(const std::optional<std::filesystem::path>& file);
+    void SaveProfile(const std::optional<std::filesystem::path>& file) const;
     void SetDifficulty(int difficulty);
     void SetUpgrade(int kind, int level);
     void SetTutorial(bool on);
@@ -76,6 +84,9 @@ public:
     platform::Vector2 ClickSpider();
     platform::Vector2 ClickRoots();
     platform::Vector2 ClickMist(int index);
+    // The results panel's buttons; each runs frames until the player is where the button led:
+    // a level dealt and ready, or the stand-in of a screen still to come.
+    platform::Vector2 ClickResults(ResultsButton button);
 
     // The pointer at a world point, the primary button, the cancel key: one frame each.
     void MovePointer(platform::Vector2 world);
@@ -96,13 +107,17 @@ private:
     void RequireLevel() const;
     void Frame();
     void StartLevel(int location, int index, const std::function<void()>& load);
+    // Runs frames until the level's deal has landed and the table is the player's.
+    void AwaitDeal();
+    // The table is the player's: dealt, and no obstacle keeps input off.
+    static bool Ready();
     platform::Vector2 Click(const platform::BoxCollider2D* area, const char* what);
     platform::Vector2 ClickButton(const s_Button* button, const char* what);
     platform::Vector2 ToScreen(platform::Vector2 world) const;
 
     // The simulation's own profile, settings and log folders; it outlives the scene.
     struct Home {
-        explicit Home(const std::filesystem::path& dataFolder);
+        Home(const std::filesystem::path& dataFolder, const std::filesystem::path& profileFolder);
         ~Home();
         std::filesystem::path folder;
     };

@@ -12,6 +12,7 @@
 #include "table/game/CameraTemplate.h"
 #include "table/game/GameTemplate.h"
 #include "table/game/s_Game.h"
+#include "table/game/s_Placeholder.h"
 #include "table/groups/s_Group.h"
 #include "table/level/s_Level.h"
 #include "table/level/s_levelData.h"
@@ -56,6 +57,7 @@ void RegisterGameScreens(platform::Runtime& runtime)
 {
     for (int location = 0; location <= s_Common::maxLocation_ce; ++location)
         runtime.RegisterScene(LocationScreenName(location), [location](platform::Scene&) { BuildGameScreen(location); });
+    s_Placeholder::Register(runtime);
 }
 
 void PlayLevelRecord(platform::Runtime& runtime, const s_levelData& data, int iLevel)

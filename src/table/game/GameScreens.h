@@ -12,8 +12,9 @@ class Runtime;
 std::string LocationScreenName(int iLocation);
 // The location whose screen plays campaign level iLevel.
 int LocationOfLevel(int iLevel);
-// Registers "Location_0" to "Location_6". Each builds the camera, the template catalogue of
-// the table and the game screen object, which loads the level asked for (s_Game::doLoad).
+// Registers "Location_0" to "Location_6" and the placeholder of the screens still to come. Each
+// location builds the camera, the template catalogue of the table and the game screen object,
+// which loads the level asked for (s_Game::doLoad).
 void RegisterGameScreens(platform::Runtime& runtime);
 // Asks for level iLevel (0..279) and changes to its location's screen; false, changing
 // nothing, for a level outside the campaign.

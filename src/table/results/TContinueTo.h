@@ -7,3 +7,15 @@ enum class TContinueTo {
     Map,
     Menu,
 };
+
+// The destination's name in the tools' reports: "building", "level", "map", "menu".
+constexpr const char* ContinueToName(TContinueTo iWhere)
+{
+    switch (iWhere) {
+    case TContinueTo::Building: return "building";
+    case TContinueTo::Level: return "level";
+    case TContinueTo::Map: return "map";
+    case TContinueTo::Menu: return "menu";
+    }
+    return "level";
+}

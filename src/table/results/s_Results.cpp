@@ -3,7 +3,6 @@
 #include "audio/s_Audio.h"
 #include "campaign/awards/s_Awards.h"
 #include "campaign/location/s_Location.h"
-#include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
@@ -14,6 +13,7 @@
 #include "table/deck/s_WildCards.h"
 #include "table/drops/s_Drop.h"
 #include "table/game/GameScreens.h"
+#include "table/game/s_Placeholder.h"
 #include "table/game/s_Game.h"
 #include "table/level/s_Level.h"
 #include "table/mists/s_Mists.h"
@@ -59,17 +59,26 @@ std::string OneDecimal(float iValue)
     return text.data();
 }
 
+// The registered name of a screen still to come.
 const char* ScreenOf(TContinueTo iWhere)
 {
-    switch (iWhere) {
-    case TContinueTo::Building: return "the building screen";
-    case TContinueTo::Menu: return "MainMenu";
-    case TContinueTo::Map: return "Map";
-    case TContinueTo::Level: break;
-    }
-    return "the next level";
+    return iWhere == TContinueTo::Menu ? "MainMenu" : "Map";
 }
+
+struct Medal {
+    std::string_view key;
+    const txt_Text* text;
+};
+const std::array<Medal, 4> kMedals = {{{"results_medal_none", &s_TextData::results_medal_none},
+                                       {"results_medal_bronze", &s_TextData::results_medal_bronze},
+                                       {"results_medal_silver", &s_TextData::results_medal_silver},
+                                       {"results_medal_gold", &s_TextData::results_medal_gold}}};
 } // namespace
+
+std::string_view s_Results::MedalKey(int iStars)
+{
+    return kMedals[static_cast<std::size_t>(std::clamp(iStars, 0, 3))].key;
+}
 
 int s_Results::CardBonus(float iMultiplier, int iCards)
 {
@@ -151,9 +160,7 @@ void s_Results::Book(s_Game& iGame, int iLevel)
 void s_Results::FillCaptions(const s_Game& iGame, int iLevel)
 {
     SetLabel(captionLevel, s_TextData::Format(s_TextData::results_level.text, std::to_string(iLevel + 1)));
-    const std::array<const txt_Text*, 4> medals = {&s_TextData::results_medal_none, &s_TextData::results_medal_bronze,
-                                                   &s_TextData::results_medal_silver, &s_TextData::results_medal_gold};
-    SetLabel(captionMedal, medals[static_cast<std::size_t>(givenStars)]->text);
+    SetLabel(captionMedal, kMedals[static_cast<std::size_t>(givenStars)].text->text);
     SetLabel(captionCoins_title, s_TextData::results_coins.text);
     SetLabel(captionCoins_value,
              std::to_string(iGame.money + iGame.moneyCollected) + " / " + std::to_string(iGame.moneyMax));
@@ -216,20 +223,17 @@ void s_Results::Close(TContinueTo iWhere)
 
 void s_Results::Leave(TContinueTo iWhere)
 {
-    switch (iWhere) {
-    case TContinueTo::Level: s_Game::NextLevel(); return;
-    case TContinueTo::Building:
-    case TContinueTo::Map:
-    case TContinueTo::Menu: break;
+    if (iWhere == TContinueTo::Level) {
+        s_Game::NextLevel();
+        return;
     }
     platform::Runtime& runtime = platform::Runtime::Current();
     if (iWhere != TContinueTo::Building && runtime.HasScene(ScreenOf(iWhere))) {
         runtime.LoadScene(ScreenOf(iWhere));
         return;
     }
-    // Until that screen exists the player goes on from the furthest open level.
-    platform::Log::Info(std::string("the results lead to ") + ScreenOf(iWhere) + ", which is not built yet");
-    PlayLevel(runtime, s_Player::GetLastOpenedLevel(s_Player::saveData.difficulty));
+    // Until that screen exists the player waits on a stand-in that leads back to play.
+    s_Placeholder::Show(runtime, iWhere);
 }
 
 void s_Results::Replay()

@@ -7,6 +7,7 @@
 #include "table/results/ResultsRoute.h"
 
 #include <array>
+#include <string_view>
 
 class s_Button;
 class s_Game;
@@ -44,6 +45,8 @@ public:
 
     // Multiplier times cards, halves to the even neighbour (10.5 gives 10).
     static int CardBonus(float iMultiplier, int iCards);
+    // The text key of the medal for that many stars ("results_medal_gold" for 3).
+    static std::string_view MedalKey(int iStars);
 
 private:
     void Book(s_Game& iGame, int iLevel);
