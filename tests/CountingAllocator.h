@@ -11,7 +11,10 @@
 namespace counting {
 inline std::atomic<long> allocations{0};
 
-inline long Allocations() { return allocations.load(std::memory_order_relaxed); }
+inline long Allocations()
+{
+    return allocations.load(std::memory_order_relaxed);
+}
 } // namespace counting
 
 void* operator new(std::size_t size)
@@ -31,6 +34,12 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 // GCC takes free() after a replaced operator new for a mismatch; here it is the pair.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 #pragma GCC diagnostic pop

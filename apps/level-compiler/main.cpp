@@ -8,15 +8,18 @@
 
 int main(int argc, char** argv)
 try {
-    CLI::App app{"velmoria-level-compile: compiles level designs (content/levels/*.level) into the game's level files."};
+    CLI::App app{
+        "velmoria-level-compile: compiles level designs (content/levels/*.level) into the game's level files."};
 
     std::vector<std::filesystem::path> designs;
     std::filesystem::path resources;
     bool check = false;
     app.add_option("DESIGN", designs, "The level designs to compile")->required()->check(CLI::ExistingFile);
-    app.add_option("--resources", resources, "The game's Resources folder; each level goes to Locations/Location_L/N.bytes")
+    app.add_option("--resources", resources,
+                   "The game's Resources folder; each level goes to Locations/Location_L/N.bytes")
         ->required();
-    app.add_flag("--check", check, "Write nothing; list the level files that differ from a fresh compile and fail if any");
+    app.add_flag("--check", check,
+                 "Write nothing; list the level files that differ from a fresh compile and fail if any");
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
 
     try {

@@ -14,7 +14,8 @@ std::string HelpFooter()
            place("game data   ", Paths::GameDataFolder(),
                  "--data-dir, else $VELMORIA_DATA_DIR, else <prefix>/share/velmoria") +
            place("settings    ", platform::Settings::File(), "$XDG_CONFIG_HOME/velmoria") +
-           place("profiles    ", Paths::DataFolder() / "Saves", "$XDG_DATA_HOME/velmoria/Saves, profile.sav and profile-N.sav") +
+           place("profiles    ", Paths::DataFolder() / "Saves",
+                 "$XDG_DATA_HOME/velmoria/Saves, profile.sav and profile-N.sav") +
            place("log         ", platform::Log::DefaultFilePath(), "$XDG_STATE_HOME/velmoria") +
            "The game writes nowhere else.";
 }

@@ -30,8 +30,10 @@ std::optional<platform::Resolution> ParseSize(const std::string& text)
     platform::Resolution size;
     char x = 0;
     char rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &size.width, &x, &size.height, &rest) != 3 || x != 'x') return std::nullopt;
-    if (size.width < 1 || size.height < 1 || size.width > kLargestSide || size.height > kLargestSide) return std::nullopt;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &size.width, &x, &size.height, &rest) != 3 || x != 'x')
+        return std::nullopt;
+    if (size.width < 1 || size.height < 1 || size.width > kLargestSide || size.height > kLargestSide)
+        return std::nullopt;
     return size;
 }
 } // namespace
@@ -44,33 +46,49 @@ try {
     app.footer(HelpFooter);
     bool headless = false;
     int frames = 0;
-    auto* headlessFlag = app.add_flag("--headless", headless, "Run the game for --frames frames with no window, no drawing and no player input");
-    auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    auto* headlessFlag = app.add_flag(
+        "--headless", headless, "Run the game for --frames frames with no window, no drawing and no player input");
+    auto* framesOption = app.add_option("--frames", frames, "Stop after this many frames")
+                             ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     headlessFlag->needs(framesOption);
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "Read the game's data from this folder")->check(CLI::ExistingDirectory);
     std::string screenshot;
-    app.add_option("--screenshot", screenshot, "Draw the scene offscreen for --frames frames (at least one), save it as this PNG and quit");
+    app.add_option("--screenshot", screenshot,
+                   "Draw the scene offscreen for --frames frames (at least one), save it as this PNG and quit");
     int level = -1;
-    auto* levelOption = app.add_option("--level", level, "Open the game screen of this campaign level (0 to 279) and deal it; a level with no level file, or a damaged one, is refused")
-        ->check(CLI::Range(0, s_Common::maxLevel_ce));
+    auto* levelOption = app.add_option("--level", level,
+                                       "Open the game screen of this campaign level (0 to 279) and deal it; a level "
+                                       "with no level file, or a damaged one, is refused")
+                            ->check(CLI::Range(0, s_Common::maxLevel_ce));
     std::string levelFile;
-    app.add_option("--level-file", levelFile, "Open this level file on the game screen of the campaign level it names (its testLevel) and deal it; a damaged file is refused")
+    app.add_option("--level-file", levelFile,
+                   "Open this level file on the game screen of the campaign level it names (its testLevel) and deal "
+                   "it; a damaged file is refused")
         ->excludes(levelOption);
     std::string sizeText;
-    app.add_option("--size", sizeText, "Draw at W x H pixels (as 1920x1200): the --screenshot canvas, or the window with --windowed")
+    app.add_option("--size", sizeText,
+                   "Draw at W x H pixels (as 1920x1200): the --screenshot canvas, or the window with --windowed")
         ->check(CLI::Validator(
-            [](std::string& text) { return ParseSize(text) ? std::string() : "expected WxH with sides 1 to " + std::to_string(kLargestSide) + ", got \"" + text + "\""; },
+            [](std::string& text) {
+        return ParseSize(text)
+                   ? std::string()
+                   : "expected WxH with sides 1 to " + std::to_string(kLargestSide) + ", got \"" + text + "\"";
+            },
             "WxH"));
     bool windowed = false;
     bool fullscreen = false;
-    auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window for this run, whatever the options say");
-    app.add_flag("--fullscreen", fullscreen, "Play at full screen for this run, whatever the options say")->excludes(windowedFlag);
+    auto* windowedFlag = app.add_flag("--windowed", windowed,
+                                      "Play in a window for this run, whatever the options say");
+    app.add_flag("--fullscreen", fullscreen, "Play at full screen for this run, whatever the options say")
+        ->excludes(windowedFlag);
     std::string language;
-    app.add_option("--language", language, "Show the texts in this language (en, ru or de) instead of the system's (LC_ALL, LC_MESSAGES, LANG)")
+    app.add_option("--language", language,
+                   "Show the texts in this language (en, ru or de) instead of the system's (LC_ALL, LC_MESSAGES, LANG)")
         ->check(CLI::IsMember({"en", "ru", "de"}));
     bool gallery = false;
-    app.add_flag("--gallery", gallery, "Open the widget gallery: every widget in each state and every kind of text, in the --language chosen")
+    app.add_flag("--gallery", gallery,
+                 "Open the widget gallery: every widget in each state and every kind of text, in the --language chosen")
         ->excludes(levelOption);
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
@@ -101,8 +119,7 @@ try {
     runtime.RegisterScene(platform::SampleScene::kName, platform::SampleScene::Build);
     RegisterGameScreens(runtime);
     runtime.RegisterScene(std::string(GalleryScreen::kName), GalleryScreen::Build);
-    if (gallery)
-        runtime.LoadScene(std::string(GalleryScreen::kName));
+    if (gallery) runtime.LoadScene(std::string(GalleryScreen::kName));
     else if (level >= 0)
         PlayLevel(runtime, level);
     else if (record)

@@ -82,8 +82,7 @@ public:
     template <class A>
     static bool LengthCompare(const A& array, int n)
     {
-        if constexpr (Nullable<A>)
-            return static_cast<bool>(array) && std::ssize(*array) == n;
+        if constexpr (Nullable<A>) return static_cast<bool>(array) && std::ssize(*array) == n;
         else
             return std::ssize(array) == n;
     }
@@ -121,7 +120,8 @@ public:
 
 private:
     template <class A>
-    static constexpr bool Nullable = !std::ranges::range<A> && requires(const A& a) {
+    static constexpr bool Nullable = !std::ranges::range<A> && requires(const A& a)
+    {
         static_cast<bool>(a);
         *a;
     };
@@ -140,8 +140,7 @@ private:
     template <class Card>
     static auto& CardInfoOf(Card& card)
     {
-        if constexpr (requires { card.cardInfo; })
-            return card.cardInfo;
+        if constexpr (requires { card.cardInfo; }) return card.cardInfo;
         else
             return card->cardInfo;
     }

@@ -16,9 +16,15 @@ enum class TBonus : std::int32_t {
 
 inline constexpr int kBonusesCount = 4;
 
-constexpr std::size_t BonusSlot(TBonus bonus) { return static_cast<std::size_t>(bonus); }
+constexpr std::size_t BonusSlot(TBonus bonus)
+{
+    return static_cast<std::size_t>(bonus);
+}
 // The bonus a matched card of this suit (0..3) charges.
-constexpr TBonus BonusOfSuit(int iSuit) { return static_cast<TBonus>(iSuit); }
+constexpr TBonus BonusOfSuit(int iSuit)
+{
+    return static_cast<TBonus>(iSuit);
+}
 // The shop upgrade that unlocks the bonus.
 constexpr TUpgrade UnlockOf(TBonus bonus)
 {

@@ -22,4 +22,7 @@ enum class TUpgrade : std::int32_t {
 
 inline constexpr int kUpgradesCount = 12;
 
-constexpr std::size_t UpgradeRow(TUpgrade kind) { return static_cast<std::size_t>(kind); }
+constexpr std::size_t UpgradeRow(TUpgrade kind)
+{
+    return static_cast<std::size_t>(kind);
+}

@@ -44,7 +44,9 @@ platform::AnimationCurve DefaultPanelEasing()
 }
 } // namespace
 
-s_Common::s_Common() : curves{DefaultPanelEasing()} {}
+s_Common::s_Common() : curves{DefaultPanelEasing()}
+{
+}
 
 const platform::AnimationCurve& s_Common::PanelEasing()
 {

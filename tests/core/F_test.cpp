@@ -159,14 +159,13 @@ TEST(F_TranslatePointToInterval, MapsOnlyBetweenUsableIntervals)
         float expected;
     };
     const Case cases[] = {
-        {5, {0, 10}, {100, 200}, 150},
-        {12, {2, 12}, {0, 1}, 1},
-        {-5, {0, 10}, {0, 1}, -0.5f},      // outside prev extrapolates
-        {5, {-1, 10}, {0, 1}, 5},          // prev starts below 0
-        {5, {0, 10}, {-2, 1}, 5},          // next starts below 0
-        {5, {3, 3}, {0, 1}, 5},            // empty prev: no division by zero
-        {5, {10, 0}, {0, 1}, 5},           // prev runs downwards
-        {5, {0, 10}, {1, 0}, 5},           // next runs downwards
+        {5, {0, 10}, {100, 200}, 150}, {12, {2, 12}, {0, 1}, 1},
+        {-5, {0, 10}, {0, 1}, -0.5f}, // outside prev extrapolates
+        {5, {-1, 10}, {0, 1}, 5},     // prev starts below 0
+        {5, {0, 10}, {-2, 1}, 5},     // next starts below 0
+        {5, {3, 3}, {0, 1}, 5},       // empty prev: no division by zero
+        {5, {10, 0}, {0, 1}, 5},      // prev runs downwards
+        {5, {0, 10}, {1, 0}, 5},      // next runs downwards
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(F::TranslatePointToInterval(c.value, c.prev, c.next), c.expected)

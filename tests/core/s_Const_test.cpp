@@ -18,7 +18,7 @@ TEST(s_Const, PipLayoutOfEveryNumberCard)
 {
     const std::vector<Vector2> four{{-0.55f, 0.8f}, {0.55f, 0.8f}, {-0.55f, -0.8f}, {0.55f, -0.8f}};
     const std::vector<Vector2> six{{-0.55f, 1}, {0.55f, 1}, {-0.55f, 0}, {0.55f, 0}, {-0.55f, -1}, {0.55f, -1}};
-    const std::vector<Vector2> eight{{-0.55f, 1.3f}, {0.55f, 1.3f}, {-0.55f, 0.4f}, {0.55f, 0.4f},
+    const std::vector<Vector2> eight{{-0.55f, 1.3f},  {0.55f, 1.3f},  {-0.55f, 0.4f},  {0.55f, 0.4f},
                                      {-0.55f, -0.4f}, {0.55f, -0.4f}, {-0.55f, -1.3f}, {0.55f, -1.3f}};
     auto with = [](std::vector<Vector2> base, std::initializer_list<Vector2> more) {
         base.insert(base.end(), more);
@@ -51,11 +51,11 @@ TEST(s_Const, UpgradeTableShapeAndCells)
     static_assert(s_Const::upgrades.size() == 12);
     static_assert(s_Const::upgrades[0].size() == 5);
     // Column 0 is what a new profile plays with.
-    EXPECT_EQ(s_Const::upgrades[0][0], 0);     // no extra deck cards
-    EXPECT_EQ(s_Const::upgrades[1][0], 1);     // one undo
+    EXPECT_EQ(s_Const::upgrades[0][0], 0);      // no extra deck cards
+    EXPECT_EQ(s_Const::upgrades[1][0], 1);      // one undo
     EXPECT_EQ(s_Const::upgrades[9][0], 0.092f); // bonus charge per card
-    EXPECT_EQ(s_Const::upgrades[11][0], 50);   // wild card surcharge
-    EXPECT_EQ(s_Const::upgrades[3][2], 150);   // the joker chance that always wins
+    EXPECT_EQ(s_Const::upgrades[11][0], 50);    // wild card surcharge
+    EXPECT_EQ(s_Const::upgrades[3][2], 150);    // the joker chance that always wins
     EXPECT_EQ(s_Const::upgrades[10][4], 9);
     EXPECT_EQ(s_Const::upgrades[11][2], -50);
     for (std::size_t level = 0; level < 5; ++level) {

@@ -1,12 +1,12 @@
 #include "platform/io/Files.h"
 #include "platform/io/Process.h"
 #include "platform/io/TempFolder.h"
+#include "platform/nrbf/Samples.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSchema.h"
 #include "table/level/LevelFile.h"
 #include "table/level/LevelSchema.h"
 #include "velmoria-tool/json/RecordJson.h"
-#include "platform/nrbf/Samples.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ std::string FirstDifference(const Json& a, const Json& b, const std::string& at 
     if (a.is_number() && b.is_number()) return a == b ? "" : at + ": " + a.dump() + " vs " + b.dump();
     if (a.type() != b.type() || (!a.is_structured() && a != b)) return at + ": " + a.dump() + " vs " + b.dump();
     if (a.is_array()) {
-        if (a.size() != b.size()) return at + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " elements";
+        if (a.size() != b.size())
+            return at + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " elements";
         for (std::size_t i = 0; i < a.size(); ++i)
             if (auto d = FirstDifference(a[i], b[i], at + "[" + std::to_string(i) + "]"); !d.empty()) return d;
     } else if (a.is_object()) {
@@ -103,8 +104,8 @@ TEST(InteropMade, MonoReadsALevelBuiltInCode)
     level.cards = {{std::vector<s_cardData>{card, card}, std::nullopt}};
     level.mists.enabled = true;
     level.mists.mists = {{TSavedMist{std::nullopt, std::vector<TSavedMistLinkCard>{{0, 1}}, {}, {0.5f, 1, 0}}}};
-    level.deckFixedCards = std::vector<TCardInfo>{TCardInfo(3, 12, TCardKind::Default, true, 1, 2, 3, 4,
-                                                            TArmor{true, false, true, false}, true, false, 5, 6)};
+    level.deckFixedCards = std::vector<TCardInfo>{
+        TCardInfo(3, 12, TCardKind::Default, true, 1, 2, 3, 4, TArmor{true, false, true, false}, true, false, 5, 6)};
     TempFolder folder;
     const auto file = folder.path() / "made.bytes";
     ASSERT_TRUE(platform::Files::Write(file, LevelFile::Write(level)).Ok());

@@ -18,7 +18,8 @@ protected:
     std::filesystem::path Design(const std::string& name, int level, const std::string& cards = "card x=0 y=0\n")
     {
         const auto file = temp.path() / name;
-        EXPECT_TRUE(platform::Files::WriteText(file, "level " + std::to_string(level) + "\ncardsCount 30\ngroup\n" + cards));
+        EXPECT_TRUE(
+            platform::Files::WriteText(file, "level " + std::to_string(level) + "\ncardsCount 30\ngroup\n" + cards));
         return file;
     }
 
@@ -32,7 +33,8 @@ TEST_F(LevelFiles, WritesEachLevelWhereTheGameLooksAndFindsStaleOnes)
 {
     const std::vector designs{Design("a.level", 3), Design("b.level", 41)};
     const auto written = LevelCompiler::WriteAll(designs, resources);
-    EXPECT_THAT(written, ElementsAre(resources / "Locations/Location_0/3.bytes", resources / "Locations/Location_1/41.bytes"));
+    EXPECT_THAT(written,
+                ElementsAre(resources / "Locations/Location_0/3.bytes", resources / "Locations/Location_1/41.bytes"));
     const auto bytes = platform::Files::ReadBytes(written[1]);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(LevelFile::Read(*bytes).testLevel, 41);

@@ -76,10 +76,11 @@ TEST_F(SimTest, ACampaignLevelAnswersOnceTheDealHasLanded)
     EXPECT_EQ(state["difficulty"], 0);
     EXPECT_EQ(state["wild"], tool::Json::parse("[7,15]"));
     ASSERT_FALSE(state["table"].empty());
-    const std::vector<std::string> keys = {"group", "indexInGroup", "index", "suit", "number", "kind", "status", "clickable",
-                                           "shown", "covered", "x", "y", "forceRotated", "money", "mana", "coins",
-                                           "manaPieces", "freezed", "blocked", "tied", "locked", "wall", "armor", "wrapped", "burned", "rooted",
-                                           "misted", "isAnimating"};
+    const std::vector<std::string> keys = {
+        "group",     "indexInGroup", "index",      "suit",    "number",  "kind",         "status",
+        "clickable", "shown",        "covered",    "x",       "y",       "forceRotated", "money",
+        "mana",      "coins",        "manaPieces", "freezed", "blocked", "tied",         "locked",
+        "wall",      "armor",        "wrapped",    "burned",  "rooted",  "misted",       "isAnimating"};
     std::vector<std::string> got;
     for (const auto& [key, value] : state["table"][0].items()) got.push_back(key);
     EXPECT_EQ(got, keys);
@@ -116,8 +117,8 @@ TEST_F(SimTest, TheToolAnswersEveryLineOfAScript)
 {
     const auto script = folder / "script.txt";
     std::ofstream(script) << "set tutorial off\n\nlevel 0 0\nfly\ndeck\nwait-idle\nstate\n";
-    auto run = platform::Process::Run({"/bin/sh", "-c", "exec \"$0\" sim --seed 3 --data-dir \"$1\" < \"$2\"", VELMORIA_TOOL,
-                                       VELMORIA_SOURCE_ASSETS, script.string()},
+    auto run = platform::Process::Run({"/bin/sh", "-c", "exec \"$0\" sim --seed 3 --data-dir \"$1\" < \"$2\"",
+                                       VELMORIA_TOOL, VELMORIA_SOURCE_ASSETS, script.string()},
                                       true);
     ASSERT_TRUE(run.Ok()) << run.ErrorMessage();
     EXPECT_EQ(run->exitCode, 0);
@@ -133,8 +134,8 @@ TEST_F(SimTest, TheToolAnswersEveryLineOfAScript)
 
 TEST_F(SimTest, AutoplayReportsEveryGameAndASummary)
 {
-    auto run = platform::Process::Run({VELMORIA_TOOL, "autoplay", "--level", "0", "--games", "2", "--seed", "5", "--data-dir",
-                                       VELMORIA_SOURCE_ASSETS},
+    auto run = platform::Process::Run({VELMORIA_TOOL, "autoplay", "--level", "0", "--games", "2", "--seed", "5",
+                                       "--data-dir", VELMORIA_SOURCE_ASSETS},
                                       true);
     ASSERT_TRUE(run.Ok()) << run.ErrorMessage();
     EXPECT_EQ(run->exitCode, 0) << run->output;

@@ -93,7 +93,8 @@ protected:
     {
         const auto bytes = LevelFile::Write(data);
         const auto file = folder / name;
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return file;
     }
     void Play(const s_levelData& data) { Do("level-file " + Write(data).string() + " 100"); }

@@ -58,9 +58,8 @@ struct Window {
 TEST_F(CameraFitTest, DesignAreaLiesInsideEveryWindowShape)
 {
     const Window windows[] = {
-        {"16:9", {1920, 1080}, false, false}, {"16:10", {1920, 1200}, false, false},
-        {"4:3", {1024, 768}, false, false},   {"9:16", {1080, 1920}, false, true},
-        {"21:9", {2560, 1080}, true, false},
+        {"16:9", {1920, 1080}, false, false}, {"16:10", {1920, 1200}, false, false}, {"4:3", {1024, 768}, false, false},
+        {"9:16", {1080, 1920}, false, true},  {"21:9", {2560, 1080}, true, false},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
@@ -88,11 +87,11 @@ TEST_F(CameraFitTest, SizeHoldsTheDesignHeightUntilTheWidthNeedsMore)
         float size;
     };
     const Case cases[] = {
-        {0.42f, 5.4f},  // wider than the design: its full height decides
+        {0.42f, 5.4f},   // wider than the design: its full height decides
         {0.5625f, 5.4f}, // the design's own shape
         {0.625f, 6.0f},  // 16:10: the full width decides
         {0.75f, 7.2f},
-        {0.8f, 7.68f},   // the tall stretch alone (5.76) would still cut the sides
+        {0.8f, 7.68f}, // the tall stretch alone (5.76) would still cut the sides
         {16.0f / 9.0f, 17.0667f},
     };
     for (const Case& c : cases) {

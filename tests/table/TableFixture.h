@@ -18,8 +18,8 @@
 #include "table/game/GameTemplate.h"
 #include "table/game/s_Game.h"
 #include "table/groups/s_Group.h"
-#include "table/level/s_Level.h"
 #include "table/level/LevelRecords.h"
+#include "table/level/s_Level.h"
 
 #include <gtest/gtest.h>
 

@@ -119,14 +119,18 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         {{"--size", "axb"}, "--size: expected WxH"},
         {{"--data-dir", VELMORIA_GAME}, "Directory is actually a file"},
         // A level of the campaign with no level file: said plainly, before any screen opens.
-        {{"--level", "10", "--headless", "--frames", "1"}, "velmoria: level 10: no level file Locations/Location_0/10\n"},
+        {{"--level", "10", "--headless", "--frames", "1"},
+         "velmoria: level 10: no level file Locations/Location_0/10\n"},
         // A level file that is missing, a folder, or not a level stream.
-        {{"--level-file", "/nonexistent/7.bytes", "--headless", "--frames", "1"}, "velmoria: level file /nonexistent/7.bytes: cannot open"},
+        {{"--level-file", "/nonexistent/7.bytes", "--headless", "--frames", "1"},
+         "velmoria: level file /nonexistent/7.bytes: cannot open"},
         {{"--level-file", VELMORIA_TEST_DATA_DIR, "--headless", "--frames", "1"}, "Is a directory"},
-        {{"--level-file", VELMORIA_TEST_DATA_DIR "/CommandLine_test.cpp", "--headless", "--frames", "1"}, "velmoria: level file "},
+        {{"--level-file", VELMORIA_TEST_DATA_DIR "/CommandLine_test.cpp", "--headless", "--frames", "1"},
+         "velmoria: level file "},
         {{"--level", "3", "--level-file", "/nonexistent/7.bytes"}, "--level excludes --level-file"},
         // A picture that cannot be written where the command line says.
-        {{"--screenshot", "/nonexistent/velmoria/x.png", "--frames", "1"}, "velmoria: screenshot /nonexistent/velmoria/x.png: cannot write"},
+        {{"--screenshot", "/nonexistent/velmoria/x.png", "--frames", "1"},
+         "velmoria: screenshot /nonexistent/velmoria/x.png: cannot write"},
     };
     for (const Case& c : cases) {
         const Outcome run = RunGame(c.args);
@@ -136,7 +140,8 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line: " << run.errors;
     }
     // A good level file plays.
-    const Outcome played = RunGame({"--level-file", VELMORIA_SOURCE_ASSETS "/Resources/Locations/Location_0/3.bytes", "--headless", "--frames", "5"});
+    const Outcome played = RunGame({"--level-file", VELMORIA_SOURCE_ASSETS "/Resources/Locations/Location_0/3.bytes",
+                                    "--headless", "--frames", "5"});
     EXPECT_EQ(played.exitCode, 0) << played.errors;
     // Answers, with no display needed.
     for (const char* answer : {"--help", "--version"}) {

@@ -257,21 +257,30 @@ void DesignReader::LevelWide(const std::string& keyword, const Args& args)
     const bool area = keyword == "roots" || keyword == "mist";
     for (const auto& [key, value] : args) {
         if (key == "x") x = Float(key, value, kTableLeft, kTableRight);
-        else if (key == "y") y = Float(key, value, -5.4f, 5.4f);
-        else if (key == "w" && area) w = Float(key, value, 0.1f, 19.2f);
-        else if (key == "h" && area) h = Float(key, value, 0.1f, 10.8f);
-        else if (key == "rot" && piece) rot = Float(key, value, -360, 360);
-        else if (key == "scale" && piece) scale = Float(key, value, 0.2f, 3);
-        else if (key == "picture" && piece) picture = Int(key, value, 0, 99);
-        else if (key == "health" && keyword != "web") health = Int(key, value, 1, 9);
-        else if (key == "order" && keyword != "web" && piece) order = Int(key, value, 1, 2999);
+        else if (key == "y")
+            y = Float(key, value, -5.4f, 5.4f);
+        else if (key == "w" && area)
+            w = Float(key, value, 0.1f, 19.2f);
+        else if (key == "h" && area)
+            h = Float(key, value, 0.1f, 10.8f);
+        else if (key == "rot" && piece)
+            rot = Float(key, value, -360, 360);
+        else if (key == "scale" && piece)
+            scale = Float(key, value, 0.2f, 3);
+        else if (key == "picture" && piece)
+            picture = Int(key, value, 0, 99);
+        else if (key == "health" && keyword != "web")
+            health = Int(key, value, 1, 9);
+        else if (key == "order" && keyword != "web" && piece)
+            order = Int(key, value, 1, 2999);
         else if (key == "cards" && keyword == "mist") {
             std::size_t start = 0;
             while (start <= value.size()) {
                 const auto end = std::min(value.find(',', start), value.size());
                 const std::string link = value.substr(start, end - start);
                 const auto colon = link.find(':');
-                if (colon == std::string::npos) Fail("bad value '" + value + "' for 'cards': expected group:card pairs, as in 0:3,1:0");
+                if (colon == std::string::npos)
+                    Fail("bad value '" + value + "' for 'cards': expected group:card pairs, as in 0:3,1:0");
                 cards.emplace_back(Int(key, link.substr(0, colon), 0, 999), Int(key, link.substr(colon + 1), 0, 999));
                 start = end + 1;
             }

@@ -3,11 +3,11 @@
 #include "level-compiler/compiler/CardRect.h"
 #include "level-compiler/compiler/DesignReader.h"
 #include "platform/io/Files.h"
+#include "table/level/LevelFile.h"
+#include "table/level/LevelLimits.h"
 #include "table/mists/MistsTemplates.h"
 #include "table/roots/RootsTemplates.h"
 #include "table/spider/SpiderTemplates.h"
-#include "table/level/LevelFile.h"
-#include "table/level/LevelLimits.h"
 
 #include <cmath>
 #include <iomanip>
@@ -20,7 +20,10 @@ namespace {
 
 // Generated layouts land on thousandths, so a file's numbers read cleanly in a dump and do
 // not depend on how the arithmetic was rounded.
-float Round(float v) { return std::round(v * 1000.0f) / 1000.0f; }
+float Round(float v)
+{
+    return std::round(v * 1000.0f) / 1000.0f;
+}
 
 // The deal gives a value to walls and tool cards only by borrowing the next card's.
 bool TakesValue(const s_cardData& card)
@@ -63,8 +66,8 @@ void CheckLevelWide(const LevelDesign& design, const std::vector<std::vector<s_c
     const LevelWideSpec& wide = design.levelWide;
     const auto picture = [&](int line, const char* what, int index, std::size_t count) {
         if (index < 0 || static_cast<std::size_t>(index) >= count)
-            check.Fail(line, std::string(what) + " picture " + std::to_string(index) + " does not exist; there are 0.." +
-                                 std::to_string(count - 1));
+            check.Fail(line, std::string(what) + " picture " + std::to_string(index) +
+                                 " does not exist; there are 0.." + std::to_string(count - 1));
     };
     if (wide.spider.enabled)
         for (const TSavedWeb& web : *wide.spider.webs)
@@ -149,21 +152,24 @@ s_levelData LevelCompiler::Compile(const LevelDesign& design)
         for (std::size_t i = 0; i < cards.size(); ++i) {
             for (std::size_t j = 0; j < cards.size(); ++j)
                 if (j > i && cards[j].z == cards[i].z && rects[g][i].Overlaps(rects[g][j], kOverlapDepth))
-                    check.FailCard(g, j, "overlaps card " + std::to_string(i) + " at the same z " +
-                                             std::to_string(cards[i].z) + "; one must lie on the other");
+                    check.FailCard(g, j,
+                                   "overlaps card " + std::to_string(i) + " at the same z " +
+                                       std::to_string(cards[i].z) + "; one must lie on the other");
             // Covering across groups is never linked, so a face-down card would show through.
             for (std::size_t h = g + 1; h < groups.size(); ++h)
                 for (std::size_t j = 0; j < groups[h].size(); ++j)
                     if (rects[g][i].Overlaps(rects[h][j], kOverlapDepth))
-                        check.FailCard(h, j, "overlaps card " + std::to_string(i) + " of group " + std::to_string(g) +
-                                                 "; cards of different groups must not touch");
+                        check.FailCard(h, j,
+                                       "overlaps card " + std::to_string(i) + " of group " + std::to_string(g) +
+                                           "; cards of different groups must not touch");
 
             if (design.groups[g].cards[i].linksGiven) {
                 for (const auto link : *cards[i].blockLinksIndexes)
                     if (link == static_cast<std::int32_t>(i) || link >= static_cast<std::int32_t>(cards.size()))
-                        check.FailCard(g, i, "coveredBy names card " + std::to_string(link) + ", but group " +
-                                                 std::to_string(g) + " has cards 0.." +
-                                                 std::to_string(cards.size() - 1) + " and a card cannot cover itself");
+                        check.FailCard(g, i,
+                                       "coveredBy names card " + std::to_string(link) + ", but group " +
+                                           std::to_string(g) + " has cards 0.." + std::to_string(cards.size() - 1) +
+                                           " and a card cannot cover itself");
                 continue;
             }
             std::vector<std::int32_t> links;

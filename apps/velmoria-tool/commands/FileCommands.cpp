@@ -1,13 +1,13 @@
 #include "velmoria-tool/commands/FileCommands.h"
 
-#include "velmoria-tool/json/GraphJson.h"
-#include "velmoria-tool/json/RecordJson.h"
 #include "platform/io/Files.h"
 #include "platform/nrbf/Reader.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileSchema.h"
 #include "table/level/LevelFile.h"
 #include "table/level/LevelSchema.h"
+#include "velmoria-tool/json/GraphJson.h"
+#include "velmoria-tool/json/RecordJson.h"
 
 #include <system_error>
 
@@ -26,8 +26,8 @@ std::vector<std::uint8_t> ReadInput(const std::filesystem::path& file)
     const auto size = std::filesystem::file_size(file, error);
     if (error) Fail(file, error.message());
     if (size > kMaxInputBytes)
-        Fail(file, "the file has " + std::to_string(size) + " bytes, more than the " +
-                       std::to_string(kMaxInputBytes) + " a file may have");
+        Fail(file, "the file has " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxInputBytes) +
+                       " a file may have");
     auto bytes = platform::Files::ReadBytes(file);
     if (!bytes) Fail(file, bytes.ErrorMessage());
     return std::move(*bytes);

@@ -78,17 +78,26 @@ private:
 
     Json ValueJson(const Value& value, std::size_t depth)
     {
-        return std::visit([&](const auto& v) -> Json {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, Null>) return nullptr;
-            else if constexpr (std::is_same_v<T, Char>) return Json{{"char", static_cast<std::uint32_t>(v.code)}};
-            else if constexpr (std::is_same_v<T, TimeSpan>) return Json{{"timeSpan", v.ticks}};
-            else if constexpr (std::is_same_v<T, DateTime>) return Json{{"dateTime", v.raw}};
-            else if constexpr (std::is_same_v<T, Decimal>) return Json{{"decimal", graph_.decimals[v.text]}};
-            else if constexpr (std::is_same_v<T, Ref>) return RefJson(v.index, depth);
-            else if constexpr (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int8_t>) return static_cast<int>(v);
-            else return v;
-        }, value);
+        return std::visit(
+            [&](const auto& v) -> Json {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, Null>) return nullptr;
+                else if constexpr (std::is_same_v<T, Char>)
+                    return Json{{"char", static_cast<std::uint32_t>(v.code)}};
+                else if constexpr (std::is_same_v<T, TimeSpan>)
+                    return Json{{"timeSpan", v.ticks}};
+                else if constexpr (std::is_same_v<T, DateTime>)
+                    return Json{{"dateTime", v.raw}};
+                else if constexpr (std::is_same_v<T, Decimal>)
+                    return Json{{"decimal", graph_.decimals[v.text]}};
+                else if constexpr (std::is_same_v<T, Ref>)
+                    return RefJson(v.index, depth);
+                else if constexpr (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int8_t>)
+                    return static_cast<int>(v);
+                else
+                    return v;
+            },
+            value);
     }
 
     Json RefJson(std::uint32_t index, std::size_t depth)

@@ -37,7 +37,8 @@ Json ToJson(const T& value)
     } else if constexpr (NullableArray<T>) {
         if (!value) return nullptr;
         Json array = Json::array();
-        for (const auto& element : *value) array.push_back(ToJson(static_cast<const typename IsNullableArray<T>::Element&>(element)));
+        for (const auto& element : *value)
+            array.push_back(ToJson(static_cast<const typename IsNullableArray<T>::Element&>(element)));
         return array;
     } else {
         Json object = Json::object();
@@ -71,8 +72,10 @@ public:
             out = static_cast<float>(wide);
         } else if constexpr (std::same_as<T, std::optional<std::string>>) {
             if (json.is_null()) out.reset();
-            else if (json.is_string()) out = json.get<std::string>();
-            else Fail("expected a string or null");
+            else if (json.is_string())
+                out = json.get<std::string>();
+            else
+                Fail("expected a string or null");
         } else if constexpr (std::same_as<T, std::vector<std::int32_t>>) {
             if (!json.is_array()) Fail("expected an array");
             GetElements(json, out);

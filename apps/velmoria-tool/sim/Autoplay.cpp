@@ -50,7 +50,8 @@ bool Autoplay::Step(Simulation& sim)
     for (std::size_t k = 0; k < wild.size(); ++k) {
         if (!wild[k]) continue;
         int matches = 0;
-        for (const s_LevelCard* card : cards) matches += s_Game::CompareCardsNum(card->cardInfo.number, wild[k]->cardInfo.number);
+        for (const s_LevelCard* card : cards)
+            matches += s_Game::CompareCardsNum(card->cardInfo.number, wild[k]->cardInfo.number);
         if (matches > bestMatches) {
             best = static_cast<int>(k);
             bestMatches = matches;
@@ -115,7 +116,8 @@ void Autoplay::Run(int level, std::uint64_t seed, int games, const std::filesyst
         Outcome outcome = Autoplay::Play(sim, useUndo);
         outcome.seed = seed + static_cast<std::uint64_t>(k);
         if (outcome.stars) ++stars[static_cast<std::size_t>(std::clamp(*outcome.stars, 0, 3))];
-        else ++unfinished;
+        else
+            ++unfinished;
         cardsLeft += outcome.cardsLeft;
         cleared += outcome.cardsLeft == 0;
         out << Json{{"game", k + 1},

@@ -30,8 +30,8 @@ public:
     // then the stars and the cards left.
     static Outcome End(Simulation& sim, int actions);
     // Games of a campaign level with seeds seed, seed + 1, ..., one JSON line each and a summary.
-    static void Run(int level, std::uint64_t seed, int games, const std::filesystem::path& dataFolder, std::ostream& out,
-                    bool useUndo = false);
+    static void Run(int level, std::uint64_t seed, int games, const std::filesystem::path& dataFolder,
+                    std::ostream& out, bool useUndo = false);
 
 private:
     // One action; false when there is nothing left to do on the table.

@@ -18,10 +18,10 @@
 #include "table/mists/s_MistCloud.h"
 #include "table/mists/s_Mists.h"
 #include "table/results/s_Results.h"
-#include "table/undo/s_Undo.h"
 #include "table/roots/s_Roots.h"
 #include "table/roots/s_Roots_root.h"
 #include "table/spider/s_Spider.h"
+#include "table/undo/s_Undo.h"
 #include "ui/widgets/s_Button.h"
 
 namespace tool {

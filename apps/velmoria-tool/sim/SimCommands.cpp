@@ -100,8 +100,8 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
     solve->add_option("--player", options->solve.player, "greedy (the autoplay player) or search")
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, Solver::Player>{{"greedy", Solver::Player::Greedy}, {"search", Solver::Player::Search}}))
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Solver::Player>{{"greedy", Solver::Player::Greedy},
+                                                                                  {"search", Solver::Player::Search}}))
         ->default_str("search");
     solve->add_option("--jobs", options->solve.jobs, "Games at a time (default: one per core)")
         ->check(CLI::NonNegativeNumber);
@@ -130,7 +130,8 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
             const std::filesystem::path page = options->out;
             const auto png = page.parent_path() / "levels.png";
             LevelReport::Plot(rows, png);
-            if (auto written = platform::Files::WriteText(page, LevelReport::Markdown(rows, options->games, "levels.png"));
+            if (auto written = platform::Files::WriteText(page,
+                                                          LevelReport::Markdown(rows, options->games, "levels.png"));
                 !written)
                 throw SimError("cannot write '" + page.string() + "': " + written.ErrorMessage());
             std::cout << "wrote " << page.string() << " and " << png.string() << std::endl;

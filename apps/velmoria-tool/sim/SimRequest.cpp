@@ -70,11 +70,16 @@ struct Plain {
     SimRequest::Kind kind;
 };
 constexpr Plain kPlain[] = {
-    {"wait-idle", SimRequest::Kind::WaitIdle}, {"deck", SimRequest::Kind::Deck},
-    {"undo", SimRequest::Kind::Undo},          {"finish", SimRequest::Kind::Finish},
-    {"press", SimRequest::Kind::Press},        {"release", SimRequest::Kind::Release},
-    {"cancel", SimRequest::Kind::Cancel},      {"state", SimRequest::Kind::State},
-    {"click-spider", SimRequest::Kind::ClickSpider}, {"click-roots", SimRequest::Kind::ClickRoots},
+    {"wait-idle", SimRequest::Kind::WaitIdle},
+    {"deck", SimRequest::Kind::Deck},
+    {"undo", SimRequest::Kind::Undo},
+    {"finish", SimRequest::Kind::Finish},
+    {"press", SimRequest::Kind::Press},
+    {"release", SimRequest::Kind::Release},
+    {"cancel", SimRequest::Kind::Cancel},
+    {"state", SimRequest::Kind::State},
+    {"click-spider", SimRequest::Kind::ClickSpider},
+    {"click-roots", SimRequest::Kind::ClickRoots},
 };
 
 } // namespace
@@ -107,9 +112,8 @@ SimRequest SimRequest::Parse(std::string_view line)
             throw SimError("usage: profile new | profile load [FILE] | profile save [FILE]");
         }
     } else if (command == "results") {
-        constexpr Plain kButtons[] = {{"replay", Kind::ResultsReplay},
-                                      {"continue", Kind::ResultsContinue},
-                                      {"map", Kind::ResultsMap}};
+        constexpr Plain kButtons[] = {
+            {"replay", Kind::ResultsReplay}, {"continue", Kind::ResultsContinue}, {"map", Kind::ResultsMap}};
         Arguments(words, 1, 1, "results replay|continue|map");
         const auto* button = std::ranges::find(kButtons, words[1], &Plain::name);
         if (button == std::end(kButtons)) throw SimError("usage: results replay|continue|map");

@@ -1,6 +1,7 @@
 #include "velmoria-tool/sim/Simulation.h"
 
 #include "core/Tags.h"
+#include "core/s_Const.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/io/Files.h"
@@ -10,8 +11,8 @@
 #include "platform/physics2d/Physics2D.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Statics.h"
-#include "core/s_Const.h"
 #include "profile/ProfileFile.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
@@ -27,13 +28,12 @@
 #include "table/level/s_Level.h"
 #include "table/mists/s_Mist.h"
 #include "table/mists/s_Mists.h"
-#include "platform/scene/GameObject.h"
 #include "table/obstacles/s_HummerImpulse.h"
-#include "table/roots/s_Roots.h"
-#include "table/spider/s_Spider.h"
 #include "table/panel/s_Gui.h"
 #include "table/panel/s_GuiBonus.h"
 #include "table/results/s_Results.h"
+#include "table/roots/s_Roots.h"
+#include "table/spider/s_Spider.h"
 #include "ui/widgets/s_Button.h"
 #include "velmoria-tool/commands/FileCommands.h"
 
@@ -62,7 +62,8 @@ std::vector<std::uint8_t> ReadInput(const fs::path& file, const char* what)
     if (ec) throw SimError(std::string("cannot read ") + what + " '" + file.string() + "': " + ec.message());
     if (size > kMaxInputBytes) throw SimError(std::string(what) + " '" + file.string() + "' is too big");
     auto bytes = platform::Files::ReadBytes(file);
-    if (!bytes) throw SimError(std::string("cannot read ") + what + " '" + file.string() + "': " + bytes.ErrorMessage());
+    if (!bytes)
+        throw SimError(std::string("cannot read ") + what + " '" + file.string() + "': " + bytes.ErrorMessage());
     return std::move(*bytes);
 }
 
@@ -437,7 +438,8 @@ platform::Vector2 Simulation::ClickMist(int index)
     RequireLevel();
     const s_Mists* mists = s_Mists::instance.get();
     if (!mists) throw SimError("the table has no mists");
-    if (index < 0 || static_cast<std::size_t>(index) >= mists->mists.size() || !mists->mists[static_cast<std::size_t>(index)])
+    if (index < 0 || static_cast<std::size_t>(index) >= mists->mists.size() ||
+        !mists->mists[static_cast<std::size_t>(index)])
         throw SimError("the table has no mist " + std::to_string(index));
     return Click(mists->mists[static_cast<std::size_t>(index)]->boxCollider2d.get(), "that mist");
 }

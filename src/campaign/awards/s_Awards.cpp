@@ -2,7 +2,9 @@
 
 #include "profile/s_Player.h"
 
-void s_Awards::CheckForNewAwards() {}
+void s_Awards::CheckForNewAwards()
+{
+}
 
 void s_Awards::Count(std::int32_t TDifficultyData::*iCounter)
 {

@@ -67,38 +67,62 @@ void Apply(GameObject& o, const std::map<AnimatedProperty, float>& values)
             turned = true;
         }
         switch (p) {
-        case AnimatedProperty::PositionX: position.x = v; moved = true; break;
-        case AnimatedProperty::PositionY: position.y = v; moved = true; break;
-        case AnimatedProperty::PositionZ: position.z = v; moved = true; break;
+        case AnimatedProperty::PositionX:
+            position.x = v;
+            moved = true;
+            break;
+        case AnimatedProperty::PositionY:
+            position.y = v;
+            moved = true;
+            break;
+        case AnimatedProperty::PositionZ:
+            position.z = v;
+            moved = true;
+            break;
         case AnimatedProperty::RotationX: euler.x = v; break;
         case AnimatedProperty::RotationY: euler.y = v; break;
         case AnimatedProperty::RotationZ: euler.z = v; break;
-        case AnimatedProperty::ScaleX: scale.x = v; scaled = true; break;
-        case AnimatedProperty::ScaleY: scale.y = v; scaled = true; break;
-        case AnimatedProperty::ScaleZ: scale.z = v; scaled = true; break;
-        case AnimatedProperty::ColorR: color.r = v; coloured = true; break;
-        case AnimatedProperty::ColorG: color.g = v; coloured = true; break;
-        case AnimatedProperty::ColorB: color.b = v; coloured = true; break;
-        case AnimatedProperty::Alpha: color.a = v; coloured = true; break;
+        case AnimatedProperty::ScaleX:
+            scale.x = v;
+            scaled = true;
+            break;
+        case AnimatedProperty::ScaleY:
+            scale.y = v;
+            scaled = true;
+            break;
+        case AnimatedProperty::ScaleZ:
+            scale.z = v;
+            scaled = true;
+            break;
+        case AnimatedProperty::ColorR:
+            color.r = v;
+            coloured = true;
+            break;
+        case AnimatedProperty::ColorG:
+            color.g = v;
+            coloured = true;
+            break;
+        case AnimatedProperty::ColorB:
+            color.b = v;
+            coloured = true;
+            break;
+        case AnimatedProperty::Alpha:
+            color.a = v;
+            coloured = true;
+            break;
         case AnimatedProperty::Active: break;
         }
     }
-    if (moved)
-        t.SetLocalPosition(position);
-    if (turned)
-        t.SetLocalEulerAngles(euler);
-    if (scaled)
-        t.SetLocalScale(scale);
-    if (coloured && renderer)
-        renderer->SetColor(color);
-    if (const auto it = values.find(AnimatedProperty::Active); it != values.end())
-        o.SetActive(it->second >= 0.5f);
+    if (moved) t.SetLocalPosition(position);
+    if (turned) t.SetLocalEulerAngles(euler);
+    if (scaled) t.SetLocalScale(scale);
+    if (coloured && renderer) renderer->SetColor(color);
+    if (const auto it = values.find(AnimatedProperty::Active); it != values.end()) o.SetActive(it->second >= 0.5f);
 }
 
 GameObject* Resolve(GameObject& root, const std::string& path)
 {
-    if (path.empty())
-        return &root;
+    if (path.empty()) return &root;
     Transform* t = root.transform().Find(path);
     return t ? &t->gameObject() : nullptr;
 }
@@ -107,22 +131,19 @@ GameObject* Resolve(GameObject& root, const std::string& path)
 
 void Animation::AddClip(AnimationClipPtr clip)
 {
-    if (!clip)
-        return;
+    if (!clip) return;
     if (State* existing = Find(clip->name())) {
         existing->clip = std::move(clip);
         return;
     }
-    if (default_.empty())
-        default_ = clip->name();
+    if (default_.empty()) default_ = clip->name();
     states_.push_back(State{std::move(clip)});
 }
 
 Animation::State* Animation::Find(std::string_view name)
 {
     for (State& s : states_)
-        if (s.clip->name() == name)
-            return &s;
+        if (s.clip->name() == name) return &s;
     return nullptr;
 }
 
@@ -144,8 +165,7 @@ const AnimationClip* Animation::clip() const
 
 void Animation::SetClip(std::string_view name)
 {
-    if (Find(name))
-        default_ = std::string(name);
+    if (Find(name)) default_ = std::string(name);
 }
 
 bool Animation::Play()
@@ -161,8 +181,7 @@ bool Animation::Play(std::string_view name)
         return false;
     }
     for (State& s : states_) {
-        if (&s == target)
-            continue;
+        if (&s == target) continue;
         s.playing = false;
         s.time = 0;
         s.weight = 0;
@@ -182,8 +201,7 @@ bool Animation::CrossFade(std::string_view name, float fadeLength)
         Log::Warning("no animation clip '" + std::string(name) + "' on " + gameObject().name());
         return false;
     }
-    if (fadeLength <= 0)
-        return Play(name);
+    if (fadeLength <= 0) return Play(name);
     const float rate = 1.0f / fadeLength;
     for (State& s : states_) {
         s.targetWeight = &s == target ? 1.0f : 0.0f;
@@ -230,25 +248,21 @@ bool Animation::IsPlaying(std::string_view name) const
 void Animation::SetNormalizedTime(std::string_view name, float normalized)
 {
     State* s = Find(name);
-    if (!s || std::isnan(normalized))
-        return;
+    if (!s || std::isnan(normalized)) return;
     s->time = normalized * s->clip->length();
-    if (s->playing)
-        Sample();
+    if (s->playing) Sample();
 }
 
 float Animation::NormalizedTime(std::string_view name) const
 {
     const State* s = Find(name);
-    if (!s || s->clip->length() <= 0)
-        return 0;
+    if (!s || s->clip->length() <= 0) return 0;
     return s->time / s->clip->length();
 }
 
 void Animation::SetSpeed(std::string_view name, float speed)
 {
-    if (State* s = Find(name))
-        s->speed = speed;
+    if (State* s = Find(name)) s->speed = speed;
 }
 
 void Animation::Start()
@@ -260,14 +274,12 @@ void Animation::Start()
 void Animation::OnEnable()
 {
     // The first time waits for Start, so clips added after the component still play.
-    if (started_)
-        PlayAutomatically();
+    if (started_) PlayAutomatically();
 }
 
 void Animation::PlayAutomatically()
 {
-    if (playAutomatically_ && !IsPlaying() && Find(default_))
-        Play();
+    if (playAutomatically_ && !IsPlaying() && Find(default_)) Play();
 }
 
 void Animation::Update()
@@ -280,8 +292,7 @@ void Animation::Advance(float dt)
 {
     std::vector<std::string> due;
     for (State& s : states_) {
-        if (!s.playing)
-            continue;
+        if (!s.playing) continue;
         const AnimationClip& clip = *s.clip;
         const float length = clip.length();
         const float before = s.time;
@@ -290,8 +301,7 @@ void Animation::Advance(float dt)
         // Events in (before, after], and at the very start those at 0 too.
         auto collect = [&](float from, float to, bool inclusiveFrom) {
             for (const AnimationEvent& e : clip.events())
-                if ((e.time > from || (inclusiveFrom && e.time >= from)) && e.time <= to)
-                    due.push_back(e.operation);
+                if ((e.time > from || (inclusiveFrom && e.time >= from)) && e.time <= to) due.push_back(e.operation);
         };
         bool finished = false;
         if (clip.wrapMode() == WrapMode::Loop && length > 0 && after >= length) {
@@ -308,12 +318,11 @@ void Animation::Advance(float dt)
         s.time = after;
         if (s.fadeRate > 0) {
             const float step = s.fadeRate * dt;
-            s.weight = s.weight < s.targetWeight ? std::min(s.targetWeight, s.weight + step) : std::max(s.targetWeight, s.weight - step);
-            if (s.weight == s.targetWeight)
-                s.fadeRate = 0;
+            s.weight = s.weight < s.targetWeight ? std::min(s.targetWeight, s.weight + step)
+                                                 : std::max(s.targetWeight, s.weight - step);
+            if (s.weight == s.targetWeight) s.fadeRate = 0;
         }
-        if (finished)
-            s.time = length;
+        if (finished) s.time = length;
     }
     Sample();
     for (State& s : states_) {
@@ -332,13 +341,11 @@ void Animation::Sample()
     std::map<Target, Blend> blends;
     float total = 0;
     for (const State& s : states_) {
-        if (!s.playing || s.weight <= 0)
-            continue;
+        if (!s.playing || s.weight <= 0) continue;
         total += s.weight;
         for (const AnimationTrack& track : s.clip->tracks()) {
             GameObject* target = Resolve(gameObject(), track.path);
-            if (!target)
-                continue;
+            if (!target) continue;
             Blend& b = blends[{target, track.property}];
             b.sum += track.curve.Evaluate(s.time) * s.weight;
             b.weight += s.weight;
@@ -350,14 +357,12 @@ void Animation::Sample()
     for (const auto& [target, b] : blends) {
         const float w = std::max(total, b.weight);
         float v = b.sum / w;
-        if (w < 1)
-            v = b.sum + Current(*target.first, target.second) * (1 - w);
+        if (w < 1) v = b.sum + Current(*target.first, target.second) * (1 - w);
         else if (b.weight < w)
             v = (b.sum + Current(*target.first, target.second) * (w - b.weight)) / w;
         values[target.first][target.second] = v;
     }
-    for (const auto& [object, properties] : values)
-        Apply(*object, properties);
+    for (const auto& [object, properties] : values) Apply(*object, properties);
 }
 
 void Animation::Fire(const std::vector<std::string>& operations)
@@ -366,8 +371,7 @@ void Animation::Fire(const std::vector<std::string>& operations)
         // Gathered first: an operation may add components to the object.
         std::vector<Ref<Component>> receivers;
         for (const auto& component : gameObject().components())
-            if (dynamic_cast<AnimationEventReceiver*>(component.get()))
-                receivers.emplace_back(component.get());
+            if (dynamic_cast<AnimationEventReceiver*>(component.get())) receivers.emplace_back(component.get());
         bool handled = false;
         for (const Ref<Component>& r : receivers)
             if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(r.get()))

@@ -19,7 +19,7 @@ AnimationClip& AnimationClip::Event(float time, std::string operation)
 {
     const AnimationEvent event{std::clamp(time, 0.0f, length_), std::move(operation)};
     const auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
-        [](float t, const AnimationEvent& e) { return t < e.time; });
+                                     [](float t, const AnimationEvent& e) { return t < e.time; });
     events_.insert(at, event);
     return *this;
 }

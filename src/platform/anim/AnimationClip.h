@@ -11,10 +11,19 @@ namespace platform {
 // The object properties a clip can drive. Rotation is by Euler angles in degrees; colour
 // and alpha go to the object's renderer; Active shows the object at values of 0.5 and up.
 enum class AnimatedProperty {
-    PositionX, PositionY, PositionZ,
-    RotationX, RotationY, RotationZ,
-    ScaleX, ScaleY, ScaleZ,
-    ColorR, ColorG, ColorB, Alpha,
+    PositionX,
+    PositionY,
+    PositionZ,
+    RotationX,
+    RotationY,
+    RotationZ,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    ColorR,
+    ColorG,
+    ColorB,
+    Alpha,
     Active,
 };
 

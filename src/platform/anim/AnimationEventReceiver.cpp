@@ -5,8 +5,7 @@ namespace platform {
 bool AnimationEventReceiver::CallOperation(std::string_view name)
 {
     const auto it = operations_.find(name);
-    if (it == operations_.end())
-        return false;
+    if (it == operations_.end()) return false;
     // A copy, so an operation that redefines itself does not pull the ground from under it.
     const auto operation = it->second;
     operation();

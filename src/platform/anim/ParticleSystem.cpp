@@ -12,8 +12,7 @@ namespace platform {
 
 void ParticleSystem::Awake()
 {
-    if (settings_.playOnAwake)
-        Play();
+    if (settings_.playOnAwake) Play();
 }
 
 void ParticleSystem::Play()
@@ -30,14 +29,12 @@ void ParticleSystem::Play()
 void ParticleSystem::Stop(bool clear)
 {
     playing_ = false;
-    if (clear)
-        particles_.clear();
+    if (clear) particles_.clear();
 }
 
 float ParticleSystem::Range(float a, float b)
 {
-    if (b <= a)
-        return a;
+    if (b <= a) return a;
     return std::uniform_real_distribution<float>(a, b)(random_);
 }
 
@@ -53,9 +50,9 @@ void ParticleSystem::Emit(int n)
         const float at = Range(0, 2 * std::numbers::pi_v<float>);
         const float r = settings_.radius * std::sqrt(Range(0, 1));
         particles_.push_back({origin + Vector3{std::cos(at) * r, std::sin(at) * r, 0},
-            Vector3{std::cos(angle) * speed, std::sin(angle) * speed, 0},
-            0, std::max(1e-3f, Range(settings_.lifetimeMin, settings_.lifetimeMax)),
-            Range(settings_.sizeMin, settings_.sizeMax)});
+                              Vector3{std::cos(angle) * speed, std::sin(angle) * speed, 0}, 0,
+                              std::max(1e-3f, Range(settings_.lifetimeMin, settings_.lifetimeMax)),
+                              Range(settings_.sizeMin, settings_.sizeMax)});
     }
     if (n > 0) KeepAwake(true);
 }
@@ -68,16 +65,14 @@ void ParticleSystem::Update()
 
 void ParticleSystem::Simulate(float dt)
 {
-    if (dt <= 0)
-        return;
+    if (dt <= 0) return;
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity.y -= settings_.gravity * dt;
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (!playing_)
-        return;
+    if (!playing_) return;
     elapsed_ += dt;
     if (!settings_.looping && elapsed_ >= settings_.duration) {
         playing_ = false;
@@ -91,19 +86,21 @@ void ParticleSystem::Simulate(float dt)
 
 void ParticleSystem::Draw(const DrawContext& context)
 {
-    if (particles_.empty())
-        return;
+    if (particles_.empty()) return;
     Canvas& canvas = context.canvas();
     const float scale = DrawScale(transform().localToWorldMatrix());
-    SDL_Texture* texture = settings_.sprite ? SpriteTexture(canvas, *settings_.sprite, SpriteRasterSize(*settings_.sprite, context.rasterScale() * settings_.sizeMax, true))
-                                            : canvas.SoftSpot();
+    SDL_Texture* texture = settings_.sprite
+                               ? SpriteTexture(canvas, *settings_.sprite,
+                                               SpriteRasterSize(*settings_.sprite,
+                                                                context.rasterScale() * settings_.sizeMax, true))
+                               : canvas.SoftSpot();
     const BlendMode blend = settings_.additive ? BlendMode::Additive : BlendMode::Alpha;
     for (const Particle& p : particles_) {
         const float t = p.age / p.lifetime;
         const float half = p.size * scale * (1 + (settings_.endSize - 1) * t) / 2;
         const Matrix4x4 at = Matrix4x4::TRS(p.position, Quaternion::identity(), Vector3::one());
         canvas.DrawQuad(texture, context.Project(at, {-half, -half}, {half, half}), UvRect{},
-            color() * Color::Lerp(settings_.startColor, settings_.endColor, t), blend);
+                        color() * Color::Lerp(settings_.startColor, settings_.endColor, t), blend);
     }
 }
 

@@ -11,24 +11,24 @@ namespace platform {
 // How an effect emits and moves its particles. Angles in degrees, 90 is up; sizes and
 // speeds in world units. Colour and size run from start to end over each particle's life.
 struct ParticleSettings {
-    float duration = 1;       // seconds of emission per cycle
+    float duration = 1; // seconds of emission per cycle
     bool looping = true;
     bool playOnAwake = true;
-    float rate = 10;          // particles a second while emitting
-    int burst = 0;            // particles at once when play starts
+    float rate = 10; // particles a second while emitting
+    int burst = 0;   // particles at once when play starts
     int maxParticles = 1000;
     float lifetimeMin = 1, lifetimeMax = 1;
     float speedMin = 1, speedMax = 2;
     float direction = 90;
-    float spread = 360;       // the cone's full width around the direction
-    float radius = 0;         // particles start anywhere within this circle
+    float spread = 360; // the cone's full width around the direction
+    float radius = 0;   // particles start anywhere within this circle
     float sizeMin = 0.1f, sizeMax = 0.2f;
-    float endSize = 1;        // size at the end of life, as a factor of the start size
-    float gravity = 0;        // downward acceleration
+    float endSize = 1; // size at the end of life, as a factor of the start size
+    float gravity = 0; // downward acceleration
     Color startColor = Color::white();
     Color endColor{1, 1, 1, 0};
     bool additive = true;
-    SpritePtr sprite;         // a soft round spot when none
+    SpritePtr sprite; // a soft round spot when none
 };
 
 // A simple, cheap particle effect. Particles live in the world: moving the effect leaves

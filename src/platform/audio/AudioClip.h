@@ -19,7 +19,8 @@ public:
     // a long track costs no memory until it sounds.
     static Result<std::shared_ptr<AudioClip>> StreamOgg(const std::filesystem::path& path);
     // Samples made in memory (tests, generated sounds). One or two channels.
-    static Result<std::shared_ptr<AudioClip>> FromSamples(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate);
+    static Result<std::shared_ptr<AudioClip>> FromSamples(std::string name, std::vector<std::int16_t> samples,
+                                                          int channels, int sampleRate);
 
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;

@@ -2,8 +2,8 @@
 
 #include "platform/audio/OpenAl.h"
 
-#include <AL/alext.h>
 #include "platform/io/Log.h"
+#include <AL/alext.h>
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -30,7 +30,9 @@ DeviceState& State()
 // ALSA prints its own complaints (no card, no default device) straight to the terminal when
 // OpenAL Soft probes it; the game says what matters itself. The library is opened here, if
 // present, so OpenAL Soft's later load of it shares this quiet handler.
-void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...)
+{
+}
 
 void QuietAlsa()
 {
@@ -38,15 +40,13 @@ void QuietAlsa()
     using SetHandler = int (*)(Handler);
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
     if (!alsa) return;
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
-        set(IgnoreAlsa);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsa);
 }
 
 DeviceState& Opened()
 {
     DeviceState& s = State();
-    if (s.tried || s.silent)
-        return s;
+    if (s.tried || s.silent) return s;
     s.tried = true;
     // OpenAL Soft's own warnings (missing back ends, no server) would reach the terminal; the
     // game logs the outcome itself. Someone who set a level keeps it.
@@ -60,8 +60,7 @@ DeviceState& Opened()
     s.context = alcCreateContext(s.device, nullptr);
     if (!s.context || !alcMakeContextCurrent(s.context)) {
         Log::Warning("cannot start sound on the device: the game runs silent");
-        if (s.context)
-            alcDestroyContext(s.context);
+        if (s.context) alcDestroyContext(s.context);
         alcCloseDevice(s.device);
         s.context = nullptr;
         s.device = nullptr;
@@ -74,8 +73,7 @@ DeviceState& Opened()
         s.efx.deleteFilters = reinterpret_cast<LPALDELETEFILTERS>(alGetProcAddress("alDeleteFilters"));
         s.efx.filteri = reinterpret_cast<LPALFILTERI>(alGetProcAddress("alFilteri"));
         s.efx.filterf = reinterpret_cast<LPALFILTERF>(alGetProcAddress("alFilterf"));
-        if (!s.efx.genFilters || !s.efx.deleteFilters || !s.efx.filteri || !s.efx.filterf)
-            s.efx = Efx{};
+        if (!s.efx.genFilters || !s.efx.deleteFilters || !s.efx.filteri || !s.efx.filterf) s.efx = Efx{};
     }
     return s;
 }
@@ -117,8 +115,7 @@ void AudioDevice::Shutdown()
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(s.context);
     }
-    if (s.device)
-        alcCloseDevice(s.device);
+    if (s.device) alcCloseDevice(s.device);
     const bool silent = s.silent;
     s = DeviceState{};
     s.silent = silent;

@@ -32,12 +32,9 @@ MixerState& State()
 
 std::optional<MixerGroup> GroupNamed(std::string_view name)
 {
-    if (name == "musicVolume")
-        return MixerGroup::Music;
-    if (name == "sfxVolume")
-        return MixerGroup::Sfx;
-    if (name == "ambienceVolume")
-        return MixerGroup::Ambience;
+    if (name == "musicVolume") return MixerGroup::Music;
+    if (name == "sfxVolume") return MixerGroup::Sfx;
+    if (name == "ambienceVolume") return MixerGroup::Ambience;
     return std::nullopt;
 }
 
@@ -46,8 +43,7 @@ std::optional<MixerGroup> GroupNamed(std::string_view name)
 bool AudioMixer::SetFloat(std::string_view name, float decibels)
 {
     const auto group = GroupNamed(name);
-    if (!group)
-        return false;
+    if (!group) return false;
     SetLevel(*group, decibels);
     return true;
 }
@@ -55,20 +51,17 @@ bool AudioMixer::SetFloat(std::string_view name, float decibels)
 bool AudioMixer::GetFloat(std::string_view name, float& decibels)
 {
     const auto group = GroupNamed(name);
-    if (!group)
-        return false;
+    if (!group) return false;
     decibels = Level(*group);
     return true;
 }
 
 void AudioMixer::SetLevel(MixerGroup group, float decibels)
 {
-    if (std::isnan(decibels))
-        return;
+    if (std::isnan(decibels)) return;
     State().levels[static_cast<size_t>(group)] = std::clamp(decibels, kSilence, kLoudest);
     for (AudioVoice* voice : State().voices)
-        if (voice->Group() == group)
-            voice->ApplyGain();
+        if (voice->Group() == group) voice->ApplyGain();
 }
 
 float AudioMixer::Level(MixerGroup group)
@@ -78,8 +71,7 @@ float AudioMixer::Level(MixerGroup group)
 
 float AudioMixer::DecibelsToGain(float decibels)
 {
-    if (decibels <= kSilence)
-        return 0;
+    if (decibels <= kSilence) return 0;
     return std::pow(10.0f, std::min(decibels, kLoudest) / 20.0f);
 }
 
@@ -90,8 +82,7 @@ float AudioMixer::Gain(MixerGroup group)
 
 void AudioMixer::Reset()
 {
-    for (MixerGroup g : {MixerGroup::Music, MixerGroup::Sfx, MixerGroup::Ambience})
-        SetLevel(g, 0);
+    for (MixerGroup g : {MixerGroup::Music, MixerGroup::Sfx, MixerGroup::Ambience}) SetLevel(g, 0);
 }
 
 void AudioMixer::Attach(AudioVoice* voice)

@@ -8,14 +8,12 @@ namespace platform {
 
 void AudioSource::Awake()
 {
-    if (auto* filter = GetComponent<AudioLowPassFilter>())
-        filter->Apply();
+    if (auto* filter = GetComponent<AudioLowPassFilter>()) filter->Apply();
 }
 
 void AudioSource::OnEnable()
 {
-    if (playOnAwake_)
-        Play();
+    if (playOnAwake_) Play();
 }
 
 void AudioSource::OnDisable()
@@ -31,14 +29,12 @@ void AudioLowPassFilter::SetCutoffFrequency(float hz)
 
 void AudioLowPassFilter::Apply()
 {
-    if (auto* source = GetComponent<AudioSource>())
-        source->voice().SetLowPass(isActiveAndEnabled(), cutoff_);
+    if (auto* source = GetComponent<AudioSource>()) source->voice().SetLowPass(isActiveAndEnabled(), cutoff_);
 }
 
 void AudioLowPassFilter::OnDisable()
 {
-    if (auto* source = GetComponent<AudioSource>())
-        source->voice().SetLowPass(false, cutoff_);
+    if (auto* source = GetComponent<AudioSource>()) source->voice().SetLowPass(false, cutoff_);
 }
 
 } // namespace platform

@@ -16,8 +16,7 @@ AudioVoice::AudioVoice()
     if (AudioDevice::Available()) {
         alGetError();
         alGenSources(1, &source_);
-        if (alGetError() != AL_NO_ERROR)
-            source_ = 0;
+        if (alGetError() != AL_NO_ERROR) source_ = 0;
     }
     AudioMixer::Attach(this);
     ApplyGain();
@@ -31,24 +30,20 @@ AudioVoice::~AudioVoice()
         alSourcei(source_, AL_BUFFER, 0);
         alDeleteSources(1, &source_);
     }
-    if (filter_)
-        OpenAlEfx().deleteFilters(1, &filter_);
-    if (!streamBuffers_.empty())
-        alDeleteBuffers(static_cast<ALsizei>(streamBuffers_.size()), streamBuffers_.data());
+    if (filter_) OpenAlEfx().deleteFilters(1, &filter_);
+    if (!streamBuffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(streamBuffers_.size()), streamBuffers_.data());
 }
 
 void AudioVoice::SetClip(AudioClipPtr clip)
 {
     Stop();
     clip_ = std::move(clip);
-    if (source_)
-        alSourcei(source_, AL_BUFFER, clip_ && !clip_->Streamed() ? static_cast<ALint>(clip_->Buffer()) : 0);
+    if (source_) alSourcei(source_, AL_BUFFER, clip_ && !clip_->Streamed() ? static_cast<ALint>(clip_->Buffer()) : 0);
 }
 
 void AudioVoice::Play()
 {
-    if (!clip_)
-        return;
+    if (!clip_) return;
     const float from = std::clamp(startOffset_, 0.0f, clip_->Length());
     startOffset_ = 0;
     state_ = State::Playing;
@@ -70,37 +65,31 @@ void AudioVoice::Stop()
     state_ = State::Stopped;
     startOffset_ = 0;
     clockBase_ = 0;
-    if (Streaming())
-        StopStream();
+    if (Streaming()) StopStream();
     else if (source_)
         alSourceStop(source_);
 }
 
 void AudioVoice::Pause()
 {
-    if (!IsPlaying())
-        return;
+    if (!IsPlaying()) return;
     bool ended = false;
     clockBase_ = ClockTime(ended);
     state_ = State::Paused;
-    if (source_)
-        alSourcePause(source_);
+    if (source_) alSourcePause(source_);
 }
 
 void AudioVoice::UnPause()
 {
-    if (state_ != State::Paused)
-        return;
+    if (state_ != State::Paused) return;
     state_ = State::Playing;
     clockStart_ = Clock::now();
-    if (source_)
-        alSourcePlay(source_);
+    if (source_) alSourcePlay(source_);
 }
 
 bool AudioVoice::IsPlaying() const
 {
-    if (state_ != State::Playing || !clip_)
-        return false;
+    if (state_ != State::Playing || !clip_) return false;
     if (Streaming()) {
         // Between a starved queue and its refill the source stands still but still plays.
         ALint s = AL_STOPPED, queued = 0;
@@ -122,13 +111,10 @@ float AudioVoice::ClockTime(bool& ended) const
 {
     ended = false;
     float t = clockBase_;
-    if (state_ == State::Playing)
-        t += std::chrono::duration<float>(Clock::now() - clockStart_).count() * pitch_;
+    if (state_ == State::Playing) t += std::chrono::duration<float>(Clock::now() - clockStart_).count() * pitch_;
     const float length = ClipLength();
-    if (length <= 0)
-        return 0;
-    if (loop_)
-        return std::fmod(t, length);
+    if (length <= 0) return 0;
+    if (loop_) return std::fmod(t, length);
     if (t >= length) {
         ended = true;
         return 0;
@@ -138,8 +124,7 @@ float AudioVoice::ClockTime(bool& ended) const
 
 float AudioVoice::Time() const
 {
-    if (state_ == State::Stopped)
-        return startOffset_;
+    if (state_ == State::Stopped) return startOffset_;
     if (Streaming()) {
         ALfloat offset = 0;
         alGetSourcef(source_, AL_SEC_OFFSET, &offset);
@@ -167,8 +152,7 @@ void AudioVoice::SetTime(float seconds)
     clockStart_ = Clock::now();
     if (Streaming()) {
         StartStream(t);
-        if (state_ == State::Playing)
-            alSourcePlay(source_);
+        if (state_ == State::Playing) alSourcePlay(source_);
     } else if (source_) {
         alSourcef(source_, AL_SEC_OFFSET, t);
     }
@@ -184,8 +168,7 @@ void AudioVoice::SetLoop(bool loop)
     }
     loop_ = loop;
     // A streamed clip loops by reading its file again; the device loops whole buffers only.
-    if (source_ && !Streaming())
-        alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (source_ && !Streaming()) alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void AudioVoice::SetVolume(float volume)
@@ -196,14 +179,12 @@ void AudioVoice::SetVolume(float volume)
 
 void AudioVoice::SetPitch(float pitch)
 {
-    if (std::isnan(pitch))
-        return;
+    if (std::isnan(pitch)) return;
     bool ended = false;
     clockBase_ = ClockTime(ended);
     clockStart_ = Clock::now();
     pitch_ = std::clamp(pitch, 0.01f, 3.0f);
-    if (source_)
-        alSourcef(source_, AL_PITCH, pitch_);
+    if (source_) alSourcef(source_, AL_PITCH, pitch_);
 }
 
 void AudioVoice::SetGroup(MixerGroup group)
@@ -214,8 +195,7 @@ void AudioVoice::SetGroup(MixerGroup group)
 
 void AudioVoice::ApplyGain()
 {
-    if (source_)
-        alSourcef(source_, AL_GAIN, volume_ * AudioMixer::Gain(group_));
+    if (source_) alSourcef(source_, AL_GAIN, volume_ * AudioMixer::Gain(group_));
 }
 
 namespace {
@@ -270,12 +250,10 @@ bool AudioVoice::Refill(unsigned buffer)
         ov_pcm_seek(stream_->file.get(), 0);
         n = stream_->Read(samples.data(), samples.size(), error);
     }
-    if (n < 0)
-        Log::Error("sound " + clip_->Path().string() + ": " + error);
-    if (n <= 0)
-        return false;
+    if (n < 0) Log::Error("sound " + clip_->Path().string() + ": " + error);
+    if (n <= 0) return false;
     alBufferData(buffer, stream_->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-        static_cast<ALsizei>(static_cast<size_t>(n) * sizeof(std::int16_t)), stream_->rate);
+                 static_cast<ALsizei>(static_cast<size_t>(n) * sizeof(std::int16_t)), stream_->rate);
     alSourceQueueBuffers(source_, 1, &buffer);
     const long framesRead = n / stream_->channels; // a read never splits a frame
     queuedLengths_.push_back(static_cast<float>(framesRead) / static_cast<float>(stream_->rate));
@@ -284,8 +262,7 @@ bool AudioVoice::Refill(unsigned buffer)
 
 void AudioVoice::Update()
 {
-    if (!Streaming() || state_ != State::Playing)
-        return;
+    if (!Streaming() || state_ != State::Playing) return;
     ALint processed = 0;
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
     for (; processed > 0; --processed) {
@@ -295,14 +272,12 @@ void AudioVoice::Update()
             streamBase_ += queuedLengths_.front();
             queuedLengths_.pop_front();
         }
-        if (!streamEnded_ && !Refill(buffer))
-            streamEnded_ = true;
+        if (!streamEnded_ && !Refill(buffer)) streamEnded_ = true;
     }
     ALint s = AL_STOPPED, queued = 0;
     alGetSourcei(source_, AL_SOURCE_STATE, &s);
     alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
-    if (s != AL_PLAYING && queued > 0)
-        alSourcePlay(source_); // the queue ran dry before this frame refilled it
+    if (s != AL_PLAYING && queued > 0) alSourcePlay(source_); // the queue ran dry before this frame refilled it
 }
 
 void AudioVoice::SetLowPass(bool enabled, float cutoffHz)
@@ -315,8 +290,7 @@ void AudioVoice::SetLowPass(bool enabled, float cutoffHz)
 void AudioVoice::ApplyFilter()
 {
     const Efx& efx = OpenAlEfx();
-    if (!source_ || !efx.genFilters)
-        return;
+    if (!source_ || !efx.genFilters) return;
     if (!lowPass_) {
         alSourcei(source_, AL_DIRECT_FILTER, AL_FILTER_NULL);
         return;

@@ -83,7 +83,7 @@ private:
     MixerGroup group_ = MixerGroup::Sfx;
     bool lowPass_ = false;
     float cutoff_ = 5000;
-    float startOffset_ = 0;  // time to start from at the next Play
+    float startOffset_ = 0; // time to start from at the next Play
     // Silent clock: position at the last change of state and when that was.
     float clockBase_ = 0;
     Clock::time_point clockStart_{};

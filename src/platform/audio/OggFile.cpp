@@ -28,22 +28,22 @@ Result<OggFile> OggFile::Open(const std::filesystem::path& path)
     ogg.file = std::make_unique<OggVorbis_File>();
     if (const int rc = ov_fopen(path.c_str(), ogg.file.get()); rc != 0) {
         ogg.file.reset();
-        return Error{"cannot read sound " + path.string() + ": " + (rc == OV_EREAD ? std::string("cannot open the file") : VorbisError(rc))};
+        return Error{"cannot read sound " + path.string() + ": " +
+                     (rc == OV_EREAD ? std::string("cannot open the file") : VorbisError(rc))};
     }
     const vorbis_info* info = ov_info(ogg.file.get(), -1);
     ogg.channels = info ? info->channels : 0;
     ogg.rate = info ? static_cast<int>(info->rate) : 0;
     if (ogg.channels != 1 && ogg.channels != 2)
-        return Error{"sound " + path.string() + " has " + std::to_string(ogg.channels) + " channels; one or two are supported"};
-    if (ogg.rate <= 0)
-        return Error{"sound " + path.string() + " has no sample rate"};
+        return Error{"sound " + path.string() + " has " + std::to_string(ogg.channels) +
+                     " channels; one or two are supported"};
+    if (ogg.rate <= 0) return Error{"sound " + path.string() + " has no sample rate"};
     return ogg;
 }
 
 OggFile::~OggFile()
 {
-    if (file)
-        ov_clear(file.get());
+    if (file) ov_clear(file.get());
 }
 
 long OggFile::Read(std::int16_t* samples, size_t count, std::string& error)
@@ -51,9 +51,9 @@ long OggFile::Read(std::int16_t* samples, size_t count, std::string& error)
     size_t done = 0;
     int section = 0;
     while (done < count) {
-        const long n = ov_read(file.get(), reinterpret_cast<char*>(samples + done), static_cast<int>((count - done) * 2), 0, 2, 1, &section);
-        if (n == 0)
-            break;
+        const long n = ov_read(file.get(), reinterpret_cast<char*>(samples + done),
+                               static_cast<int>((count - done) * 2), 0, 2, 1, &section);
+        if (n == 0) break;
         if (n < 0) {
             error = VorbisError(static_cast<int>(n));
             return -1;

@@ -50,9 +50,15 @@ std::string Describe(const char* file, int line, const char* condition, std::str
 
 } // namespace
 
-bool SetAssertsFatal(bool fatal) { return Fatal().exchange(fatal); }
+bool SetAssertsFatal(bool fatal)
+{
+    return Fatal().exchange(fatal);
+}
 
-bool AssertsFatal() { return Fatal().load(); }
+bool AssertsFatal()
+{
+    return Fatal().load();
+}
 
 void AssertFailed(const char* file, int line, const char* condition, std::string_view message)
 {

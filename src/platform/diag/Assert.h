@@ -19,12 +19,10 @@
 //
 // VM_REQUIRE(condition, message) is the same check, fatal in every build: for the places where
 // going on would be undefined behaviour a line later (dereferencing nothing, say).
-#define VM_ASSERT(condition, message)                                                         \
-    ((condition) ? static_cast<void>(0)                                                       \
-                 : ::platform::AssertFailed(__FILE__, __LINE__, #condition, (message)))
-#define VM_REQUIRE(condition, message)                                                        \
-    ((condition) ? static_cast<void>(0)                                                       \
-                 : ::platform::RequireFailed(__FILE__, __LINE__, #condition, (message)))
+#define VM_ASSERT(condition, message)                                                                                  \
+    ((condition) ? static_cast<void>(0) : ::platform::AssertFailed(__FILE__, __LINE__, #condition, (message)))
+#define VM_REQUIRE(condition, message)                                                                                 \
+    ((condition) ? static_cast<void>(0) : ::platform::RequireFailed(__FILE__, __LINE__, #condition, (message)))
 
 namespace platform {
 

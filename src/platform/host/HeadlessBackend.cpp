@@ -22,7 +22,7 @@ void HeadlessBackend::WaitForFrame(const FrameDemand& next)
 {
     if (!rests_ || next.now) return;
     if (script_.empty() && next.wakeIn == FrameDemand::kNever && quitAfter_ == 0) {
-        ended_ = true;  // nothing can wake it any more
+        ended_ = true; // nothing can wake it any more
         return;
     }
     // The frame that ends the rest stands for one frame and the rest before it (with a

@@ -14,12 +14,12 @@ struct InputEvent {
     enum class Type { PointerMoved, ButtonDown, ButtonUp, KeyDown, KeyUp, Wheel, Text, ScreenResized, FocusChanged };
 
     Type type = Type::PointerMoved;
-    Vector2 vector;             // pointer position, wheel movement (y up is away from the player) or screen size
+    Vector2 vector; // pointer position, wheel movement (y up is away from the player) or screen size
     MouseButton button = MouseButton::Primary;
     Key key = Key::None;
-    bool repeat = false;        // a held key's automatic repeat
-    bool focused = true;        // the window has the keyboard focus (FocusChanged)
-    std::u32string text;        // typed characters
+    bool repeat = false; // a held key's automatic repeat
+    bool focused = true; // the window has the keyboard focus (FocusChanged)
+    std::u32string text; // typed characters
 
     static InputEvent PointerMoved(Vector2 pixels) { return Make(Type::PointerMoved, pixels); }
     static InputEvent ButtonDown(MouseButton b) { return Make(Type::ButtonDown, {}, b); }
@@ -42,7 +42,8 @@ struct InputEvent {
     }
 
 private:
-    static InputEvent Make(Type t, Vector2 v = {}, MouseButton b = MouseButton::Primary, Key k = Key::None, bool r = false)
+    static InputEvent Make(Type t, Vector2 v = {}, MouseButton b = MouseButton::Primary, Key k = Key::None,
+                           bool r = false)
     {
         InputEvent e;
         e.type = t;

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-Result<ExclusiveFile> ExclusiveFile::Open(const std::filesystem::path& file) {
+Result<ExclusiveFile> ExclusiveFile::Open(const std::filesystem::path& file)
+{
     if (Result<void> folder = Files::CreateFolder(file.parent_path()); !folder) return Error{folder.ErrorMessage()};
     // Close-on-exec: a program the game starts (a file browser) must not inherit the lock.
     int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -29,9 +30,12 @@ Result<ExclusiveFile> ExclusiveFile::Open(const std::filesystem::path& file) {
     return ExclusiveFile(fd);
 }
 
-ExclusiveFile::ExclusiveFile(ExclusiveFile&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+ExclusiveFile::ExclusiveFile(ExclusiveFile&& other) noexcept : fd(std::exchange(other.fd, -1))
+{
+}
 
-ExclusiveFile& ExclusiveFile::operator=(ExclusiveFile&& other) noexcept {
+ExclusiveFile& ExclusiveFile::operator=(ExclusiveFile&& other) noexcept
+{
     if (this != &other) {
         Close();
         fd = std::exchange(other.fd, -1);
@@ -39,9 +43,13 @@ ExclusiveFile& ExclusiveFile::operator=(ExclusiveFile&& other) noexcept {
     return *this;
 }
 
-ExclusiveFile::~ExclusiveFile() { Close(); }
+ExclusiveFile::~ExclusiveFile()
+{
+    Close();
+}
 
-void ExclusiveFile::Close() {
+void ExclusiveFile::Close()
+{
     if (fd >= 0) close(fd);
     fd = -1;
 }

@@ -21,14 +21,16 @@ struct LogState {
 
     ~LogState() { CloseFile(); }
 
-    void CloseFile() {
+    void CloseFile()
+    {
         if (file) std::fclose(file);
         file = nullptr;
         fileTried = false;
     }
 
     // Opened on first use so that a game that never logs never creates the folder.
-    std::FILE* OpenFile() {
+    std::FILE* OpenFile()
+    {
         if (!fileEnabled) return nullptr;
         if (fileTried) return file;
         fileTried = true;
@@ -40,24 +42,29 @@ struct LogState {
     }
 };
 
-LogState& State() {
+LogState& State()
+{
     static LogState state;
     return state;
 }
 
 // One event is one line, whatever the message holds.
-std::string OneLine(std::string_view message) {
+std::string OneLine(std::string_view message)
+{
     std::string line;
     line.reserve(message.size());
     for (char c : message) {
         if (c == '\n') line += "\\n";
-        else if (c == '\r') line += "\\r";
-        else line += c;
+        else if (c == '\r')
+            line += "\\r";
+        else
+            line += c;
     }
     return line;
 }
 
-std::string TimeStamp() {
+std::string TimeStamp()
+{
     auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -68,7 +75,8 @@ std::string TimeStamp() {
 
 } // namespace
 
-std::string_view Log::LevelName(LogLevel level) {
+std::string_view Log::LevelName(LogLevel level)
+{
     switch (level) {
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
@@ -77,11 +85,21 @@ std::string_view Log::LevelName(LogLevel level) {
     return "info";
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message)
+{
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message)
+{
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message)
+{
+    Write(LogLevel::Error, message);
+}
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view message)
+{
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     std::string line = OneLine(message);
@@ -96,14 +114,16 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-Log::Sink Log::SetSink(Sink sink) {
+Log::Sink Log::SetSink(Sink sink)
+{
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     std::swap(state.sink, sink);
     return sink;
 }
 
-void Log::SetFileEnabled(bool enabled) {
+void Log::SetFileEnabled(bool enabled)
+{
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.fileEnabled == enabled) return;
@@ -111,7 +131,8 @@ void Log::SetFileEnabled(bool enabled) {
     state.CloseFile();
 }
 
-void Log::SetFilePath(std::filesystem::path path) {
+void Log::SetFilePath(std::filesystem::path path)
+{
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.filePath = std::move(path);
@@ -123,31 +144,36 @@ std::filesystem::path Log::DefaultFilePath()
     return Paths::StateFolder() / "velmoria.log";
 }
 
-bool Log::FileEnabled() {
+bool Log::FileEnabled()
+{
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     return state.fileEnabled;
 }
 
-Log::Capture::Capture() : previousFile(FileEnabled()) {
+Log::Capture::Capture() : previousFile(FileEnabled())
+{
     previous = SetSink([this](LogLevel level, std::string_view message) {
         lines.push_back({level, std::string(message)});
     });
     SetFileEnabled(false);
 }
 
-Log::Capture::~Capture() {
+Log::Capture::~Capture()
+{
     SetSink(std::move(previous));
     SetFileEnabled(previousFile);
 }
 
-bool Log::Capture::Contains(std::string_view text, LogLevel level) const {
+bool Log::Capture::Contains(std::string_view text, LogLevel level) const
+{
     for (const Line& line : lines)
         if (line.level == level && line.message.find(text) != std::string::npos) return true;
     return false;
 }
 
-bool Log::Capture::Contains(std::string_view text) const {
+bool Log::Capture::Contains(std::string_view text) const
+{
     for (const Line& line : lines)
         if (line.message.find(text) != std::string::npos) return true;
     return false;

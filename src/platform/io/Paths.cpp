@@ -16,19 +16,22 @@ namespace {
 
 constexpr const char* kGameFolder = "velmoria";
 
-fs::path HomeFolder() {
+fs::path HomeFolder()
+{
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
     return fs::temp_directory_path();
 }
 
 // XDG base folders: the variable counts only when it holds an absolute path.
-fs::path XdgFolder(const char* variable, const fs::path& fallback) {
+fs::path XdgFolder(const char* variable, const fs::path& fallback)
+{
     if (const char* value = std::getenv(variable); value && *value == '/') return fs::path(value);
     return HomeFolder() / fallback;
 }
 
-fs::path FindDocuments() {
+fs::path FindDocuments()
+{
     fs::path home = HomeFolder();
     Result<Process::Outcome> answer = Process::Run({"xdg-user-dir", "DOCUMENTS"}, true);
     if (answer && answer->exitCode == 0) {
@@ -41,7 +44,8 @@ fs::path FindDocuments() {
     return home / "Documents";
 }
 
-fs::path FindGameData() {
+fs::path FindGameData()
+{
     std::error_code ec;
     if (const char* value = std::getenv("VELMORIA_DATA_DIR"); value && *value) {
         // Made absolute now, so a later change of the working folder cannot move it.
@@ -62,13 +66,15 @@ struct PathState {
     std::optional<fs::path> data, config, state, documents, gameData;
 };
 
-PathState& State() {
+PathState& State()
+{
     static PathState state;
     return state;
 }
 
 template <class Find>
-fs::path Resolve(std::optional<fs::path> PathState::*slot, Find find) {
+fs::path Resolve(std::optional<fs::path> PathState::*slot, Find find)
+{
     PathState& state = State();
     std::lock_guard lock(state.mutex);
     std::optional<fs::path>& value = state.*slot;
@@ -78,30 +84,42 @@ fs::path Resolve(std::optional<fs::path> PathState::*slot, Find find) {
 
 } // namespace
 
-fs::path Paths::DataFolder() {
+fs::path Paths::DataFolder()
+{
     return Resolve(&PathState::data, [] { return XdgFolder("XDG_DATA_HOME", ".local/share") / kGameFolder; });
 }
 
-fs::path Paths::ConfigFolder() {
+fs::path Paths::ConfigFolder()
+{
     return Resolve(&PathState::config, [] { return XdgFolder("XDG_CONFIG_HOME", ".config") / kGameFolder; });
 }
 
-fs::path Paths::StateFolder() {
+fs::path Paths::StateFolder()
+{
     return Resolve(&PathState::state, [] { return XdgFolder("XDG_STATE_HOME", ".local/state") / kGameFolder; });
 }
 
-fs::path Paths::DocumentsFolder() { return Resolve(&PathState::documents, FindDocuments); }
+fs::path Paths::DocumentsFolder()
+{
+    return Resolve(&PathState::documents, FindDocuments);
+}
 
-fs::path Paths::GameDataFolder() { return Resolve(&PathState::gameData, FindGameData); }
+fs::path Paths::GameDataFolder()
+{
+    return Resolve(&PathState::gameData, FindGameData);
+}
 
-void Paths::SetGameDataFolder(fs::path folder) {
+void Paths::SetGameDataFolder(fs::path folder)
+{
     PathState& state = State();
     std::lock_guard lock(state.mutex);
     if (folder.empty()) state.gameData.reset();
-    else state.gameData = std::move(folder);
+    else
+        state.gameData = std::move(folder);
 }
 
-void Paths::SetRoots(Roots roots) {
+void Paths::SetRoots(Roots roots)
+{
     PathState& state = State();
     std::lock_guard lock(state.mutex);
     state.data = std::move(roots.data);
@@ -110,12 +128,14 @@ void Paths::SetRoots(Roots roots) {
     state.documents = std::move(roots.documents);
 }
 
-Paths::Roots Paths::RootsUnder(const fs::path& base) {
+Paths::Roots Paths::RootsUnder(const fs::path& base)
+{
     return {base / "data" / kGameFolder, base / "config" / kGameFolder, base / "state" / kGameFolder,
             base / "Documents"};
 }
 
-void Paths::Reset() {
+void Paths::Reset()
+{
     PathState& state = State();
     std::lock_guard lock(state.mutex);
     state.data.reset();

@@ -14,11 +14,13 @@ namespace platform {
 
 namespace {
 
-std::string Describe(const std::vector<std::string>& argv) {
+std::string Describe(const std::vector<std::string>& argv)
+{
     return argv.empty() ? std::string("(nothing)") : "'" + argv.front() + "'";
 }
 
-Error SystemError(const std::string& what, int code) {
+Error SystemError(const std::string& what, int code)
+{
     return Error{what + ": " + std::strerror(code)};
 }
 
@@ -32,7 +34,8 @@ public:
 };
 
 // Spawns argv; stdin is /dev/null, stdout goes to outputFd when it is not -1.
-Result<pid_t> Spawn(const std::vector<std::string>& argv, int outputFd) {
+Result<pid_t> Spawn(const std::vector<std::string>& argv, int outputFd)
+{
     if (argv.empty() || argv.front().empty()) return Error{"no program to run"};
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
@@ -49,7 +52,8 @@ Result<pid_t> Spawn(const std::vector<std::string>& argv, int outputFd) {
     return pid;
 }
 
-int WaitFor(pid_t pid) {
+int WaitFor(pid_t pid)
+{
     int status = 0;
     while (waitpid(pid, &status, 0) == -1) {
         if (errno != EINTR) return -1;
@@ -61,7 +65,8 @@ int WaitFor(pid_t pid) {
 
 } // namespace
 
-Result<Process::Outcome> Process::Run(const std::vector<std::string>& argv, bool captureOutput) {
+Result<Process::Outcome> Process::Run(const std::vector<std::string>& argv, bool captureOutput)
+{
     Outcome outcome;
     if (!captureOutput) {
         Result<pid_t> pid = Spawn(argv, -1);
@@ -82,26 +87,30 @@ Result<Process::Outcome> Process::Run(const std::vector<std::string>& argv, bool
     for (;;) {
         ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
         if (got > 0) outcome.output.append(buffer, static_cast<std::size_t>(got));
-        else if (got == 0 || errno != EINTR) break;
+        else if (got == 0 || errno != EINTR)
+            break;
     }
     close(pipeFds[0]);
     outcome.exitCode = WaitFor(*pid);
     return outcome;
 }
 
-Result<void> Process::Start(const std::vector<std::string>& argv) {
+Result<void> Process::Start(const std::vector<std::string>& argv)
+{
     Result<pid_t> pid = Spawn(argv, -1);
     if (!pid) return Error{pid.ErrorMessage()};
     std::thread([child = *pid] { WaitFor(child); }).detach();
     return {};
 }
 
-std::string Process::DesktopArgument(const std::string& target) {
+std::string Process::DesktopArgument(const std::string& target)
+{
     if (!target.empty() && target.front() == '-') return "./" + target;
     return target;
 }
 
-Result<void> Process::OpenWithDesktop(const std::string& target) {
+Result<void> Process::OpenWithDesktop(const std::string& target)
+{
     if (target.empty()) return Error{"nothing to open"};
     return Start({"xdg-open", DesktopArgument(target)});
 }

@@ -12,8 +12,8 @@ namespace platform {
 class Process {
 public:
     struct Outcome {
-        int exitCode = 0;     // the program's exit status; 128 + signal when it was killed
-        std::string output;   // its standard output, when asked for
+        int exitCode = 0;   // the program's exit status; 128 + signal when it was killed
+        std::string output; // its standard output, when asked for
     };
 
     // Runs argv[0] (looked up in PATH) and waits for it. Standard input is /dev/null; standard

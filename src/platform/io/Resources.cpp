@@ -10,12 +10,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Error Refused(std::string_view name, const char* why) {
+Error Refused(std::string_view name, const char* why)
+{
     return Error{"resource '" + std::string(name) + "' refused: " + why};
 }
 
 // True when the path, with links resolved, lies inside the folder.
-bool Inside(const fs::path& path, const fs::path& folder) {
+bool Inside(const fs::path& path, const fs::path& folder)
+{
     std::error_code ec;
     fs::path real = fs::canonical(path, ec);
     if (ec) return false;
@@ -27,9 +29,13 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 
 } // namespace
 
-fs::path Resources::Folder() { return Paths::GameDataFolder() / "Resources"; }
+fs::path Resources::Folder()
+{
+    return Paths::GameDataFolder() / "Resources";
+}
 
-Result<fs::path> Resources::Find(std::string_view name) {
+Result<fs::path> Resources::Find(std::string_view name)
+{
     if (name.empty()) return Refused(name, "empty name");
     if (name.find('\0') != std::string_view::npos) return Refused(name, "contains a NUL character");
     if (name.find('\\') != std::string_view::npos) return Refused(name, "contains a backslash");
@@ -50,13 +56,15 @@ Result<fs::path> Resources::Find(std::string_view name) {
     return Error{"resource '" + std::string(name) + "' not found in '" + folder.string() + "'"};
 }
 
-Result<Files::Bytes> Resources::ReadBytes(std::string_view name) {
+Result<Files::Bytes> Resources::ReadBytes(std::string_view name)
+{
     Result<fs::path> file = Find(name);
     if (!file) return Error{file.ErrorMessage()};
     return Files::ReadBytes(*file);
 }
 
-Result<std::string> Resources::ReadText(std::string_view name) {
+Result<std::string> Resources::ReadText(std::string_view name)
+{
     Result<fs::path> file = Find(name);
     if (!file) return Error{file.ErrorMessage()};
     return Files::ReadText(*file);

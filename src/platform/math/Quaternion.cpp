@@ -72,8 +72,8 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t)
 {
     t = std::clamp(t, 0.0f, 1.0f);
     const float sign = Dot(a, b) < 0 ? -1.0f : 1.0f;
-    return Quaternion{a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t,
-                      a.z + (sign * b.z - a.z) * t, a.w + (sign * b.w - a.w) * t}
+    return Quaternion{a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t, a.z + (sign * b.z - a.z) * t,
+                      a.w + (sign * b.w - a.w) * t}
         .Normalized();
 }
 

@@ -20,25 +20,49 @@ public:
 };
 
 enum class PrimitiveType : std::uint8_t {
-    Boolean = 1, Byte = 2, Char = 3, Decimal = 5, Double = 6, Int16 = 7, Int32 = 8, Int64 = 9,
-    SByte = 10, Single = 11, TimeSpan = 12, DateTime = 13, UInt16 = 14, UInt32 = 15, UInt64 = 16,
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
 };
 
 enum class BinaryType : std::uint8_t {
-    Primitive = 0, String = 1, Object = 2, SystemClass = 3, Class = 4, ObjectArray = 5,
-    StringArray = 6, PrimitiveArray = 7,
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
 };
 
 enum class ArrayShape : std::uint8_t {
-    Single = 0, Jagged = 1, Rectangular = 2, SingleOffset = 3, JaggedOffset = 4, RectangularOffset = 5,
+    Single = 0,
+    Jagged = 1,
+    Rectangular = 2,
+    SingleOffset = 3,
+    JaggedOffset = 4,
+    RectangularOffset = 5,
 };
 
 // The declared type of a member or of an array's elements.
 struct TypeInfo {
     BinaryType type = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::Int32; // Primitive and PrimitiveArray
-    std::string className;                         // SystemClass and Class
-    std::string library;                           // Class
+    std::string className;                          // SystemClass and Class
+    std::string library;                            // Class
 
     bool operator==(const TypeInfo&) const = default;
 };
@@ -66,15 +90,25 @@ struct ClassInfo {
 };
 
 struct Null {};
-struct Char { char32_t code; };
-struct TimeSpan { std::int64_t ticks; };
-struct DateTime { std::uint64_t raw; };     // ticks and kind bits, as stored
-struct Decimal { std::uint32_t text; };    // index into Graph::decimals
-struct Ref { std::uint32_t index; };        // index into Graph::objects
+struct Char {
+    char32_t code;
+};
+struct TimeSpan {
+    std::int64_t ticks;
+};
+struct DateTime {
+    std::uint64_t raw;
+}; // ticks and kind bits, as stored
+struct Decimal {
+    std::uint32_t text;
+}; // index into Graph::decimals
+struct Ref {
+    std::uint32_t index;
+}; // index into Graph::objects
 
-using Value = std::variant<Null, bool, std::uint8_t, std::int8_t, std::int16_t, std::uint16_t, std::int32_t,
-                           std::uint32_t, std::int64_t, std::uint64_t, float, double, Char, TimeSpan, DateTime,
-                           Decimal, Ref>;
+using Value =
+    std::variant<Null, bool, std::uint8_t, std::int8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t,
+                 std::int64_t, std::uint64_t, float, double, Char, TimeSpan, DateTime, Decimal, Ref>;
 
 struct ClassObject {
     std::shared_ptr<const ClassInfo> info;

@@ -10,10 +10,16 @@ static_assert(std::endian::native == std::endian::little);
 std::size_t MinimumSize(PrimitiveType type)
 {
     switch (type) {
-    case PrimitiveType::Int16: case PrimitiveType::UInt16: return 2;
-    case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single: return 4;
-    case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
-    case PrimitiveType::TimeSpan: case PrimitiveType::DateTime: return 8;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::Double:
+    case PrimitiveType::TimeSpan:
+    case PrimitiveType::DateTime: return 8;
     default: return 1; // bytes, booleans, and the variable-length char and decimal
     }
 }
@@ -25,11 +31,21 @@ bool ValidUtf8(std::string_view s)
         const auto c = static_cast<unsigned char>(s[i]);
         std::size_t extra = 0;
         char32_t code = 0;
-        if (c < 0x80) { ++i; continue; }
-        if ((c & 0xE0) == 0xC0) { extra = 1; code = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { extra = 2; code = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { extra = 3; code = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            code = c & 0x07;
+        } else
+            return false;
         if (i + extra >= s.size()) return false;
         for (std::size_t k = 1; k <= extra; ++k) {
             const auto d = static_cast<unsigned char>(s[i + k]);
@@ -46,13 +62,15 @@ bool ValidUtf8(std::string_view s)
 bool IsObjectRecord(std::uint8_t type)
 {
     switch (static_cast<RecordType>(type)) {
-    case RecordType::ClassWithId: case RecordType::SystemClassWithMembersAndTypes:
-    case RecordType::ClassWithMembersAndTypes: case RecordType::BinaryObjectString:
-    case RecordType::BinaryArray: case RecordType::ArraySinglePrimitive:
-    case RecordType::ArraySingleObject: case RecordType::ArraySingleString:
-        return true;
-    default:
-        return false;
+    case RecordType::ClassWithId:
+    case RecordType::SystemClassWithMembersAndTypes:
+    case RecordType::ClassWithMembersAndTypes:
+    case RecordType::BinaryObjectString:
+    case RecordType::BinaryArray:
+    case RecordType::ArraySinglePrimitive:
+    case RecordType::ArraySingleObject:
+    case RecordType::ArraySingleString: return true;
+    default: return false;
     }
 }
 
@@ -61,30 +79,23 @@ void CheckKind(const TypeInfo& declared, const Shape& shape, std::size_t at)
     const bool array = shape.kind == Shape::Array;
     bool fits = true;
     switch (declared.type) {
-    case BinaryType::String:
-        fits = shape.kind == Shape::String;
-        break;
+    case BinaryType::String: fits = shape.kind == Shape::String; break;
     case BinaryType::PrimitiveArray:
         fits = array && shape.singleDimension && shape.element == BinaryType::Primitive &&
                shape.primitive == declared.primitive;
         break;
-    case BinaryType::StringArray:
-        fits = array && shape.element == BinaryType::String;
-        break;
-    case BinaryType::ObjectArray:
-        fits = array && shape.element == BinaryType::Object;
-        break;
+    case BinaryType::StringArray: fits = array && shape.element == BinaryType::String; break;
+    case BinaryType::ObjectArray: fits = array && shape.element == BinaryType::Object; break;
     case BinaryType::SystemClass:
-    case BinaryType::Class:
-        fits = shape.kind != Shape::String;
-        break;
-    default:
-        break;
+    case BinaryType::Class: fits = shape.kind != Shape::String; break;
+    default: break;
     }
     if (!fits)
         Input::Fail(at, std::string("expected ") + Name(declared.type) +
                             (declared.className.empty() ? "" : " " + declared.className) + ", found " +
-                            (array ? "an array" : shape.kind == Shape::String ? "a string" : "a class"));
+                            (array                         ? "an array"
+                             : shape.kind == Shape::String ? "a string"
+                                                           : "a class"));
 }
 
 void Input::Fail(std::size_t offset, const std::string& what)
@@ -164,9 +175,7 @@ TypeInfo Input::ReadTypeDetail(BinaryType type, bool names)
     info.type = type;
     switch (type) {
     case BinaryType::Primitive:
-    case BinaryType::PrimitiveArray:
-        info.primitive = ReadPrimitiveType();
-        return info;
+    case BinaryType::PrimitiveArray: info.primitive = ReadPrimitiveType(); return info;
     case BinaryType::SystemClass:
         info.className = ReadString("a class name");
         if (!names) info.className.clear();
@@ -181,8 +190,7 @@ TypeInfo Input::ReadTypeDetail(BinaryType type, bool names)
         if (names) info.library = found->second;
         return info;
     }
-    default:
-        return info;
+    default: return info;
     }
 }
 

@@ -42,12 +42,8 @@ void Output::TypeDetail(const TypeInfo& type)
 {
     switch (type.type) {
     case BinaryType::Primitive:
-    case BinaryType::PrimitiveArray:
-        Byte(static_cast<std::uint8_t>(type.primitive));
-        break;
-    case BinaryType::SystemClass:
-        String(type.className);
-        break;
+    case BinaryType::PrimitiveArray: Byte(static_cast<std::uint8_t>(type.primitive)); break;
+    case BinaryType::SystemClass: String(type.className); break;
     case BinaryType::Class: {
         const auto library = libraries_.find(type.library);
         if (library == libraries_.end()) throw FormatError("class " + type.className + " without a library");
@@ -55,8 +51,7 @@ void Output::TypeDetail(const TypeInfo& type)
         Int32(library->second);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -37,8 +37,7 @@ public:
                 ReadLibrary();
                 continue;
             }
-            if (!IsObjectRecord(type))
-                Fail(at, "expected an object record, found record type " + std::to_string(type));
+            if (!IsObjectRecord(type)) Fail(at, "expected an object record, found record type " + std::to_string(type));
             ReadObject(type, at, false);
         }
         ExpectEnd();
@@ -108,9 +107,7 @@ private:
             graph_.objects[index].body = StringObject{ReadString("a string")};
             break;
         }
-        case RecordType::BinaryArray:
-            index = ReadBinaryArray(at, inPlace);
-            break;
+        case RecordType::BinaryArray: index = ReadBinaryArray(at, inPlace); break;
         case RecordType::ArraySinglePrimitive: {
             const std::int32_t id = ReadInt32("an object id");
             index = Reserve(id, at, inPlace);
@@ -118,7 +115,8 @@ private:
             const std::size_t lengthAt = pos_;
             const std::int32_t length = ReadInt32("an array length");
             array.element = PrimitiveTypeInfo(ReadPrimitiveType());
-            if (length < 0 || static_cast<std::size_t>(length) > (in_.size() - pos_) / MinimumSize(array.element.primitive))
+            if (length < 0 ||
+                static_cast<std::size_t>(length) > (in_.size() - pos_) / MinimumSize(array.element.primitive))
                 Fail(lengthAt, "array length " + std::to_string(length) + " is more than the stream holds");
             array.lengths = {length};
             CountValues(static_cast<std::size_t>(length));
@@ -133,15 +131,14 @@ private:
             index = Reserve(id, at, inPlace);
             ArrayObject array;
             array.element.type = type == static_cast<std::uint8_t>(RecordType::ArraySingleObject) ? BinaryType::Object
-                                                                                                   : BinaryType::String;
+                                                                                                  : BinaryType::String;
             const std::size_t length = ReadCount("array length", 0);
             array.lengths = {static_cast<std::int32_t>(length)};
             array.elements = ReadElements(index, array.element, length);
             graph_.objects[index].body = std::move(array);
             break;
         }
-        default:
-            Fail(at, "expected an object record, found record type " + std::to_string(type));
+        default: Fail(at, "expected an object record, found record type " + std::to_string(type));
         }
         if (nests) --depth_;
         return index;
@@ -265,8 +262,7 @@ private:
             type = ReadByte("a member value");
         }
         switch (static_cast<RecordType>(type)) {
-        case RecordType::ObjectNull:
-            return Null{};
+        case RecordType::ObjectNull: return Null{};
         case RecordType::MemberReference: {
             const std::int32_t id = ReadInt32("a reference");
             fixups_.push_back(Fixup{owner, slot, at, id, declared});
@@ -277,8 +273,7 @@ private:
                 Fail(at, std::string("expected a value of type ") + Name(declared.type) + ", found a boxed primitive");
             return ReadPrimitive(ReadPrimitiveType());
         }
-        default:
-            break;
+        default: break;
         }
         if (!IsObjectRecord(type))
             Fail(at, std::string("expected a value of type ") + Name(declared.type) + ", found record type " +
@@ -303,7 +298,8 @@ private:
         for (const Fixup& fixup : fixups_) {
             const auto found = byId_.find(fixup.id);
             if (found == byId_.end())
-                Fail(fixup.offset, "reference to object id " + std::to_string(fixup.id) + ", which is not in the stream");
+                Fail(fixup.offset,
+                     "reference to object id " + std::to_string(fixup.id) + ", which is not in the stream");
             CheckKind(fixup.declared, graph_.objects[found->second], fixup.offset);
             Object& owner = graph_.objects[fixup.object];
             auto& values = std::holds_alternative<ClassObject>(owner.body) ? std::get<ClassObject>(owner.body).values

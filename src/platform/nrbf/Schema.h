@@ -16,7 +16,8 @@ namespace platform::nrbf {
 
 // The library of the game's own classes: a formatter in the game's main assembly finds them
 // there without a binder.
-inline constexpr std::string_view kGameLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kGameLibrary =
+    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // The standard stream name of a generic list of 32-bit integers.
 inline constexpr std::string_view kInt32ListClass =
@@ -51,22 +52,31 @@ constexpr Field<C, std::vector<std::int32_t>, FieldShape::List> ListMember(std::
 }
 
 template <class T>
-concept RecordType = requires {
-    { Schema<T>::name } -> std::convertible_to<std::string_view>;
+concept RecordType = requires
+{
+    {
+        Schema<T>::name
+        } -> std::convertible_to<std::string_view>;
     Schema<T>::fields;
-    { Schema<T>::valueType } -> std::convertible_to<bool>;
+    {
+        Schema<T>::valueType
+        } -> std::convertible_to<bool>;
 };
 
 template <class T>
-concept EnumType = std::is_enum_v<T> && requires {
-    { Schema<T>::name } -> std::convertible_to<std::string_view>;
+concept EnumType = std::is_enum_v<T> && requires
+{
+    {
+        Schema<T>::name
+        } -> std::convertible_to<std::string_view>;
 };
 
 template <class T>
 concept PrimitiveValue = std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T, float>;
 
 template <class T>
-struct IsNullableArray : std::false_type {};
+struct IsNullableArray : std::false_type {
+};
 template <class E>
 struct IsNullableArray<std::optional<std::vector<E>>> : std::true_type {
     using Element = E;

@@ -6,12 +6,12 @@ namespace typed {
 
 const std::shared_ptr<const ClassInfo>& Int32ListInfo()
 {
-    static const std::shared_ptr<const ClassInfo> info = std::make_shared<const ClassInfo>(ClassInfo{
-        std::string(kInt32ListClass),
-        {},
-        {{"_items", TypeOf<std::optional<std::vector<std::int32_t>>>()},
-         {"_size", TypeOf<std::int32_t>()},
-         {"_version", TypeOf<std::int32_t>()}}});
+    static const std::shared_ptr<const ClassInfo> info = std::make_shared<const ClassInfo>(
+        ClassInfo{std::string(kInt32ListClass),
+                  {},
+                  {{"_items", TypeOf<std::optional<std::vector<std::int32_t>>>()},
+                   {"_size", TypeOf<std::int32_t>()},
+                   {"_version", TypeOf<std::int32_t>()}}});
     return info;
 }
 
@@ -33,12 +33,15 @@ Value Encoder::PutList(const std::vector<std::int32_t>& items)
     // shares one empty array; writing the same keeps our files equal to the platform's.
     Ref array{};
     if (items.empty()) {
-        if (!emptyItems_) emptyItems_ = graph_.Add(Object{0, false, ArrayObject{ArrayShape::Single, typed::TypeOf<std::int32_t>(), {0}, {}, {}}});
+        if (!emptyItems_)
+            emptyItems_ = graph_.Add(
+                Object{0, false, ArrayObject{ArrayShape::Single, typed::TypeOf<std::int32_t>(), {0}, {}, {}}});
         array = *emptyItems_;
     } else {
         std::size_t capacity = 4;
         while (capacity < items.size()) capacity *= 2;
-        ArrayObject storage{ArrayShape::Single, typed::TypeOf<std::int32_t>(), {static_cast<std::int32_t>(capacity)}, {}, {}};
+        ArrayObject storage{
+            ArrayShape::Single, typed::TypeOf<std::int32_t>(), {static_cast<std::int32_t>(capacity)}, {}, {}};
         storage.elements.assign(items.begin(), items.end());
         storage.elements.resize(capacity, std::int32_t{0});
         array = graph_.Add(Object{0, false, std::move(storage)});
@@ -78,8 +81,7 @@ const Object& Decoder::Enter(const Value& value, const char* expected)
     const Ref* ref = std::get_if<Ref>(&value);
     if (!ref || ref->index >= graph_.objects.size())
         Fail(std::string("expected ") + expected + ", found " + (ref ? "a bad reference" : Describe(graph_, value)));
-    if (active_[ref->index])
-        Fail("object " + std::to_string(graph_.objects[ref->index].id) + " contains itself");
+    if (active_[ref->index]) Fail("object " + std::to_string(graph_.objects[ref->index].id) + " contains itself");
     if (budget_ == 0) Fail("the graph holds more values than a record may");
     --budget_;
     active_[ref->index] = true;

@@ -18,26 +18,34 @@ template <class T>
 std::string TypeName()
 {
     if constexpr (std::same_as<T, bool>) return "System.Boolean";
-    else if constexpr (std::same_as<T, std::int32_t>) return "System.Int32";
-    else if constexpr (std::same_as<T, float>) return "System.Single";
-    else if constexpr (NullableArray<T>) return TypeName<typename IsNullableArray<T>::Element>() + "[]";
-    else return std::string(Schema<T>::name);
+    else if constexpr (std::same_as<T, std::int32_t>)
+        return "System.Int32";
+    else if constexpr (std::same_as<T, float>)
+        return "System.Single";
+    else if constexpr (NullableArray<T>)
+        return TypeName<typename IsNullableArray<T>::Element>() + "[]";
+    else
+        return std::string(Schema<T>::name);
 }
 
 template <class T>
 constexpr bool IsSystem()
 {
     if constexpr (PrimitiveValue<T>) return true;
-    else if constexpr (NullableArray<T>) return IsSystem<typename IsNullableArray<T>::Element>();
-    else return false;
+    else if constexpr (NullableArray<T>)
+        return IsSystem<typename IsNullableArray<T>::Element>();
+    else
+        return false;
 }
 
 template <class T>
 constexpr PrimitiveType PrimitiveOf()
 {
     if constexpr (std::same_as<T, bool>) return PrimitiveType::Boolean;
-    else if constexpr (std::same_as<T, std::int32_t>) return PrimitiveType::Int32;
-    else return PrimitiveType::Single;
+    else if constexpr (std::same_as<T, std::int32_t>)
+        return PrimitiveType::Int32;
+    else
+        return PrimitiveType::Single;
 }
 
 // The declared type of a member of C++ type T.
@@ -51,8 +59,10 @@ TypeInfo TypeOf()
     } else if constexpr (NullableArray<T>) {
         using E = typename IsNullableArray<T>::Element;
         if constexpr (PrimitiveValue<E>) return TypeInfo{BinaryType::PrimitiveArray, PrimitiveOf<E>(), {}, {}};
-        else if constexpr (IsSystem<T>()) return TypeInfo{BinaryType::SystemClass, PrimitiveType::Int32, TypeName<T>(), {}};
-        else return TypeInfo{BinaryType::Class, PrimitiveType::Int32, TypeName<T>(), std::string(kGameLibrary)};
+        else if constexpr (IsSystem<T>())
+            return TypeInfo{BinaryType::SystemClass, PrimitiveType::Int32, TypeName<T>(), {}};
+        else
+            return TypeInfo{BinaryType::Class, PrimitiveType::Int32, TypeName<T>(), std::string(kGameLibrary)};
     } else {
         return TypeInfo{BinaryType::Class, PrimitiveType::Int32, TypeName<T>(), std::string(kGameLibrary)};
     }
@@ -61,8 +71,10 @@ TypeInfo TypeOf()
 template <class F>
 TypeInfo FieldTypeOf()
 {
-    if constexpr (F::shape == FieldShape::List) return TypeInfo{BinaryType::SystemClass, PrimitiveType::Int32, std::string(kInt32ListClass), {}};
-    else return TypeOf<typename F::Type>();
+    if constexpr (F::shape == FieldShape::List)
+        return TypeInfo{BinaryType::SystemClass, PrimitiveType::Int32, std::string(kInt32ListClass), {}};
+    else
+        return TypeOf<typename F::Type>();
 }
 
 // One metadata record per class, shared by all its objects.
@@ -178,7 +190,8 @@ private:
     {
         if constexpr (PrimitiveValue<T>) {
             const T* v = std::get_if<T>(&value);
-            if (!v) Fail(std::string("expected ") + Name(typed::PrimitiveOf<T>()) + ", found " + Describe(graph_, value));
+            if (!v)
+                Fail(std::string("expected ") + Name(typed::PrimitiveOf<T>()) + ", found " + Describe(graph_, value));
             out = *v;
         } else if constexpr (std::same_as<T, std::optional<std::string>>) {
             if (std::holds_alternative<Null>(value)) {

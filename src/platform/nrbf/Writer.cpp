@@ -1,7 +1,7 @@
 #include "platform/nrbf/Writer.h"
 
-#include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Output.h"
+#include "platform/nrbf/Reader.h"
 
 #include <algorithm>
 #include <deque>
@@ -72,15 +72,22 @@ private:
     {
         if (TypeOf(value) != type)
             throw FormatError(std::string("a ") + Name(TypeOf(value)) + " value where a " + Name(type) + " belongs");
-        std::visit([this](const auto& v) {
+        std::visit(
+            [this](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, bool>) Byte(static_cast<std::uint8_t>(v ? 1 : 0));
-            else if constexpr (std::is_same_v<T, Char>) Utf8(v.code);
-            else if constexpr (std::is_same_v<T, TimeSpan>) Raw(v.ticks);
-            else if constexpr (std::is_same_v<T, DateTime>) Raw(v.raw);
-            else if constexpr (std::is_same_v<T, Decimal>) String(graph_.decimals.at(v.text));
-            else if constexpr (std::is_arithmetic_v<T>) Raw(v);
-        }, value);
+            else if constexpr (std::is_same_v<T, Char>)
+                Utf8(v.code);
+            else if constexpr (std::is_same_v<T, TimeSpan>)
+                Raw(v.ticks);
+            else if constexpr (std::is_same_v<T, DateTime>)
+                Raw(v.raw);
+            else if constexpr (std::is_same_v<T, Decimal>)
+                String(graph_.decimals.at(v.text));
+            else if constexpr (std::is_arithmetic_v<T>)
+                Raw(v);
+            },
+            value);
     }
 
     void Utf8(char32_t code)
@@ -151,17 +158,19 @@ private:
     {
         const ClassInfo& info = *object.info;
         if (object.values.size() != info.members.size())
-            throw FormatError("class " + info.name + " has " + std::to_string(object.values.size()) +
-                              " values for " + std::to_string(info.members.size()) + " members");
+            throw FormatError("class " + info.name + " has " + std::to_string(object.values.size()) + " values for " +
+                              std::to_string(info.members.size()) + " members");
         // Objects of one class usually share one metadata object, so that is looked up first.
         std::int32_t metadataId = 0;
         if (const auto same = byInfo_.find(&info); same != byInfo_.end()) {
             metadataId = same->second;
         } else {
             auto& seen = metadata_[info.library + '\n' + info.name];
-            const auto equal = std::find_if(seen.begin(), seen.end(), [&](const auto& entry) { return *entry.first == info; });
+            const auto equal = std::find_if(seen.begin(), seen.end(),
+                                            [&](const auto& entry) { return *entry.first == info; });
             if (equal != seen.end()) metadataId = equal->second;
-            else seen.emplace_back(&info, id);
+            else
+                seen.emplace_back(&info, id);
             byInfo_.emplace(&info, metadataId ? metadataId : id);
         }
         ClassRecord(id, info, metadataId);
@@ -190,7 +199,8 @@ private:
             return;
         }
         if (plain && (array.element.type == BinaryType::String || array.element.type == BinaryType::Object)) {
-            Byte(array.element.type == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySingleObject);
+            Byte(array.element.type == BinaryType::String ? RecordType::ArraySingleString
+                                                          : RecordType::ArraySingleObject);
             Int32(id);
             Int32(array.lengths[0]);
         } else {

@@ -15,8 +15,7 @@ void Component::SetEnabled(bool value)
     if (enabled_ == value) return;
     enabled_ = value;
     if (destroying_ || !gameObject_->activeInHierarchy()) return;
-    if (value)
-        Runtime::Current().Activate(*this);
+    if (value) Runtime::Current().Activate(*this);
     else
         Runtime::Current().Deactivate(*this);
 }

@@ -72,16 +72,16 @@ private:
     friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
-    std::uint64_t serial_ = 0;      // creation order
-    std::size_t updateSlot_ = 0;    // places in the runtime's update lists
+    std::uint64_t serial_ = 0;   // creation order
+    std::size_t updateSlot_ = 0; // places in the runtime's update lists
     std::size_t lateUpdateSlot_ = 0;
-    std::size_t routineCount_ = 0;  // started routines still alive
+    std::size_t routineCount_ = 0; // started routines still alive
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableCalled_ = false;     // OnEnable ran and OnDisable has not yet
+    bool enableCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
-    bool updates_ = true;           // Update is overridden, as far as the runtime knows
+    bool updates_ = true; // Update is overridden, as far as the runtime knows
     bool lateUpdates_ = true;
     bool keepAwake_ = true;
     bool startQueued_ = false;

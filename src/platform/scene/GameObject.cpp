@@ -4,7 +4,9 @@
 
 namespace platform {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : name_(std::move(name))
+{
+}
 
 GameObject::~GameObject() = default;
 

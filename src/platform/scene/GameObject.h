@@ -125,7 +125,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyMarked_ = false;
-    Scene* scene_ = nullptr;  // set on roots only
+    Scene* scene_ = nullptr; // set on roots only
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };

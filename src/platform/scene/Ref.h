@@ -22,8 +22,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : line_(target ? static_cast<Object*>(target)->AcquireLifeline() : nullptr) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get()))
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get()))
     {
     }
 

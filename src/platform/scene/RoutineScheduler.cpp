@@ -147,18 +147,13 @@ FrameDemand RoutineScheduler::Demand() const
         if (task->stopped) continue;
         switch (task->wait) {
         case Wait::NextFrame:
-        case Wait::EndOfFrame:
-            demand.now = true;
-            return demand;
+        case Wait::EndOfFrame: demand.now = true; return demand;
         case Wait::Scaled:
             if (scale > 0) demand.wakeIn = std::min(demand.wakeIn, (task->until - Time::time()) / scale);
             break;
-        case Wait::Real:
-            demand.wakeIn = std::min(demand.wakeIn, task->until - Time::unscaledTime());
-            break;
+        case Wait::Real: demand.wakeIn = std::min(demand.wakeIn, task->until - Time::unscaledTime()); break;
         case Wait::Running:
-        case Wait::Finished:
-            break;
+        case Wait::Finished: break;
         }
     }
     return demand;
@@ -166,9 +161,8 @@ FrameDemand RoutineScheduler::Demand() const
 
 std::size_t RoutineScheduler::runningCount() const
 {
-    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& task) {
-        return !task->stopped && task->wait != Wait::Finished;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        tasks_.begin(), tasks_.end(), [](const auto& task) { return !task->stopped && task->wait != Wait::Finished; }));
 }
 
 void RoutineScheduler::Sweep()

@@ -41,7 +41,7 @@ Runtime::Runtime() : active_(std::make_unique<Scene>(""))
 
 Runtime::~Runtime()
 {
-    inFrame_ = true;  // destroy requests made by the callbacks below wait for the flush
+    inFrame_ = true; // destroy requests made by the callbacks below wait for the flush
     while (!active_->roots_.empty()) DestroyNow(*active_->roots_.front());
     FlushDestroyQueue();
     current = nullptr;
@@ -291,7 +291,8 @@ void Runtime::StartComponents()
     auto batch = std::move(awaitingStart_);
     awaitingStart_.clear();
     // In creation order, whatever order they were enabled in.
-    std::sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    std::sort(batch.begin(), batch.end(),
+              [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
     for (Component* c : batch) {
         c->startQueued_ = false;
         // Switched off again since: its next OnEnable queues it once more.
@@ -308,8 +309,7 @@ void Runtime::UpdateComponents()
         Component* c = updaters_[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
         c->Update();
-        if (!c->updates_)
-            updaters_.Remove(*c);
+        if (!c->updates_) updaters_.Remove(*c);
         else if (c->keepAwake_)
             keptAwake_ = true;
     }
@@ -326,8 +326,7 @@ void Runtime::LateUpdateComponents()
         Component* c = lateUpdaters_[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
         c->LateUpdate();
-        if (!c->lateUpdates_)
-            lateUpdaters_.Remove(*c);
+        if (!c->lateUpdates_) lateUpdaters_.Remove(*c);
         else if (c->keepAwake_)
             keptAwake_ = true;
     }
@@ -390,7 +389,8 @@ void Runtime::SwitchScene(const std::string& name)
     std::erase_if(kept_, [](const Ref<GameObject>& r) { return !r; });
     for (const auto& ref : kept_) {
         auto& roots = active_->roots_;
-        const auto it = std::find_if(roots.begin(), roots.end(), [&ref](const auto& p) { return p.get() == ref.get(); });
+        const auto it = std::find_if(roots.begin(), roots.end(),
+                                     [&ref](const auto& p) { return p.get() == ref.get(); });
         if (it == roots.end()) continue;
         keep.push_back(std::move(*it));
         roots.erase(it);

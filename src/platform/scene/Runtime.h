@@ -148,8 +148,8 @@ private:
     FrameList lateUpdaters_{&Component::lateUpdateSlot_};
     std::size_t componentCount_ = 0;
     std::uint64_t serials_ = 0;
-    std::vector<Component*> awaitingStart_;  // enabled since made or last checked, not started
-    std::vector<Component*> awaitingAwake_;  // added while building
+    std::vector<Component*> awaitingStart_; // enabled since made or last checked, not started
+    std::vector<Component*> awaitingAwake_; // added while building
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<Ref<GameObject>> kept_;
@@ -159,13 +159,19 @@ private:
     int buildDepth_ = 0;
     int busy_ = 0;
     bool inFrame_ = false;
-    bool frameRequested_ = true;  // nothing has been drawn yet
-    bool keptAwake_ = false;  // an awake component ran its Update or LateUpdate this frame
+    bool frameRequested_ = true; // nothing has been drawn yet
+    bool keptAwake_ = false;     // an awake component ran its Update or LateUpdate this frame
 };
 
 // The calls game code makes most, on the current runtime.
-inline void Destroy(GameObject* object) { Runtime::Current().Destroy(object); }
-inline void Destroy(Component* component) { Runtime::Current().Destroy(component); }
+inline void Destroy(GameObject* object)
+{
+    Runtime::Current().Destroy(object);
+}
+inline void Destroy(Component* component)
+{
+    Runtime::Current().Destroy(component);
+}
 inline GameObject* Instantiate(const Template& from, Transform* parent = nullptr)
 {
     return Runtime::Current().Instantiate(from, parent);

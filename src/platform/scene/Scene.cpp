@@ -10,7 +10,8 @@ GameObject* Scene::Find(std::string_view path) const
 {
     const auto slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    const auto it = std::find_if(roots_.begin(), roots_.end(), [rootName](const auto& o) { return o->name() == rootName; });
+    const auto it = std::find_if(roots_.begin(), roots_.end(),
+                                 [rootName](const auto& o) { return o->name() == rootName; });
     if (it == roots_.end()) return nullptr;
     if (slash == std::string_view::npos) return it->get();
     Transform* below = (*it)->transform().Find(path.substr(slash + 1));

@@ -90,8 +90,7 @@ void Transform::SetSiblingIndex(int index)
     auto& list = Siblings();
     const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from < to)
-        std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
+    if (from < to) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else if (to < from)
         std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
 }

@@ -80,7 +80,8 @@ public:
     public:
         explicit Iterator(XmlNode at) : node(at) {}
         XmlNode operator*() const { return node; }
-        Iterator& operator++() {
+        Iterator& operator++()
+        {
             node = node.NextSibling();
             return *this;
         }
@@ -98,7 +99,10 @@ private:
     XmlNode first;
 };
 
-inline XmlNode::Range XmlNode::Children() const { return Range(FirstChild()); }
+inline XmlNode::Range XmlNode::Children() const
+{
+    return Range(FirstChild());
+}
 
 class XmlDocument {
 public:

@@ -37,7 +37,10 @@ Vector3 CardFlight::Control(Vector3 A)
     return A + Vector3{x, y, 0};
 }
 
-float CardFlight::Step(float t, float dt) { return Step(t, dt, s_Const::matchLevelCardSpeed, 0.1f); }
+float CardFlight::Step(float t, float dt)
+{
+    return Step(t, dt, s_Const::matchLevelCardSpeed, 0.1f);
+}
 
 float CardFlight::Step(float t, float dt, float speed, float lead)
 {

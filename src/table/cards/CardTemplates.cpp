@@ -22,7 +22,10 @@ namespace {
 
 const char* const kSuitKeys[] = {"0", "1", "2", "3"};
 
-SpritePtr Art(const std::string& name) { return SpriteLibrary::Get(name); }
+SpritePtr Art(const std::string& name)
+{
+    return SpriteLibrary::Get(name);
+}
 
 // Drawing orders inside the card. Everything that lies on the card sits above the back's
 // order during a flip (100), so obstacles show on both sides.
@@ -53,11 +56,13 @@ SpriteRenderer* Sprite(Transform& parent, const char* name, const SpritePtr& spr
 }
 
 // One overlay object per count, hidden until the card carries that many.
-std::vector<s_Card::Object> Overlays(Transform& parent, const char* name, const std::string& art, int count, int sortingOrder)
+std::vector<s_Card::Object> Overlays(Transform& parent, const char* name, const std::string& art, int count,
+                                     int sortingOrder)
 {
     std::vector<s_Card::Object> objects;
     for (int k = 0; k < count; ++k)
-        objects.emplace_back(&Sprite(parent, name, Art(art + std::to_string(k)), sortingOrder, {}, false)->gameObject());
+        objects.emplace_back(
+            &Sprite(parent, name, Art(art + std::to_string(k)), sortingOrder, {}, false)->gameObject());
     return objects;
 }
 
@@ -87,13 +92,15 @@ void AddTableObstacles(s_LevelCard& card, Transform& body)
     card.tiedWithRopes = Overlays(body, "rope", "overlays/rope_", s_Const::maxRopes, order::ropes);
     card.lockedObjs = Overlays(body, "lock", "overlays/lock_", s_Const::maxLocks, order::locks);
     for (std::size_t k = 0; k < card.lockedObjs.size(); ++k)
-        Sprite(card.lockedObjs[k]->transform(), "shackle", Art("overlays/lock_shackle_" + std::to_string(k)), order::shackles);
+        Sprite(card.lockedObjs[k]->transform(), "shackle", Art("overlays/lock_shackle_" + std::to_string(k)),
+               order::shackles);
 
     auto* armor = Sprite(body, "armor", Art("overlays/armor"), order::armor, {}, false);
     card.armorObj = &armor->gameObject();
     for (const char* suit : kSuitKeys)
         card.armorSuits.emplace_back(
-            &Sprite(armor->transform(), "plate", Art(std::string("overlays/armor_plate_") + suit), order::plates)->gameObject());
+            &Sprite(armor->transform(), "plate", Art(std::string("overlays/armor_plate_") + suit), order::plates)
+                 ->gameObject());
     card.webRend = Sprite(body, "web", Art("overlays/web"), order::web, {}, false);
     card.rootedRend = Sprite(body, "roots", Art("overlays/roots"), order::roots, {}, false);
 }
@@ -147,11 +154,13 @@ void BuildCard(GameObject& root, TCardStatus status, bool tableObstacles)
     card->backRend = backRend;
     card->freezedRend_back = Sprite(back.transform(), "ice", Art("overlays/ice_back"), order::ice, {}, false);
     card->mistRend_back = Sprite(back.transform(), "mist", Art("overlays/mist_back"), order::mist, {}, false);
-    card->burnedObj_back = &Sprite(back.transform(), "fire", Art("overlays/fire_back"), order::fire, {}, false)->gameObject();
+    card->burnedObj_back =
+        &Sprite(back.transform(), "fire", Art("overlays/fire_back"), order::fire, {}, false)->gameObject();
 
     GameObject& frontFx = Child(tr, "frontFx", {}, false);
     card->frontFxObj = &frontFx;
-    card->burnedObj = &Sprite(frontFx.transform(), "fire", Art("overlays/fire_front"), order::fire, {}, false)->gameObject();
+    card->burnedObj =
+        &Sprite(frontFx.transform(), "fire", Art("overlays/fire_front"), order::fire, {}, false)->gameObject();
 
     if (tableObstacles) {
         AddTableObstacles(*card, body);

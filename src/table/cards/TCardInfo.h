@@ -57,9 +57,8 @@ struct TCardInfo {
     TCardInfo(std::int32_t iSuit, std::int32_t iNumber, TCardKind iKind, bool iFreezed, std::int32_t iBlocked,
               std::int32_t iTied, std::int32_t iLocked, std::int32_t iWall, TArmor iArmor, bool iWrapped, bool iBurned,
               std::int32_t iRooted, std::int32_t iMisted)
-        : suit(iSuit), number(iNumber), kind(iKind), freezed(iFreezed), blocked(iBlocked), tied(iTied),
-          locked(iLocked), wall(iWall), armor(iArmor), wrapped(iWrapped), burned(iBurned), rooted(iRooted),
-          misted(iMisted)
+        : suit(iSuit), number(iNumber), kind(iKind), freezed(iFreezed), blocked(iBlocked), tied(iTied), locked(iLocked),
+          wall(iWall), armor(iArmor), wrapped(iWrapped), burned(iBurned), rooted(iRooted), misted(iMisted)
     {
     }
 

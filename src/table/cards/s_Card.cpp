@@ -22,7 +22,10 @@ using platform::Transform;
 
 namespace {
 
-platform::GameObject* ObjectOf(const Ref<GameObject>& ref) { return ref.get(); }
+platform::GameObject* ObjectOf(const Ref<GameObject>& ref)
+{
+    return ref.get();
+}
 platform::GameObject* ObjectOf(const Ref<SpriteRenderer>& ref)
 {
     return ref ? &ref->gameObject() : nullptr;
@@ -165,10 +168,8 @@ bool s_Card::ForNumberGeneration() const
     case TCardKind::Default:
     case TCardKind::Wild:
     case TCardKind::Axe:
-    case TCardKind::Scissors:
-        return true;
-    default:
-        return false;
+    case TCardKind::Scissors: return true;
+    default: return false;
     }
 }
 
@@ -197,21 +198,12 @@ void s_Card::UpdateSuit()
     Show(cornerBottom_num, numbers);
 
     switch (kind) {
-    case TCardKind::Default:
-        SetSprite(paper, set->paperDefault);
-        break;
-    case TCardKind::Wild:
-        SetSprite(paper, cardInfo.number == 15 ? set->paperWild_1 : set->paperWild_0);
-        break;
+    case TCardKind::Default: SetSprite(paper, set->paperDefault); break;
+    case TCardKind::Wild: SetSprite(paper, cardInfo.number == 15 ? set->paperWild_1 : set->paperWild_0); break;
     case TCardKind::Axe:
-    case TCardKind::Scissors:
-        SetSprite(paper, set->paperSpecial_0);
-        break;
-    case TCardKind::BurningTorch:
-        break;
-    default:
-        SetSprite(paper, set->paperSpecial_1);
-        break;
+    case TCardKind::Scissors: SetSprite(paper, set->paperSpecial_0); break;
+    case TCardKind::BurningTorch: break;
+    default: SetSprite(paper, set->paperSpecial_1); break;
     }
 }
 
@@ -382,7 +374,8 @@ namespace {
 platform::Routine FadeIn(Ref<s_Card> self, std::vector<Ref<SpriteRenderer>> overlays, float rate)
 {
     std::vector<platform::Vector3> scales;
-    for (const auto& overlay : overlays) scales.push_back(overlay ? overlay->transform().localScale() : platform::Vector3::one());
+    for (const auto& overlay : overlays)
+        scales.push_back(overlay ? overlay->transform().localScale() : platform::Vector3::one());
     co_await Fade(self, rate, [&](float t) {
         for (std::size_t i = 0; i < overlays.size(); ++i) {
             if (auto* r = overlays[i].get()) {
@@ -469,7 +462,8 @@ void RandomizeStones(Transform& parent, const std::vector<platform::SpritePtr>& 
         Transform& stone = child->transform();
         stone.SetLocalEulerAngles({0, 0, platform::Random::Range(-5.0f, 5.0f)});
         if (auto* r = child->GetComponent<SpriteRenderer>(); r && !sprites.empty())
-            r->SetSprite(sprites[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(sprites.size())))]);
+            r->SetSprite(
+                sprites[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(sprites.size())))]);
         RandomizeStones(stone, sprites);
     }
 }

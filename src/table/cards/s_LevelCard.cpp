@@ -21,7 +21,8 @@ void s_LevelCard::SetClickable(bool value)
 void s_LevelCard::OnOver()
 {
     isLightingOn = true;
-    lightOnLevel = std::min(1.0f, lightOnLevel + Time::deltaTime() * (s_Const::cardLightOnSpeed + s_Const::cardLightOutSpeed));
+    lightOnLevel = std::min(1.0f, lightOnLevel +
+                                      Time::deltaTime() * (s_Const::cardLightOnSpeed + s_Const::cardLightOutSpeed));
     if (auto* light = lightOnRend.get()) {
         light->SetAlpha(lightOnLevel);
         light->gameObject().SetActive(true);
@@ -38,7 +39,9 @@ void s_LevelCard::OnOverWild()
 void s_LevelCard::ApplyWildLift()
 {
     if (auto* body = cardTr.get())
-        body->SetLocalPosition(cardTr_startPosLocal + Vector3{0, platform::Mathf::SmoothStep(0, 1, wildOffsetLevel) * s_Const::wildCard_offset, 0});
+        body->SetLocalPosition(
+            cardTr_startPosLocal +
+            Vector3{0, platform::Mathf::SmoothStep(0, 1, wildOffsetLevel) * s_Const::wildCard_offset, 0});
 }
 
 void s_LevelCard::Update()
@@ -82,8 +85,7 @@ void s_LevelCard::UpdateBackFx()
         const bool hidden = (mana <= 0 && money <= 0) || s_Player::ThisCardWasMatched(level->level, groupIndex, index);
         glow->gameObject().SetActive(!hidden);
     }
-    if (mana > 0)
-        glow->SetColor(backManaLight);
+    if (mana > 0) glow->SetColor(backManaLight);
     else if (money > 0)
         glow->SetColor(backCoinsLight);
 }
@@ -155,4 +157,3 @@ void s_LevelCard::InitializeLevelCard()
         fadeOut(mistRend_back);
     }
 }
-

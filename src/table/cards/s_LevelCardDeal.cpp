@@ -15,16 +15,19 @@
 
 #include <algorithm>
 
-using platform::Mathf::Lerp;
 using platform::Quaternion;
 using platform::Random;
 using platform::Time;
 using platform::Vector3;
+using platform::Mathf::Lerp;
 
 namespace {
 
 // An angle about the view axis in -180..180.
-float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+float Signed(float degrees)
+{
+    return degrees > 180 ? degrees - 360 : degrees;
+}
 
 // Deal start angles: tumbling about x and z, flat about y.
 Vector3 TumbleAngles()
@@ -153,7 +156,8 @@ platform::Routine s_LevelCard::IStartWildAnim(Vector3 iStartPos, Vector3 newPos)
     float t = 0;
     while (self) {
         t = std::min(1.0f, t + Time::deltaTime() * speed);
-        transform().SetLocalEulerAngles({angles.x, Lerp(90, 0, std::min(1.0f, platform::Mathf::SmoothStep(0, 1, t))), 30});
+        transform().SetLocalEulerAngles(
+            {angles.x, Lerp(90, 0, std::min(1.0f, platform::Mathf::SmoothStep(0, 1, t))), 30});
         if (t >= 1) break;
         co_await platform::NextFrame{};
     }
@@ -209,4 +213,3 @@ void s_LevelCard::OpenFromDeckInstant()
     deck->isOpenFromDeckAnimationNow = false;
     deck->SortTopDeck();
 }
-

@@ -49,16 +49,20 @@ bool IsToolKind(TCardKind kind)
     case TCardKind::Fire:
     case TCardKind::Water:
     case TCardKind::Scythe:
-    case TCardKind::Lamp:
-        return true;
-    default:
-        return false;
+    case TCardKind::Lamp: return true;
+    default: return false;
     }
 }
 
-TPickedObject Held() { return s_Cursor::GetPickedObjectStatus(); }
+TPickedObject Held()
+{
+    return s_Cursor::GetPickedObjectStatus();
+}
 
-bool Allowed(TTutorialAction action, s_LevelCard* card) { return s_Tutorial::CheckForTutorialAction(action, card); }
+bool Allowed(TTutorialAction action, s_LevelCard* card)
+{
+    return s_Tutorial::CheckForTutorialAction(action, card);
+}
 
 void LaunchAsteroid(s_LevelCard& target)
 {
@@ -162,8 +166,7 @@ bool s_LevelCard::OnClick()
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     if (!isAnimating) StartRoutine(IFailAnim());
     if (Held() != TPickedObject::None && !s_Common::isTutorialNow && cursor) cursor->UnPick(true);

@@ -36,7 +36,10 @@ float CommonCurve(std::size_t index, float t, float (*fallback)(float))
 }
 
 // Up and back down again: the shape of the wild card's swell while it straightens.
-float Pulse(float t) { return std::sin(Mathf::Clamp01(t) * Mathf::kPi); }
+float Pulse(float t)
+{
+    return std::sin(Mathf::Clamp01(t) * Mathf::kPi);
+}
 
 } // namespace
 
@@ -81,7 +84,8 @@ platform::Routine s_LevelCard::IMatchWildCard()
     float angle = startAngles.z;
     while (t < 1) {
         t = std::min(1.0f, t + 1.5f * Time::deltaTime());
-        angle = Mathf::LerpAngle(startAngles.z, 0, CommonCurve(0, t, [](float u) { return Mathf::SmoothStep(0, 1, u); }));
+        angle = Mathf::LerpAngle(startAngles.z, 0,
+                                 CommonCurve(0, t, [](float u) { return Mathf::SmoothStep(0, 1, u); }));
         transform().SetEulerAngles({0, 0, angle});
         const float swell = 0.1f * CommonCurve(1, t, Pulse);
         transform().SetLocalScale(startScale + Vector3{swell, swell, 0});

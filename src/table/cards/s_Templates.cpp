@@ -6,8 +6,8 @@
 #include "table/bonuses/BonusTemplates.h"
 #include "table/cards/CardTemplates.h"
 #include "table/drops/DropTemplates.h"
-#include "table/obstacles/ObstacleTemplates.h"
 #include "table/mists/MistsTemplates.h"
+#include "table/obstacles/ObstacleTemplates.h"
 #include "table/roots/RootsTemplates.h"
 #include "table/spider/SpiderTemplates.h"
 
@@ -41,7 +41,7 @@ void s_Templates::LoadLevelWide()
 }
 
 platform::GameObject* s_Templates::SpawnEffect(const platform::Template& effect, const platform::Transform& at,
-                                              int sortingOrder)
+                                               int sortingOrder)
 {
     if (!effect) return nullptr;
     platform::GameObject* object = platform::Instantiate(effect, at.position(), at.rotation());

@@ -107,8 +107,8 @@ void s_Cursor::Pick(s_LevelCard* iCard)
     if (!iCard) return;
     const TSfxNames& sfx = s_Audio::Sfx();
     const TCardKind kind = iCard->cardInfo.kind;
-    const auto take = [&](const TSfxNames::Source& iSound, const platform::Ref<platform::Transform>& iObject,
-                          TPickedObject iPicked) {
+    const auto take =
+        [&](const TSfxNames::Source& iSound, const platform::Ref<platform::Transform>& iObject, TPickedObject iPicked) {
         if (picked != TPickedObject::None) return;
         s_Audio::PlaySfx(iSound);
         savedCard = iCard;
@@ -117,9 +117,7 @@ void s_Cursor::Pick(s_LevelCard* iCard)
         iCard->gameObject().SetActive(false);
     };
     switch (kind) {
-    case TCardKind::Key:
-        take(sfx.sfx_card_pickKey, pickedKeyTr, TPickedObject::Key);
-        return;
+    case TCardKind::Key: take(sfx.sfx_card_pickKey, pickedKeyTr, TPickedObject::Key); return;
     case TCardKind::Torch:
     case TCardKind::Fire: {
         // Only a torch or a fire held alone joins: a burning torch already holds both cards.
@@ -141,17 +139,10 @@ void s_Cursor::Pick(s_LevelCard* iCard)
         }
         return;
     }
-    case TCardKind::Water:
-        take(sfx.sfx_card_pickWater, pickedWaterTr, TPickedObject::Water);
-        return;
-    case TCardKind::Scythe:
-        take(sfx.sfx_card_pickScythe, pickedScytheTr, TPickedObject::Scythe);
-        return;
-    case TCardKind::Lamp:
-        take(sfx.sfx_card_pickLamp, pickedLampTr, TPickedObject::Lamp);
-        return;
-    default:
-        return;
+    case TCardKind::Water: take(sfx.sfx_card_pickWater, pickedWaterTr, TPickedObject::Water); return;
+    case TCardKind::Scythe: take(sfx.sfx_card_pickScythe, pickedScytheTr, TPickedObject::Scythe); return;
+    case TCardKind::Lamp: take(sfx.sfx_card_pickLamp, pickedLampTr, TPickedObject::Lamp); return;
+    default: return;
     }
 }
 

@@ -41,7 +41,9 @@ platform::SpritePtr TabletopSprite(int w, int h)
                   w, h, w, h, w, h);
     const std::string text(svg);
     auto doc = platform::SvgDocument::Parse(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (doc) sprite = platform::Sprite::FromSvg("table/tabletop_" + std::to_string(w) + "x" + std::to_string(h), std::move(*doc));
+    if (doc)
+        sprite = platform::Sprite::FromSvg("table/tabletop_" + std::to_string(w) + "x" + std::to_string(h),
+                                           std::move(*doc));
     return sprite;
 }
 

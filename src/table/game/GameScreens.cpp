@@ -56,7 +56,8 @@ std::string LocationScreenName(int iLocation)
 void RegisterGameScreens(platform::Runtime& runtime)
 {
     for (int location = 0; location <= s_Common::maxLocation_ce; ++location)
-        runtime.RegisterScene(LocationScreenName(location), [location](platform::Scene&) { BuildGameScreen(location); });
+        runtime.RegisterScene(LocationScreenName(location),
+                              [location](platform::Scene&) { BuildGameScreen(location); });
     s_Placeholder::Register(runtime);
 }
 

@@ -1,20 +1,20 @@
 #include "table/game/GameTemplate.h"
 
 #include "core/Tags.h"
+#include "platform/anim/Animation.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/render/PointLight.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SvgDocument.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/GameObject.h"
-#include "platform/anim/Animation.h"
-#include "platform/physics2d/BoxCollider2D.h"
-#include "platform/render/PointLight.h"
 #include "presentation/s_Alpha.h"
 #include "table/cursor/s_Cursor.h"
 #include "table/cursor/s_CursorLight.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
-#include "table/game/s_Game.h"
 #include "table/game/s_ComboText.h"
+#include "table/game/s_Game.h"
 #include "table/keyboard/s_TableKeys.h"
 #include "table/level/s_Level.h"
 #include "table/panel/GuiTemplate.h"
@@ -50,7 +50,8 @@ constexpr float kCursorLightIntensity = 0.15f;
 
 // Green baize lit from above, darker towards the rim, in a dark wooden frame: 1920 x 1080 px,
 // the whole design canvas.
-constexpr std::string_view kFeltSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="-960 -540 1920 1080">
+constexpr std::string_view kFeltSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="-960 -540 1920 1080">
   <defs>
     <radialGradient id="felt" cx="0" cy="-120" r="1150" gradientUnits="userSpaceOnUse">
       <stop offset="0" stop-color="#3f8a5c"/>
@@ -83,7 +84,8 @@ platform::SpritePtr FeltSprite()
     return sprite;
 }
 
-platform::TextLabel* Caption(platform::GameObject& parent, const char* name, platform::Vector3 at, float size, int order)
+platform::TextLabel* Caption(platform::GameObject& parent, const char* name, platform::Vector3 at, float size,
+                             int order)
 {
     auto* object = platform::GameObject::Create(name, &parent.transform());
     object->transform().SetLocalPosition(at);
@@ -110,7 +112,8 @@ void BuildResults(platform::GameObject& root, s_Game& game)
     GameObject* content = GameObject::Create("panelTr", &panelObj->transform());
     panel->content = content;
     auto* plate = GameObject::Create("plate", &content->transform());
-    plate->AddComponent<platform::SpriteRenderer>(WidgetTemplates::PlateSprite(900, 760))->SetSortingOrder(kResultsOrder - 1);
+    plate->AddComponent<platform::SpriteRenderer>(WidgetTemplates::PlateSprite(900, 760))
+        ->SetSortingOrder(kResultsOrder - 1);
     const auto label = [content](const char* name, platform::Vector3 at, float size) {
         return WidgetTemplates::MakeLabel(*content, name, at, size, WidgetTemplates::kCaptionColor, kResultsOrder);
     };
@@ -123,10 +126,12 @@ void BuildResults(platform::GameObject& root, s_Game& game)
     results->captionCards_title = label("captionCards_title", {-1.6f, -1.2f, 0}, 36);
     results->captionCards_value = label("captionCards_value", {1.6f, -1.2f, 0}, 36);
     for (std::size_t i = 0; i < results->stars.size(); ++i)
-        results->stars[i] = WidgetTemplates::MakeLabel(*content, "star", {-1.4f + 1.4f * static_cast<float>(i), 1.2f, 0}, 96,
+        results->stars[i] = WidgetTemplates::MakeLabel(*content, "star",
+                                                       {-1.4f + 1.4f * static_cast<float>(i), 1.2f, 0}, 96,
                                                        {1.0f, 0.8f, 0.25f, 1}, kResultsOrder, "\u2605");
     const auto button = [&](const char* name, float x, const txt_Button& text, void (s_Results::*action)()) {
-        s_Button* made = WidgetTemplates::MakeButton(*panelObj, *content, name, {x, -2.6f, 0}, {2.6f, 0.8f}, text, kResultsOrder);
+        s_Button* made = WidgetTemplates::MakeButton(*panelObj, *content, name, {x, -2.6f, 0}, {2.6f, 0.8f}, text,
+                                                     kResultsOrder);
         made->onClick.push_back([results, action] { (results->*action)(); });
         return made;
     };
@@ -150,7 +155,8 @@ void BuildComboText(platform::GameObject& root, s_Game& game)
     auto clip = std::make_shared<platform::AnimationClip>("comboText_show_0", 1.2f);
     for (auto axis : {platform::AnimatedProperty::ScaleX, platform::AnimatedProperty::ScaleY})
         clip->Track("", axis, platform::AnimationCurve{{0, 0.3f}, {0.25f, 1.15f}, {0.45f, 1}, {1.2f, 1}});
-    clip->Track("txt", platform::AnimatedProperty::Alpha, platform::AnimationCurve{{0, 0}, {0.2f, 1}, {0.9f, 1}, {1.2f, 0}});
+    clip->Track("txt", platform::AnimatedProperty::Alpha,
+                platform::AnimationCurve{{0, 0}, {0.2f, 1}, {0.9f, 1}, {1.2f, 0}});
     clip->Event(1.2f, "Stop");
     anim->AddClip(std::move(clip));
     banner->anim = anim;
@@ -172,7 +178,8 @@ void BuildTableKeys(platform::GameObject& root)
     auto* keysObj = platform::GameObject::Create("TableKeys", &root.transform());
     auto* keys = keysObj->AddComponent<s_TableKeys>();
     auto* ring = platform::GameObject::Create("ring", &keysObj->transform());
-    ring->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("ui/focus_ring"))->SetSortingOrder(kHighlightOrder);
+    ring->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("ui/focus_ring"))
+        ->SetSortingOrder(kHighlightOrder);
     keys->ring = ring;
 }
 
@@ -182,7 +189,8 @@ void BuildCursor(platform::GameObject& root)
     auto* cursor = cursorObj->AddComponent<s_Cursor>();
     cursor->tr = &cursorObj->transform();
     auto* drawn = platform::GameObject::Create("cursorObj", &cursorObj->transform());
-    drawn->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("ui/cursor"))->SetSortingOrder(kCursorOrder + 1);
+    drawn->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("ui/cursor"))
+        ->SetSortingOrder(kCursorOrder + 1);
     cursor->cursorObj = drawn;
     auto* held = platform::GameObject::Create("pickedObjects", &cursorObj->transform());
     cursor->pickedObjects = &held->transform();

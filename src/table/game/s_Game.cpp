@@ -40,8 +40,8 @@
 #include "table/spider/s_Spider.h"
 #include "table/undo/s_Undo.h"
 #include "ui/dialogs/s_Dialog.h"
-#include "ui/widgets/s_Button.h"
 #include "ui/text/s_TextData.h"
+#include "ui/widgets/s_Button.h"
 
 #include <algorithm>
 #include <string>
@@ -81,10 +81,8 @@ bool Playable(TCardKind kind)
     case TCardKind::Wild:
     case TCardKind::Axe:
     case TCardKind::BurningTorch:
-    case TCardKind::Scissors:
-        return true;
-    default:
-        return false;
+    case TCardKind::Scissors: return true;
+    default: return false;
     }
 }
 
@@ -107,8 +105,7 @@ void s_Game::Awake()
     instance = this;
     // Routes the pointer: needs frames only when input or other work brings them.
     KeepAwake(false);
-    if (buildingMode || s_Dialog::CheckForDialog())
-        gameObject().SetActive(false);
+    if (buildingMode || s_Dialog::CheckForDialog()) gameObject().SetActive(false);
     else
         AwakeAction();
     s_Player::time = s_Const::moveTime;
@@ -157,7 +154,8 @@ void s_Game::RecreateGameScreen()
     VM_ASSERT(templates && templates->pGame, "a new game screen needs the catalogue's game template");
     if (!templates || !templates->pGame) return;
     s_Game* old = instance.get();
-    if (platform::GameObject* game = platform::Instantiate(templates->pGame, {0, 0, 0}, platform::Quaternion::identity()))
+    if (platform::GameObject* game = platform::Instantiate(templates->pGame, {0, 0, 0},
+                                                           platform::Quaternion::identity()))
         game->SetName("Game");
     if (old) platform::Destroy(&old->gameObject());
 }
@@ -252,8 +250,7 @@ void s_Game::CheckForCombo(TEventName iEvent)
         CashCombo(combo);
         s_MultiplierImpulse::CreateImpulse(deck ? deck->GetAverageDeckPosition() : Vector3{});
         if (!gui) return;
-        if (deckEmpty)
-            gui->ButtonFade(gui->finishButton, true, 1.5f);
+        if (deckEmpty) gui->ButtonFade(gui->finishButton, true, 1.5f);
         else
             gui->ButtonFade(gui->comboButton, false, 2.5f);
         return;
@@ -265,8 +262,7 @@ void s_Game::CheckForCombo(TEventName iEvent)
                     place.x = deck->GetAverageDeckPosition().x;
                     indicator->transform().SetPosition(place);
                 }
-                if (!deckEmpty)
-                    gui->ButtonFade(gui->comboButton, true, 2.5f);
+                if (!deckEmpty) gui->ButtonFade(gui->comboButton, true, 2.5f);
                 else if (Hidden(gui->finishButton))
                     gui->ButtonFade(gui->finishButton, true, 1.5f);
             }
@@ -446,4 +442,3 @@ platform::Routine s_Game::IMoveTimerStep()
     co_await platform::Seconds{1};
     decTime = true;
 }
-

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/TUpgrade.h"
 #include "platform/math/Vector.h"
+#include "platform/render/TextLabel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/render/TextLabel.h"
-#include "core/TUpgrade.h"
 #include "table/game/TEventName.h"
 
 #include <cstdint>

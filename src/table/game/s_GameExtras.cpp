@@ -111,11 +111,11 @@ void s_Game::DecreaseStartAnimCardsCount()
     level->CollectAllOpenedWildCards();
     GenerateRandomWildCard();
     GenerateRandomJokerCard();
-    if (s_Common::openCardsBonusActive) ShowSomeCards(static_cast<int>(s_Player::GetUpgradeValue(TUpgrade::CardsShownAtStart)));
+    if (s_Common::openCardsBonusActive)
+        ShowSomeCards(static_cast<int>(s_Player::GetUpgradeValue(TUpgrade::CardsShownAtStart)));
     s_Roots::StartRootsAnim();
     s_Mists::StartMistsAnim();
 }
-
 
 void s_Game::Shuffle()
 {
@@ -138,8 +138,8 @@ platform::Routine s_Game::IShuffle()
     std::vector<Start> starts;
     if (const s_Level* level = sLevel.get())
         for (s_LevelCard* card : level->GetCardsForShuffle())
-            starts.push_back({card, card->transform().position(), card->transform().localScale(),
-                              card->transform().eulerAngles()});
+            starts.push_back(
+                {card, card->transform().position(), card->transform().localScale(), card->transform().eulerAngles()});
     const Vector3 gather{0, 0, 0};
     const Vector3 gatherAngles{0, 0, -360};
 

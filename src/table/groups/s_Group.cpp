@@ -41,14 +41,12 @@ void s_Group::RecalculateClickableObjects(bool iInstant)
         if (!card) continue;
         if (card->isBlocked()) {
             card->SetClickable(false);
-            if (iInstant)
-                card->RotateInstant(TCardStatus::Closed, false);
+            if (iInstant) card->RotateInstant(TCardStatus::Closed, false);
             else if (card->isTurnedOver && !card->isRotating)
                 StartRoutine(card->iBackRotate());
         } else {
             card->SetClickable(true);
-            if (iInstant)
-                card->RotateInstant(TCardStatus::Opened, false);
+            if (iInstant) card->RotateInstant(TCardStatus::Opened, false);
             // A card still flipping down is not yet Closed; the next pass turns it up.
             else if (card->status == TCardStatus::Closed && !card->isRotating)
                 StartRoutine(card->iRotate(false));

@@ -56,15 +56,14 @@ Result<void> Within(const std::string& where, Result<void> checked)
 
 Result<void> LevelLimits::CheckCard(const s_cardData& card)
 {
-    for (auto checked : {InRange("money", card.money, 0, maxMoney), InRange("mana", card.mana, 0, maxMana),
-                         InRange("kind", static_cast<std::int32_t>(card.kind), 0, static_cast<std::int32_t>(TCardKind::Lamp)),
-                         InRange("blocked", card.blocked, 0, s_Const::maxPlanks),
-                         InRange("tied", card.tied, 0, s_Const::maxRopes),
-                         InRange("locked", card.locked, 0, s_Const::maxLocks),
-                         InRange("wall", card.wall, 0, s_Const::maxWall),
-                         InRange("rooted", card.rooted, 0, kNoLimit), InRange("misted", card.misted, 0, kNoLimit),
-                         InRange("status", static_cast<std::int32_t>(card.status), 0,
-                                 static_cast<std::int32_t>(TCardStatus::WildInDeck))})
+    for (auto checked :
+         {InRange("money", card.money, 0, maxMoney), InRange("mana", card.mana, 0, maxMana),
+          InRange("kind", static_cast<std::int32_t>(card.kind), 0, static_cast<std::int32_t>(TCardKind::Lamp)),
+          InRange("blocked", card.blocked, 0, s_Const::maxPlanks), InRange("tied", card.tied, 0, s_Const::maxRopes),
+          InRange("locked", card.locked, 0, s_Const::maxLocks), InRange("wall", card.wall, 0, s_Const::maxWall),
+          InRange("rooted", card.rooted, 0, kNoLimit), InRange("misted", card.misted, 0, kNoLimit),
+          InRange("status", static_cast<std::int32_t>(card.status), 0,
+                  static_cast<std::int32_t>(TCardStatus::WildInDeck))})
         if (!checked) return checked;
     if (NeverMatched(card.kind) && (card.money > 0 || card.mana > 0))
         return Error{"money and mana on a " + std::string(KindName(card.kind)) +
@@ -98,7 +97,8 @@ Result<void> LevelLimits::Check(const s_levelData& level)
         if (auto ok = InRange("deckFixedCards", static_cast<std::int64_t>(fixed.size()), 0, maxCardsCount); !ok)
             return ok;
         for (std::size_t k = 0; k < fixed.size(); ++k)
-            if (auto ok = Within("deckFixedCards " + std::to_string(k), CheckValue(fixed[k].suit, fixed[k].number)); !ok)
+            if (auto ok = Within("deckFixedCards " + std::to_string(k), CheckValue(fixed[k].suit, fixed[k].number));
+                !ok)
                 return ok;
     }
     return {};

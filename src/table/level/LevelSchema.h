@@ -20,9 +20,8 @@ template <>
 struct platform::nrbf::Schema<TArmor> {
     static constexpr std::string_view name = "TArmor";
     static constexpr bool valueType = true;
-    static constexpr auto fields = std::tuple{
-        Member("spades", &TArmor::spades), Member("clubs", &TArmor::clubs),
-        Member("diamonds", &TArmor::diamonds), Member("hearts", &TArmor::hearts)};
+    static constexpr auto fields = std::tuple{Member("spades", &TArmor::spades), Member("clubs", &TArmor::clubs),
+                                              Member("diamonds", &TArmor::diamonds), Member("hearts", &TArmor::hearts)};
 };
 
 template <>
@@ -30,11 +29,12 @@ struct platform::nrbf::Schema<TCardInfo> {
     static constexpr std::string_view name = "TCardInfo";
     static constexpr bool valueType = true;
     static constexpr auto fields = std::tuple{
-        Member("suit", &TCardInfo::suit), Member("number", &TCardInfo::number), Member("kind", &TCardInfo::kind),
-        Member("freezed", &TCardInfo::freezed), Member("blocked", &TCardInfo::blocked),
-        Member("tied", &TCardInfo::tied), Member("locked", &TCardInfo::locked), Member("wall", &TCardInfo::wall),
-        Member("armor", &TCardInfo::armor), Member("wrapped", &TCardInfo::wrapped),
-        Member("burned", &TCardInfo::burned), Member("rooted", &TCardInfo::rooted),
+        Member("suit", &TCardInfo::suit),       Member("number", &TCardInfo::number),
+        Member("kind", &TCardInfo::kind),       Member("freezed", &TCardInfo::freezed),
+        Member("blocked", &TCardInfo::blocked), Member("tied", &TCardInfo::tied),
+        Member("locked", &TCardInfo::locked),   Member("wall", &TCardInfo::wall),
+        Member("armor", &TCardInfo::armor),     Member("wrapped", &TCardInfo::wrapped),
+        Member("burned", &TCardInfo::burned),   Member("rooted", &TCardInfo::rooted),
         Member("misted", &TCardInfo::misted)};
 };
 
@@ -42,8 +42,8 @@ template <>
 struct platform::nrbf::Schema<SavedVector> {
     static constexpr std::string_view name = "SavedVector";
     static constexpr bool valueType = true;
-    static constexpr auto fields =
-        std::tuple{Member("x", &SavedVector::x), Member("y", &SavedVector::y), Member("z", &SavedVector::z)};
+    static constexpr auto fields = std::tuple{Member("x", &SavedVector::x), Member("y", &SavedVector::y),
+                                              Member("z", &SavedVector::z)};
 };
 
 template <>
@@ -70,8 +70,8 @@ struct platform::nrbf::Schema<TSavedRoot> {
     static constexpr bool valueType = true;
     static constexpr auto fields = std::tuple{
         Member("template", &TSavedRoot::template_), Member("health", &TSavedRoot::health),
-        Member("position", &TSavedRoot::position), Member("rotation", &TSavedRoot::rotation),
-        Member("scale", &TSavedRoot::scale), Member("sortingOrder", &TSavedRoot::sortingOrder)};
+        Member("position", &TSavedRoot::position),  Member("rotation", &TSavedRoot::rotation),
+        Member("scale", &TSavedRoot::scale),        Member("sortingOrder", &TSavedRoot::sortingOrder)};
 };
 
 template <>
@@ -89,16 +89,16 @@ struct platform::nrbf::Schema<TSavedMistCloud> {
     static constexpr bool valueType = true;
     static constexpr auto fields = std::tuple{
         Member("template", &TSavedMistCloud::template_), Member("health", &TSavedMistCloud::health),
-        Member("position", &TSavedMistCloud::position), Member("rotation", &TSavedMistCloud::rotation),
-        Member("scale", &TSavedMistCloud::scale), Member("sortingOrder", &TSavedMistCloud::sortingOrder)};
+        Member("position", &TSavedMistCloud::position),  Member("rotation", &TSavedMistCloud::rotation),
+        Member("scale", &TSavedMistCloud::scale),        Member("sortingOrder", &TSavedMistCloud::sortingOrder)};
 };
 
 template <>
 struct platform::nrbf::Schema<TSavedMistLinkCard> {
     static constexpr std::string_view name = "TSavedMistLinkCard";
     static constexpr bool valueType = true;
-    static constexpr auto fields =
-        std::tuple{Member("group", &TSavedMistLinkCard::group), Member("index", &TSavedMistLinkCard::index)};
+    static constexpr auto fields = std::tuple{Member("group", &TSavedMistLinkCard::group),
+                                              Member("index", &TSavedMistLinkCard::index)};
 };
 
 template <>
@@ -114,26 +114,37 @@ template <>
 struct platform::nrbf::Schema<TSavedMists> {
     static constexpr std::string_view name = "TSavedMists";
     static constexpr bool valueType = true;
-    static constexpr auto fields =
-        std::tuple{Member("enabled", &TSavedMists::enabled), Member("mists", &TSavedMists::mists)};
+    static constexpr auto fields = std::tuple{Member("enabled", &TSavedMists::enabled),
+                                              Member("mists", &TSavedMists::mists)};
 };
 
 template <>
 struct platform::nrbf::Schema<s_cardData> {
     static constexpr std::string_view name = "s_cardData";
     static constexpr bool valueType = false;
-    static constexpr auto fields = std::tuple{
-        Member("z", &s_cardData::z), Member("money", &s_cardData::money), Member("mana", &s_cardData::mana),
-        Member("kind", &s_cardData::kind), Member("freezed", &s_cardData::freezed),
-        Member("blocked", &s_cardData::blocked), Member("tied", &s_cardData::tied),
-        Member("locked", &s_cardData::locked), Member("wall", &s_cardData::wall),
-        Member("armor", &s_cardData::armor), Member("wrapped", &s_cardData::wrapped),
-        Member("rooted", &s_cardData::rooted), Member("misted", &s_cardData::misted),
-        Member("burned", &s_cardData::burned), Member("status", &s_cardData::status),
-        Member("forceRotated", &s_cardData::forceRotated), Member("position", &s_cardData::position),
-        Member("rotation", &s_cardData::rotation), Member("scale", &s_cardData::scale),
-        Member("blockLinksIndexes", &s_cardData::blockLinksIndexes), Member("fixedCard", &s_cardData::fixedCard),
-        Member("number", &s_cardData::number), Member("suit", &s_cardData::suit)};
+    static constexpr auto fields = std::tuple{Member("z", &s_cardData::z),
+                                              Member("money", &s_cardData::money),
+                                              Member("mana", &s_cardData::mana),
+                                              Member("kind", &s_cardData::kind),
+                                              Member("freezed", &s_cardData::freezed),
+                                              Member("blocked", &s_cardData::blocked),
+                                              Member("tied", &s_cardData::tied),
+                                              Member("locked", &s_cardData::locked),
+                                              Member("wall", &s_cardData::wall),
+                                              Member("armor", &s_cardData::armor),
+                                              Member("wrapped", &s_cardData::wrapped),
+                                              Member("rooted", &s_cardData::rooted),
+                                              Member("misted", &s_cardData::misted),
+                                              Member("burned", &s_cardData::burned),
+                                              Member("status", &s_cardData::status),
+                                              Member("forceRotated", &s_cardData::forceRotated),
+                                              Member("position", &s_cardData::position),
+                                              Member("rotation", &s_cardData::rotation),
+                                              Member("scale", &s_cardData::scale),
+                                              Member("blockLinksIndexes", &s_cardData::blockLinksIndexes),
+                                              Member("fixedCard", &s_cardData::fixedCard),
+                                              Member("number", &s_cardData::number),
+                                              Member("suit", &s_cardData::suit)};
 };
 
 template <>
@@ -142,7 +153,7 @@ struct platform::nrbf::Schema<s_levelData> {
     static constexpr bool valueType = false;
     static constexpr auto fields = std::tuple{
         Member("cardsCount", &s_levelData::cardsCount), Member("music", &s_levelData::music),
-        Member("cards", &s_levelData::cards), Member("spider", &s_levelData::spider),
-        Member("roots", &s_levelData::roots), Member("mists", &s_levelData::mists),
-        Member("testLevel", &s_levelData::testLevel), Member("deckFixedCards", &s_levelData::deckFixedCards)};
+        Member("cards", &s_levelData::cards),           Member("spider", &s_levelData::spider),
+        Member("roots", &s_levelData::roots),           Member("mists", &s_levelData::mists),
+        Member("testLevel", &s_levelData::testLevel),   Member("deckFixedCards", &s_levelData::deckFixedCards)};
 };

@@ -18,8 +18,8 @@
 #include "table/game/s_Game.h"
 #include "table/groups/s_Group.h"
 #include "table/level/LevelFile.h"
-#include "table/obstacles/s_HummerImpulse.h"
 #include "table/mists/s_Mists.h"
+#include "table/obstacles/s_HummerImpulse.h"
 #include "table/roots/s_Roots.h"
 #include "table/spider/s_Spider.h"
 
@@ -216,9 +216,8 @@ std::vector<TCardInfo> s_Level::GetFixedLevelCards() const
 
 bool s_Level::IsInList(const TCardInfo& card, const std::vector<TCardInfo>& list)
 {
-    return std::ranges::any_of(list, [&](const TCardInfo& other) {
-        return other.suit == card.suit && other.number == card.number;
-    });
+    return std::ranges::any_of(
+        list, [&](const TCardInfo& other) { return other.suit == card.suit && other.number == card.number; });
 }
 
 void s_Level::InitializeRandomCardsInfo(int iCount)
@@ -311,7 +310,8 @@ void s_Level::GenerateCards()
             card.SaveStartPos();
             card.InitializeLevelCard();
             const float delay = static_cast<float>(startAnimCardsCount) / static_cast<float>(total) *
-                                    s_Const::startAnimCardDelay + 0.5f;
+                                    s_Const::startAnimCardDelay +
+                                0.5f;
             card.StartRoutine(card.IStartAnimation(delay, s_Const::startAnimStartPosForLevelCards));
         }
 
@@ -393,9 +393,8 @@ int s_Level::GetLevelWildCardsCount() const
 
 int s_Level::GetAvaliableLocks() const
 {
-    return static_cast<int>(TableCards([](s_LevelCard& c) {
-                                return Shown(c) && c.cardInfo.locked > 0 && c.isAvaliable(true);
-                            }).size());
+    return static_cast<int>(
+        TableCards([](s_LevelCard& c) { return Shown(c) && c.cardInfo.locked > 0 && c.isAvaliable(true); }).size());
 }
 
 int s_Level::GetAvaliableTorches() const
@@ -419,8 +418,7 @@ int s_Level::GetAvaliableBurnedCards() const
                                 const TCardInfo& i = c.cardInfo;
                                 return Shown(c) && i.burned && c.isTurnedOver && !c.isAnimating && !c.isRotating &&
                                        !c.isBlocked() && i.blocked <= 0 && i.tied <= 0 && i.wall <= 0 &&
-                                       i.locked <= 0 && !c.isArmored() && !i.wrapped && i.rooted <= 0 &&
-                                       i.misted <= 0;
+                                       i.locked <= 0 && !c.isArmored() && !i.wrapped && i.rooted <= 0 && i.misted <= 0;
                             }).size());
 }
 
@@ -539,12 +537,10 @@ void s_Level::CheckForSkipedMove()
     for (s_LevelCard* card : TableCards([](s_LevelCard& c) { return Shown(c) && c.isAvaliable(false); })) {
         const TCardKind kind = card->cardInfo.kind;
         // A key is shown without a sound; no card that could be played is a key.
-        if (locks > 0 && kind == TCardKind::Key)
-            card->StartRoutine(card->ISkipedAnim(false));
-        else if (game->CompareCards(card, top) || kind == TCardKind::Wild ||
-                 (torches > 0 && kind == TCardKind::Fire) || (fires > 0 && kind == TCardKind::Torch) ||
-                 kind == TCardKind::Hummer || (burned > 0 && kind == TCardKind::Water) || kind == TCardKind::Lamp ||
-                 kind == TCardKind::Scythe)
+        if (locks > 0 && kind == TCardKind::Key) card->StartRoutine(card->ISkipedAnim(false));
+        else if (game->CompareCards(card, top) || kind == TCardKind::Wild || (torches > 0 && kind == TCardKind::Fire) ||
+                 (fires > 0 && kind == TCardKind::Torch) || kind == TCardKind::Hummer ||
+                 (burned > 0 && kind == TCardKind::Water) || kind == TCardKind::Lamp || kind == TCardKind::Scythe)
             card->StartRoutine(card->ISkipedAnim(true));
     }
 }
@@ -588,7 +584,6 @@ void s_Level::UnmistAllCardsAtFinishLevel()
     for (s_LevelCard* card : TableCards(Every)) card->UnmistCard();
 }
 
-
 void s_Level::UnTiedCards()
 {
     for (s_LevelCard* card : TableCards(Every)) card->UnTied();
@@ -598,9 +593,8 @@ void s_Level::AttackWallCards(s_LevelCard* hummerCard)
 {
     auto* templates = s_Templates::instance.get();
     if (!hummerCard || !templates || !templates->pEffects.pHummerImpulse) return;
-    platform::GameObject* object = platform::Instantiate(templates->pEffects.pHummerImpulse,
-                                                         hummerCard->transform().position(),
-                                                         platform::Quaternion::identity());
+    platform::GameObject* object = platform::Instantiate(
+        templates->pEffects.pHummerImpulse, hummerCard->transform().position(), platform::Quaternion::identity());
     auto* impulse = object ? object->GetComponent<s_HummerImpulse>() : nullptr;
     VM_ASSERT(impulse, "the hammer impulse template carries an s_HummerImpulse");
     if (!impulse) return;

@@ -15,7 +15,12 @@ struct SavedVector {
     float y = 0;
     float z = 0;
 
-    void Assign(platform::Vector3 v) { x = v.x; y = v.y; z = v.z; }
+    void Assign(platform::Vector3 v)
+    {
+        x = v.x;
+        y = v.y;
+        z = v.z;
+    }
     platform::Vector3 vector() const { return {x, y, z}; }
     void vector(platform::Vector3 v) { Assign(v); }
 

@@ -62,9 +62,13 @@ void s_Gui::SetUndoButtonCaption(int iValue)
 }
 
 // The panel's slide-in and slide-out come with the panel's art; it stands in place until then.
-void s_Gui::ShowGui() {}
+void s_Gui::ShowGui()
+{
+}
 
-void s_Gui::HideGui() {}
+void s_Gui::HideGui()
+{
+}
 
 void s_Gui::ButtonFade(const Button& iBtn, bool iShow, float iSpeed)
 {
@@ -138,7 +142,8 @@ void s_Gui::FinishButtonCLick()
     const s_Level* level = game->sLevel.get();
     const int left = level ? level->GetLevelCardsLeft() : 0;
     if (game->combo >= s_Const::comboStartsAt) {
-        game->multiplier += (s_Player::GetUpgradeValue(TUpgrade::ComboBonus) + static_cast<float>(game->combo - 5 + 1)) * 0.1f;
+        game->multiplier +=
+            (s_Player::GetUpgradeValue(TUpgrade::ComboBonus) + static_cast<float>(game->combo - 5 + 1)) * 0.1f;
         game->combo = 0;
     }
     if (auto* results = game->sResults.get(); results && !results->isOpen) results->Open(std::max(0, 3 - left));

@@ -60,15 +60,18 @@ void s_GuiBonus::Activate()
         s_Game::ResetMoveTimer();
         s_Audio::PlaySfx(s_Audio::Sfx().sfx_bonusActivate[BonusSlot(kind)]);
         ResetProgress();
-        if (platform::GameObject* spark = s_Templates::SpawnEffect(effects.pCardChanger, from->transform(), kBonusEffectOrder)) {
+        if (platform::GameObject* spark = s_Templates::SpawnEffect(effects.pCardChanger, from->transform(),
+                                                                   kBonusEffectOrder)) {
             spark->SetName("cardChanger");
-            if (auto* changer = spark->GetComponent<s_CardChanger>()) changer->StartMoving(from->transform().position());
+            if (auto* changer = spark->GetComponent<s_CardChanger>())
+                changer->StartMoving(from->transform().position());
         }
         break;
     }
     case TBonus::ChainLightning:
         // The bolt empties the charge itself, and only when it finds a card.
-        if (platform::GameObject* bolt = s_Templates::SpawnEffect(effects.pChainLightning, from->transform(), kBonusEffectOrder))
+        if (platform::GameObject* bolt = s_Templates::SpawnEffect(effects.pChainLightning, from->transform(),
+                                                                  kBonusEffectOrder))
             if (auto* lightning = bolt->GetComponent<s_ChainLightning>())
                 lightning->StartLightning(from->transform().position(), 0, {});
         break;

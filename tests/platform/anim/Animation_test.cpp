@@ -38,13 +38,13 @@ protected:
 
     void Frames(int n)
     {
-        for (int i = 0; i < n; ++i)
-            host.RunFrame();
+        for (int i = 0; i < n; ++i) host.RunFrame();
     }
     static AnimationClipPtr Slide(const char* name, float from, float to, WrapMode wrap = WrapMode::Once)
     {
         return std::make_shared<AnimationClip>(
-            AnimationClip(name, 1, wrap).Track("", AnimatedProperty::PositionX, AnimationCurve::Linear(0, from, 1, to)));
+            AnimationClip(name, 1, wrap)
+                .Track("", AnimatedProperty::PositionX, AnimationCurve::Linear(0, from, 1, to)));
     }
     float X() const { return object->transform().localPosition().x; }
 };
@@ -121,9 +121,11 @@ TEST_F(AnimationTest, CrossFadeBlendsFromOneClipToTheOther)
 {
     anim->SetPlayAutomatically(false);
     anim->AddClip(std::make_shared<AnimationClip>(
-        AnimationClip("left", 1, WrapMode::Loop).Track("", AnimatedProperty::PositionX, AnimationCurve::Linear(0, -10, 1, -10))));
+        AnimationClip("left", 1, WrapMode::Loop)
+            .Track("", AnimatedProperty::PositionX, AnimationCurve::Linear(0, -10, 1, -10))));
     anim->AddClip(std::make_shared<AnimationClip>(
-        AnimationClip("right", 1, WrapMode::Loop).Track("", AnimatedProperty::PositionX, AnimationCurve::Linear(0, 10, 1, 10))));
+        AnimationClip("right", 1, WrapMode::Loop)
+            .Track("", AnimatedProperty::PositionX, AnimationCurve::Linear(0, 10, 1, 10))));
     anim->Play("left");
     Frames(1);
     EXPECT_NEAR(X(), -10, 0.01f);

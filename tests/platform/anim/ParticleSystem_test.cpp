@@ -40,8 +40,7 @@ TEST_F(ParticleTest, PlayingEmitsABurstThenAtItsRateUntilStopped)
     fx->Play();
     EXPECT_TRUE(fx->isPlaying());
     EXPECT_EQ(fx->particleCount(), 5);
-    for (int i = 0; i < 10; ++i)
-        fx->Simulate(0.05f);
+    for (int i = 0; i < 10; ++i) fx->Simulate(0.05f);
     EXPECT_NEAR(fx->particleCount(), 15, 1);
     fx->Stop();
     fx->Simulate(1);

@@ -42,7 +42,8 @@ void WriteOgg(const std::filesystem::path& path, const std::vector<std::int16_t>
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
             for (size_t i = 0; i < n; ++i)
                 for (int c = 0; c < channels; ++c)
-                    buffer[c][i] = samples[(done + i) * static_cast<size_t>(channels) + static_cast<size_t>(c)] / 32768.0f;
+                    buffer[c][i] = samples[(done + i) * static_cast<size_t>(channels) + static_cast<size_t>(c)] /
+                                   32768.0f;
         }
         vorbis_analysis_wrote(&dsp, static_cast<int>(n));
         done += n;
@@ -55,8 +56,7 @@ void WriteOgg(const std::filesystem::path& path, const std::vector<std::int16_t>
                 writePages(false);
             }
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
     }
     writePages(true);
     std::fclose(out);
@@ -73,7 +73,7 @@ std::vector<std::int16_t> Tone(float seconds, int channels, int rate)
     std::vector<std::int16_t> samples(frames * static_cast<size_t>(channels));
     for (size_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            samples[i * static_cast<size_t>(channels) + static_cast<size_t>(c)] =
-                static_cast<std::int16_t>(8000 * std::sin(static_cast<double>(i) * 0.05));
+            samples[i * static_cast<size_t>(channels) + static_cast<size_t>(c)] = static_cast<std::int16_t>(
+                8000 * std::sin(static_cast<double>(i) * 0.05));
     return samples;
 }

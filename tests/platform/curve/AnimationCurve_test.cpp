@@ -21,7 +21,8 @@ struct Case {
 
 } // namespace
 
-TEST(AnimationCurve, EvaluatesHandComputedValues) {
+TEST(AnimationCurve, EvaluatesHandComputedValues)
+{
     const AnimationCurve linear = AnimationCurve::Linear(0, 0, 1, 1);
     const AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
     // Interval of length 2: the tangents count twice.
@@ -51,7 +52,8 @@ TEST(AnimationCurve, EvaluatesHandComputedValues) {
     for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-5f) << c.what;
 }
 
-TEST(AnimationCurve, KeysStayInTimeOrder) {
+TEST(AnimationCurve, KeysStayInTimeOrder)
+{
     AnimationCurve curve{{1, 10, 0, 0}, {0, 0, 0, 0}};
     EXPECT_EQ(curve.Keys().front().time, 0.0f);
     EXPECT_EQ(curve.AddKey({0.5f, 20, 0, 0}), 1u);

@@ -19,7 +19,10 @@ protected:
     bool suiteSetting = platform::AssertsFatal();
 };
 
-int Sum(int a, int b) { return a + b; }
+int Sum(int a, int b)
+{
+    return a + b;
+}
 
 } // namespace
 

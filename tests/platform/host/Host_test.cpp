@@ -1,9 +1,9 @@
 #include "platform/host/Application.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
-#include "platform/scene/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 
 #include <gmock/gmock.h>
@@ -60,7 +60,7 @@ TEST(HostTest, StopsWhenTheGameOrTheBackendAsks)
 
     HeadlessBackend scripted;
     scripted.QuitAfter(2);
-    Host again(runtime, scripted);  // a new host forgets the earlier quit
+    Host again(runtime, scripted); // a new host forgets the earlier quit
     EXPECT_EQ(again.Run(100), 2);
 }
 
@@ -109,10 +109,22 @@ TEST(HostTest, AtRestOnlyInputAndDueRoutinesRunFrames)
     EXPECT_NEAR(Time::time(), 301.0 / 60, 1e-6);
 }
 
-Routine WaitFrame() { co_await NextFrame{}; }
-Routine WaitEnd() { co_await EndOfFrame{}; }
-Routine WaitScaled() { co_await Seconds{2}; }
-Routine WaitReal() { co_await RealSeconds{1}; }
+Routine WaitFrame()
+{
+    co_await NextFrame{};
+}
+Routine WaitEnd()
+{
+    co_await EndOfFrame{};
+}
+Routine WaitScaled()
+{
+    co_await Seconds{2};
+}
+Routine WaitReal()
+{
+    co_await RealSeconds{1};
+}
 
 Routine Forever(Routine (*wait)())
 {
@@ -144,7 +156,7 @@ TEST(HostTest, TheNextFrameDemandFollowsTheWaitingRoutines)
         Host host(runtime, backend);
         auto* holder = GameObject::Create("holder")->AddComponent<Holder>();
         host.RunFrame();
-        host.RunFrame();  // the first frame's own demand has passed
+        host.RunFrame(); // the first frame's own demand has passed
         EXPECT_FALSE(runtime.NextFrameDemand().now);
         Time::SetTimeScale(c.timeScale);
         holder->StartRoutine(Forever(c.wait));

@@ -38,11 +38,12 @@ TEST_F(InputTest, ButtonsGoDownAreHeldAndGoUp)
 
 TEST_F(InputTest, APressAndReleaseInOneFrameShowBoth)
 {
-    Frame({InputEvent::KeyDown(Key::Escape), InputEvent::KeyUp(Key::Escape), InputEvent::ButtonUp(MouseButton::Secondary)});
+    Frame({InputEvent::KeyDown(Key::Escape), InputEvent::KeyUp(Key::Escape),
+           InputEvent::ButtonUp(MouseButton::Secondary)});
     EXPECT_TRUE(Input::cancelDown());
     EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
     EXPECT_FALSE(Input::GetKey(Key::Escape));
-    EXPECT_FALSE(Input::GetMouseButtonUp(MouseButton::Secondary));  // it was never down
+    EXPECT_FALSE(Input::GetMouseButtonUp(MouseButton::Secondary)); // it was never down
     EXPECT_FALSE(Input::anyKey());
 }
 

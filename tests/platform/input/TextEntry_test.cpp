@@ -36,12 +36,13 @@ TEST_F(TextEntryTest, TypingEditsAtTheCaret)
     EXPECT_EQ(entry.text(), U"hello");
     EXPECT_EQ(entry.caretPosition(), 4u);
     Type({InputEvent::KeyDown(Key::Home), InputEvent::KeyDown(Key::Delete), InputEvent::Text(U"J"),
-          InputEvent::KeyDown(Key::End), InputEvent::KeyDown(Key::Backspace), InputEvent::KeyDown(Key::Backspace, true)});
+          InputEvent::KeyDown(Key::End), InputEvent::KeyDown(Key::Backspace),
+          InputEvent::KeyDown(Key::Backspace, true)});
     EXPECT_EQ(entry.text(), U"Jel");
     EXPECT_EQ(entry.caretPosition(), 3u);
     Type({InputEvent::KeyDown(Key::Right), InputEvent::Text(U"\t\x7f!")});
     EXPECT_EQ(entry.text(), U"Jel!");
-    EXPECT_EQ(changes.size(), 10u);  // one per edit
+    EXPECT_EQ(changes.size(), 10u); // one per edit
     EXPECT_EQ(entry.textUtf8(), "Jel!");
 }
 
@@ -79,7 +80,7 @@ TEST_F(TextEntryTest, SettingTheTextClampsTheCaretAndAnUnfocusedFieldIgnoresTypi
     EXPECT_EQ(entry.caretPosition(), 4u);
     entry.SetText(U"ab");
     EXPECT_EQ(entry.caretPosition(), 2u);
-    entry.SetText(U"ab");  // no change, no event
+    entry.SetText(U"ab"); // no change, no event
     EXPECT_EQ(changes.size(), 2u);
     entry.DeactivateInputField();
     Type({InputEvent::Text(U"zz")});
@@ -91,9 +92,11 @@ TEST(Utf8Test, EncodesAndDecodesWithReplacementForBadBytes)
     const std::u32string text = U"Aé€😀";
     EXPECT_EQ(EncodeUtf8(text), "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
     EXPECT_EQ(DecodeUtf8Text(EncodeUtf8(text)), text);
-    EXPECT_EQ(DecodeUtf8Text("a\xC3"), U"a\uFFFD");          // cut short
-    EXPECT_EQ(DecodeUtf8Text("\xC0\xAF" "b"), U"\uFFFD\uFFFDb");  // overlong
-    EXPECT_EQ(DecodeUtf8Text("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
+    EXPECT_EQ(DecodeUtf8Text("a\xC3"), U"a\uFFFD"); // cut short
+    EXPECT_EQ(DecodeUtf8Text("\xC0\xAF"
+                             "b"),
+              U"\uFFFD\uFFFDb");                                      // overlong
+    EXPECT_EQ(DecodeUtf8Text("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD"); // a surrogate
     EXPECT_EQ(EncodeUtf8(std::u32string(1, char32_t{0x110000})), "\xEF\xBF\xBD");
 }
 

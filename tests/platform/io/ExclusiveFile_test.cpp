@@ -1,7 +1,7 @@
 #include "platform/io/ExclusiveFile.h"
 
-#include "platform/io/Process.h"
 #include "TempFolder.h"
+#include "platform/io/Process.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ namespace {
 
 // Runs body in a child process and returns its exit status.
 template <class Body>
-int InChild(Body body) {
+int InChild(Body body)
+{
     pid_t child = fork();
     if (child == 0) _exit(body());
     int status = 0;
@@ -26,7 +27,8 @@ int InChild(Body body) {
 
 } // namespace
 
-TEST(ExclusiveFile, SecondHolderIsRefusedUntilTheFirstLetsGo) {
+TEST(ExclusiveFile, SecondHolderIsRefusedUntilTheFirstLetsGo)
+{
     TempFolder folder;
     const auto file = folder.path() / "data" / "foi.dan";
     auto first = ExclusiveFile::Open(file);
@@ -44,7 +46,8 @@ TEST(ExclusiveFile, SecondHolderIsRefusedUntilTheFirstLetsGo) {
     EXPECT_TRUE(ExclusiveFile::Open(file));
 }
 
-TEST(ExclusiveFile, LockEndsWithItsProcessAndIsNotInherited) {
+TEST(ExclusiveFile, LockEndsWithItsProcessAndIsNotInherited)
+{
     TempFolder folder;
     const auto file = folder.path() / "foi.dan";
     int ready[2];

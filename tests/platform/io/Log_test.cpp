@@ -1,7 +1,7 @@
 #include "platform/io/Log.h"
 
-#include "platform/io/Paths.h"
 #include "TempFolder.h"
+#include "platform/io/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@
 using platform::Log;
 using platform::LogLevel;
 
-TEST(Log, CaptureTakesLinesWithTheirLevel) {
+TEST(Log, CaptureTakesLinesWithTheirLevel)
+{
     Log::Capture capture;
     Log::Info("Shader model = 30");
     Log::Warning("low memory");
@@ -24,7 +25,8 @@ TEST(Log, CaptureTakesLinesWithTheirLevel) {
     EXPECT_EQ(capture.Lines()[2].message, "error loading ''x'' broken\\nsecond line");
 }
 
-TEST(Log, FileIsOpenedLazilyAndAppended) {
+TEST(Log, FileIsOpenedLazilyAndAppended)
+{
     TempFolder folder;
     platform::Paths::SetRoots(platform::Paths::RootsUnder(folder.path()));
     std::filesystem::path file = platform::Paths::StateFolder() / "velmoria.log";
@@ -44,7 +46,8 @@ TEST(Log, FileIsOpenedLazilyAndAppended) {
     EXPECT_NE(text.str().find("info: second\n"), std::string::npos);
 }
 
-TEST(Log, UnopenableFileIsHarmless) {
+TEST(Log, UnopenableFileIsHarmless)
+{
     TempFolder folder;
     std::filesystem::path blocker = folder.path() / "not-a-folder";
     std::ofstream(blocker) << "x";

@@ -1,8 +1,8 @@
 #include "platform/io/Paths.h"
 
+#include "TempFolder.h"
 #include "platform/io/Files.h"
 #include "platform/io/Process.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,22 @@ namespace {
 // Sets environment variables for one test and puts the old values back.
 class Environment {
 public:
-    void Set(const char* name, const char* value) {
+    void Set(const char* name, const char* value)
+    {
         if (!saved.count(name)) {
             const char* old = std::getenv(name);
             saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
         if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        else
+            unsetenv(name);
     }
-    ~Environment() {
+    ~Environment()
+    {
         for (const auto& [name, value] : saved) {
             if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            else
+                unsetenv(name.c_str());
         }
         Paths::Reset();
     }
@@ -40,7 +44,8 @@ private:
 
 } // namespace
 
-TEST(Paths, XdgFoldersFollowTheEnvironmentOrTheirDefaults) {
+TEST(Paths, XdgFoldersFollowTheEnvironmentOrTheirDefaults)
+{
     TempFolder folder;
     const fs::path home = folder.path() / "home";
     const std::string absolute = (folder.path() / "xdg").string();
@@ -65,7 +70,8 @@ TEST(Paths, XdgFoldersFollowTheEnvironmentOrTheirDefaults) {
     }
 }
 
-TEST(Paths, EnvironmentIsReadOnceAndRootsCanBeReplaced) {
+TEST(Paths, EnvironmentIsReadOnceAndRootsCanBeReplaced)
+{
     TempFolder folder;
     Environment environment;
     environment.Set("XDG_DATA_HOME", (folder.path() / "first").c_str());
@@ -81,7 +87,8 @@ TEST(Paths, EnvironmentIsReadOnceAndRootsCanBeReplaced) {
     EXPECT_EQ(Paths::DocumentsFolder(), folder.path() / "Documents");
 }
 
-TEST(Paths, DocumentsFolderAsksXdgUserDirElseHomeDocuments) {
+TEST(Paths, DocumentsFolderAsksXdgUserDirElseHomeDocuments)
+{
     if (!platform::Process::Run({"xdg-user-dir", "DOCUMENTS"}, true)) GTEST_SKIP() << "xdg-user-dir is not installed";
     TempFolder folder;
     const fs::path home = folder.path() / "home";

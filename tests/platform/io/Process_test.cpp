@@ -4,7 +4,8 @@
 
 using platform::Process;
 
-TEST(Process, ArgumentsReachTheProgramUntouched) {
+TEST(Process, ArgumentsReachTheProgramUntouched)
+{
     // Nothing here may be read by a shell.
     const std::string tricky = "a b; $(rm -rf x) `id` 'q' \"d\" *";
     auto result = Process::Run({"printf", "%s|%s", tricky, "-n"}, true);
@@ -13,7 +14,8 @@ TEST(Process, ArgumentsReachTheProgramUntouched) {
     EXPECT_EQ(result->output, tricky + "|-n");
 }
 
-TEST(Process, ExitStatusAndFailuresToStart) {
+TEST(Process, ExitStatusAndFailuresToStart)
+{
     auto failed = Process::Run({"false"}, false);
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->exitCode, 1);
@@ -27,7 +29,8 @@ TEST(Process, ExitStatusAndFailuresToStart) {
     EXPECT_FALSE(Process::OpenWithDesktop(""));
 }
 
-TEST(Process, DesktopTargetsAreNeverReadAsOptions) {
+TEST(Process, DesktopTargetsAreNeverReadAsOptions)
+{
     struct Case {
         const char* target;
         const char* argument;

@@ -1,8 +1,8 @@
 #include "platform/io/Resources.h"
 
+#include "TempFolder.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ namespace {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const fs::path resources = folder.path() / "game" / "Resources";
         Put(resources / "Locations/Location_0/3.bytes", "level");
         Put(resources / "tData/Common/en.xml", "<texts/>");
@@ -29,7 +30,8 @@ protected:
     }
     void TearDown() override { Paths::Reset(); }
 
-    static void Put(const fs::path& file, const std::string& text) {
+    static void Put(const fs::path& file, const std::string& text)
+    {
         ASSERT_TRUE(Files::CreateFolder(file.parent_path()));
         ASSERT_TRUE(Files::WriteText(file, text));
     }
@@ -39,7 +41,8 @@ protected:
 
 } // namespace
 
-TEST_F(ResourcesTest, NamesWithoutExtensionFindTheirFile) {
+TEST_F(ResourcesTest, NamesWithoutExtensionFindTheirFile)
+{
     struct Case {
         const char* name;
         const char* text;
@@ -62,11 +65,12 @@ TEST_F(ResourcesTest, NamesWithoutExtensionFindTheirFile) {
     EXPECT_NE(missing.ErrorMessage().find("not found"), std::string::npos);
 }
 
-TEST_F(ResourcesTest, NamesThatEscapeAreRefused) {
+TEST_F(ResourcesTest, NamesThatEscapeAreRefused)
+{
     const std::string absolute = (folder.path() / "game" / "secret").string();
-    for (std::string name : {std::string("../secret"), std::string("Locations/../../secret"), absolute,
-                             std::string("link"), std::string(""), std::string("..\\secret"),
-                             std::string("notes\0x", 7)}) {
+    for (std::string name :
+         {std::string("../secret"), std::string("Locations/../../secret"), absolute, std::string("link"),
+          std::string(""), std::string("..\\secret"), std::string("notes\0x", 7)}) {
         auto text = Resources::ReadText(name);
         ASSERT_FALSE(text) << name;
         EXPECT_NE(text.ErrorMessage().find("refused"), std::string::npos) << text.ErrorMessage();

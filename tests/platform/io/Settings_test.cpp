@@ -1,9 +1,9 @@
 #include "platform/io/Settings.h"
 
+#include "TempFolder.h"
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "platform/io/Paths.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,13 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Paths::SetRoots(Paths::RootsUnder(folder.path()));
         Settings::Reload();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Settings::Reload();
         Paths::Reset();
     }
@@ -40,7 +42,8 @@ protected:
 
 } // namespace
 
-TEST_F(SettingsTest, ValuesSurviveSaveAndReload) {
+TEST_F(SettingsTest, ValuesSurviveSaveAndReload)
+{
     Settings::SetInt("fullscreen", 1);
     Settings::SetInt("min", std::numeric_limits<int>::min());
     Settings::SetFloat("music", 0.6f);
@@ -62,7 +65,8 @@ TEST_F(SettingsTest, ValuesSurviveSaveAndReload) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(SettingsTest, MissingAndMistypedValuesGiveTheDefault) {
+TEST_F(SettingsTest, MissingAndMistypedValuesGiveTheDefault)
+{
     EXPECT_EQ(Settings::GetFloat("music", 0.6f), 0.6f);
     Settings::SetFloat("music", 0.25f);
     Settings::SetString("name", "7");
@@ -82,7 +86,8 @@ TEST_F(SettingsTest, MissingAndMistypedValuesGiveTheDefault) {
     EXPECT_FALSE(Settings::HasKey("name"));
 }
 
-TEST_F(SettingsTest, NothingIsWrittenUntilSomethingChanges) {
+TEST_F(SettingsTest, NothingIsWrittenUntilSomethingChanges)
+{
     Settings::GetInt("cursor");
     ASSERT_TRUE(Settings::Save());
     EXPECT_FALSE(fs::exists(Settings::File()));
@@ -91,7 +96,8 @@ TEST_F(SettingsTest, NothingIsWrittenUntilSomethingChanges) {
     EXPECT_FALSE(Settings::HasKey("cursor")) << "Reload forgets unsaved values";
 }
 
-TEST_F(SettingsTest, DamagedStoreReadsEmptyIsLoggedAndKeptAside) {
+TEST_F(SettingsTest, DamagedStoreReadsEmptyIsLoggedAndKeptAside)
+{
     const std::string cases[] = {"{\"music\": 0.5", "[1, 2]", "", std::string("\0\xff\xfe{", 4), "\"text\""};
     for (const std::string& damaged : cases) {
         ASSERT_TRUE(Files::CreateFolder(Settings::File().parent_path()));
@@ -110,7 +116,8 @@ TEST_F(SettingsTest, DamagedStoreReadsEmptyIsLoggedAndKeptAside) {
     }
 }
 
-TEST_F(SettingsTest, UnusableEntriesAreDroppedAndTheOriginalKept) {
+TEST_F(SettingsTest, UnusableEntriesAreDroppedAndTheOriginalKept)
+{
     const std::string original = R"({"sfx": 0.9, "list": [1], "huge": 4294967296, "flag": true, "cursor": 1})";
     ASSERT_TRUE(Files::CreateFolder(Settings::File().parent_path()));
     ASSERT_TRUE(Files::WriteText(Settings::File(), original));
@@ -125,7 +132,8 @@ TEST_F(SettingsTest, UnusableEntriesAreDroppedAndTheOriginalKept) {
     EXPECT_EQ(*Files::ReadText(Bad()), original);
 }
 
-TEST_F(SettingsTest, FailedSaveIsReportedAndKeepsTheValues) {
+TEST_F(SettingsTest, FailedSaveIsReportedAndKeepsTheValues)
+{
     // A file where the config folder should be.
     fs::create_directories(Settings::File().parent_path().parent_path());
     ASSERT_TRUE(Files::WriteText(Settings::File().parent_path(), "in the way"));
@@ -136,7 +144,8 @@ TEST_F(SettingsTest, FailedSaveIsReportedAndKeepsTheValues) {
     EXPECT_EQ(Settings::GetInt("cursor"), 1);
 }
 
-TEST_F(SettingsTest, WriteKilledHalfWayLeavesOldOrNewContent) {
+TEST_F(SettingsTest, WriteKilledHalfWayLeavesOldOrNewContent)
+{
     // The old store: every key holds "old". The new one is large enough that writing it
     // takes a while, so the kills land before, during and after the write.
     for (int i = 0; i < 200; ++i) Settings::SetString("key" + std::to_string(i), "old");

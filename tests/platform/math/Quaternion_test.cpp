@@ -31,17 +31,18 @@ TEST_P(EulerRoundTrip, ReadsBackEachAngleIn0To360)
     EXPECT_LT(Quaternion::Angle(Quaternion::Euler(out), q), 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Angles, EulerRoundTrip,
-    ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 0}}, EulerCase{{10, 20, 30}, {10, 20, 30}},
-                      EulerCase{{0, 0, 270}, {0, 0, 270}}, EulerCase{{0, 0, -90}, {0, 0, 270}},
-                      EulerCase{{-30, 200, 350}, {330, 200, 350}}, EulerCase{{45, 181, 359.5f}, {45, 181, 359.5f}},
-                      EulerCase{{0, 0, 720 + 15}, {0, 0, 15}},
-                      // x beyond 90 reads back as the equal rotation with x folded into -90..90.
-                      EulerCase{{200, 0, 0}, {340, 180, 180}},
-                      // Straight up: y and z turn about one axis, and all of it goes to y.
-                      EulerCase{{90, 30, 0}, {90, 30, 0}}, EulerCase{{89.9f, 40, 25}, {89.9f, 40, 25}},
-                      EulerCase{{270, 10, 20}, {270, 30, 0}}));
+INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
+                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 0}}, EulerCase{{10, 20, 30}, {10, 20, 30}},
+                                           EulerCase{{0, 0, 270}, {0, 0, 270}}, EulerCase{{0, 0, -90}, {0, 0, 270}},
+                                           EulerCase{{-30, 200, 350}, {330, 200, 350}},
+                                           EulerCase{{45, 181, 359.5f}, {45, 181, 359.5f}},
+                                           EulerCase{{0, 0, 720 + 15}, {0, 0, 15}},
+                                           // x beyond 90 reads back as the equal rotation with x folded into -90..90.
+                                           EulerCase{{200, 0, 0}, {340, 180, 180}},
+                                           // Straight up: y and z turn about one axis, and all of it goes to y.
+                                           EulerCase{{90, 30, 0}, {90, 30, 0}},
+                                           EulerCase{{89.9f, 40, 25}, {89.9f, 40, 25}},
+                                           EulerCase{{270, 10, 20}, {270, 30, 0}}));
 
 TEST(QuaternionTest, EulerTurnsAboutZThenXThenY)
 {
@@ -59,9 +60,9 @@ TEST(QuaternionTest, InterpolationTakesTheShortWay)
     const Quaternion b = Quaternion::Euler(0, 0, 350);
     EXPECT_NEAR(Quaternion::Angle(a, b), 20, 1e-3f);
     EXPECT_NEAR(Quaternion::Slerp(a, b, 0.5f).eulerAngles().z, 0, 1e-3f);
-    const Quaternion negated{-b.x, -b.y, -b.z, -b.w};  // the same rotation
+    const Quaternion negated{-b.x, -b.y, -b.z, -b.w}; // the same rotation
     EXPECT_NEAR(Quaternion::Slerp(a, negated, 0.25f).eulerAngles().z, 5, 1e-3f);
-    EXPECT_NEAR(Quaternion::Lerp(a, b, 2.0f).eulerAngles().z, 350, 1e-3f);  // t is clamped
+    EXPECT_NEAR(Quaternion::Lerp(a, b, 2.0f).eulerAngles().z, 350, 1e-3f); // t is clamped
     ExpectNear((a * a.Inverse()) * Vector3{1, 2, 3}, {1, 2, 3});
 }
 

@@ -62,7 +62,8 @@ TEST(Reader, EveryTruncationOfARealFileIsAnError)
 {
     // Every cut of a level; for the longer profile, a cut in every few bytes reaches each kind
     // of record it has.
-    for (const auto& [name, step] : {std::pair{"rich-level", std::size_t{1}}, std::pair{"rich-profile", std::size_t{7}}}) {
+    for (const auto& [name, step] :
+         {std::pair{"rich-level", std::size_t{1}}, std::pair{"rich-profile", std::size_t{7}}}) {
         const auto bytes = FixtureBytes(name);
         for (std::size_t n = 0; n < bytes.size(); n += step) {
             const std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
@@ -78,7 +79,9 @@ TEST(Writer, EveryValueAndArrayKindRoundTrips)
     auto info = std::make_shared<ClassInfo>();
     info->name = "Everything";
     info->library = "Lib, Version=1.0.0.0";
-    const auto add = [&](std::string name, TypeInfo type) { info->members.push_back({std::move(name), std::move(type)}); };
+    const auto add = [&](std::string name, TypeInfo type) {
+        info->members.push_back({std::move(name), std::move(type)});
+    };
     for (auto p : {PrimitiveType::Boolean, PrimitiveType::Byte, PrimitiveType::Char, PrimitiveType::Decimal,
                    PrimitiveType::Double, PrimitiveType::Int16, PrimitiveType::Int32, PrimitiveType::Int64,
                    PrimitiveType::SByte, PrimitiveType::Single, PrimitiveType::TimeSpan, PrimitiveType::DateTime,
@@ -100,15 +103,38 @@ TEST(Writer, EveryValueAndArrayKindRoundTrips)
     ArrayObject strings{ArrayShape::Single, {BinaryType::String, {}, {}, {}}, {3}, {}, {text, Null{}, text}};
     ArrayObject grid{ArrayShape::Rectangular, PrimitiveTypeInfo(), {2, 3}, {}, {}};
     for (std::int32_t i = 0; i < 6; ++i) grid.elements.push_back(i);
-    ArrayObject offset{ArrayShape::SingleOffset, PrimitiveTypeInfo(PrimitiveType::Int16), {2}, {5}, {std::int16_t{-1}, std::int16_t{2}}};
+    ArrayObject offset{ArrayShape::SingleOffset,
+                       PrimitiveTypeInfo(PrimitiveType::Int16),
+                       {2},
+                       {5},
+                       {std::int16_t{-1}, std::int16_t{2}}};
     const Ref objectsRef = graph.Add(Object{0, false, std::move(objects)});
     const Ref stringsRef = graph.Add(Object{0, false, std::move(strings)});
     const Ref gridRef = graph.Add(Object{0, false, std::move(grid)});
     const Ref offsetRef = graph.Add(Object{0, false, std::move(offset)});
-    ClassObject root{info, {true, std::uint8_t{200}, Char{U'é'}, Decimal{0}, -0.125, std::int16_t{-300}, std::int32_t{-70000},
-                            std::int64_t{1} << 40, std::int8_t{-5}, 3.25f, TimeSpan{-864000000000}, DateTime{0x48D1234567890ULL},
-                            std::uint16_t{65535}, std::uint32_t{4000000000u}, std::uint64_t{1} << 63, text, text,
-                            objectsRef, stringsRef, gridRef, offsetRef, Ref{0}}};
+    ClassObject root{info,
+                     {true,
+                      std::uint8_t{200},
+                      Char{U'é'},
+                      Decimal{0},
+                      -0.125,
+                      std::int16_t{-300},
+                      std::int32_t{-70000},
+                      std::int64_t{1} << 40,
+                      std::int8_t{-5},
+                      3.25f,
+                      TimeSpan{-864000000000},
+                      DateTime{0x48D1234567890ULL},
+                      std::uint16_t{65535},
+                      std::uint32_t{4000000000u},
+                      std::uint64_t{1} << 63,
+                      text,
+                      text,
+                      objectsRef,
+                      stringsRef,
+                      gridRef,
+                      offsetRef,
+                      Ref{0}}};
     graph.root = graph.Add(Object{0, false, std::move(root)}).index;
     std::get<ClassObject>(graph.objects[graph.root].body).values.back() = Ref{graph.root}; // a cycle is fine here
 
@@ -191,7 +217,8 @@ TEST(Decoder, RefusesGraphsThatDoNotFitTheRecord)
     EXPECT_EQ(DecodeError(renamed), "testLevel: the stream's s_levelData has no member testLevel");
 
     Graph wrongElement = level;
-    ArrayAt(wrongElement, std::get<ClassObject>(wrongElement.objects[wrongElement.root].body).values[1]).elements[0] = true;
+    ArrayAt(wrongElement, std::get<ClassObject>(wrongElement.objects[wrongElement.root].body).values[1]).elements[0] =
+        true;
     EXPECT_EQ(DecodeError(wrongElement), "music[0]: expected Int32, found a primitive value");
 
     // Shared arrays are fine, but a few shared arrays must not multiply into millions of cards.

@@ -41,7 +41,8 @@ TEST_P(DirectSample, AgreesWithTheGraphPath)
     const auto bytes = FixtureBytes(GetParam().name);
     ASSERT_FALSE(bytes.empty());
     if (GetParam().profile) ExpectBothPathsAgree<SaveData>(bytes);
-    else ExpectBothPathsAgree<s_levelData>(bytes);
+    else
+        ExpectBothPathsAgree<s_levelData>(bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(MonoWritten, DirectSample, PeerSamples(), SampleTestName);
@@ -65,9 +66,15 @@ TEST(DirectDecoder, ReadsObjectsInAnyOrder)
     EXPECT_EQ((*direct.groups)[1].cards, (std::vector<bool>{true, false, true}));
 }
 
-Graph RichLevel() { return Read(FixtureBytes("rich-level")); }
+Graph RichLevel()
+{
+    return Read(FixtureBytes("rich-level"));
+}
 
-Value& CardsOf(Graph& g) { return std::get<ClassObject>(g.objects[g.root].body).values[2]; }
+Value& CardsOf(Graph& g)
+{
+    return std::get<ClassObject>(g.objects[g.root].body).values[2];
+}
 
 ArrayObject& ArrayAt(Graph& graph, const Value& value)
 {
@@ -117,9 +124,30 @@ TEST(DirectDecoder, RefusesStreamsThatDoNotFitTheRecord)
 
     // An array claiming millions of elements, one run of nulls for them all, fails
     // before anything is made for them.
-    const auto huge = Stream().header().library().u8(5).i32(1).str("TMatchedGroups").i32(1).str("groups").u8(4)
-                          .str("TMatchedCards[]").i32(2).i32(2).u8(7).i32(3).u8(0).i32(1).i32(0x300000).u8(4)
-                          .str("TMatchedCards").i32(2).u8(14).i32(0x300000).end().bytes;
+    const auto huge = Stream()
+                          .header()
+                          .library()
+                          .u8(5)
+                          .i32(1)
+                          .str("TMatchedGroups")
+                          .i32(1)
+                          .str("groups")
+                          .u8(4)
+                          .str("TMatchedCards[]")
+                          .i32(2)
+                          .i32(2)
+                          .u8(7)
+                          .i32(3)
+                          .u8(0)
+                          .i32(1)
+                          .i32(0x300000)
+                          .u8(4)
+                          .str("TMatchedCards")
+                          .i32(2)
+                          .u8(14)
+                          .i32(0x300000)
+                          .end()
+                          .bytes;
     EXPECT_EQ(DirectError<TMatchedGroups>(huge), "at byte 83: array of 3145728 elements is more than the stream holds");
 }
 
@@ -127,8 +155,10 @@ TEST(DirectDecoder, RefusesStreamsThatDoNotFitTheRecord)
 TEST(DirectDecoder, RefusesMalformedAndTruncatedStreams)
 {
     for (const Malformed& m : MalformedStreams())
-        EXPECT_EQ(DirectError<SaveData>(m.bytes).rfind("at byte ", 0), 0u) << m.what << ": " << DirectError<SaveData>(m.bytes);
-    for (const auto& [name, step] : {std::pair{"rich-level", std::size_t{1}}, std::pair{"rich-profile", std::size_t{7}}}) {
+        EXPECT_EQ(DirectError<SaveData>(m.bytes).rfind("at byte ", 0), 0u)
+            << m.what << ": " << DirectError<SaveData>(m.bytes);
+    for (const auto& [name, step] :
+         {std::pair{"rich-level", std::size_t{1}}, std::pair{"rich-profile", std::size_t{7}}}) {
         const auto bytes = FixtureBytes(name);
         for (std::size_t n = 0; n < bytes.size(); n += step) {
             const std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));

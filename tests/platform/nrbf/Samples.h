@@ -12,12 +12,15 @@ struct Sample {
     bool profile;
 };
 
-inline void PrintTo(const Sample& sample, std::ostream* os) { *os << sample.name; }
+inline void PrintTo(const Sample& sample, std::ostream* os)
+{
+    *os << sample.name;
+}
 
 inline auto PeerSamples()
 {
-    return testing::Values(Sample{"fresh-profile", true}, Sample{"rich-profile", true},
-                           Sample{"rich-level", false}, Sample{"plain-level", false});
+    return testing::Values(Sample{"fresh-profile", true}, Sample{"rich-profile", true}, Sample{"rich-level", false},
+                           Sample{"plain-level", false});
 }
 
 inline std::string SampleTestName(const testing::TestParamInfo<Sample>& info)

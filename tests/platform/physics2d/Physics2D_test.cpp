@@ -85,13 +85,13 @@ TEST_F(Physics2DTest, ThePointQueryPutsTheTopmostFirstAndSkipsDeadColliders)
 
     card->SetEnabled(false);
     later->gameObject().SetActive(false);
-    back->gameObject().SetActive(false);  // takes the child with it
+    back->gameObject().SetActive(false); // takes the child with it
     EXPECT_THAT(Physics2D::OverlapPointAll({0.1f, 0.1f}), ElementsAre(grouped));
     EXPECT_THAT(Physics2D::OverlapPointAll({9, 9}), IsEmpty());
     EXPECT_EQ(Physics2D::liveColliderCount(), 2u);
 
     card->SetEnabled(true);
-    Destroy(&grouped->gameObject());  // outside a frame: at once
+    Destroy(&grouped->gameObject()); // outside a frame: at once
     std::vector<BoxCollider2D*> hits;
     Physics2D::OverlapPointAll({0.1f, 0.1f}, hits);
     EXPECT_THAT(hits, ElementsAre(card));

@@ -19,7 +19,8 @@ protected:
 };
 
 // The walk the game's shuffles make: from the end, swap with a draw in 0..n-1.
-std::vector<int> Shuffled(RandomGenerator generator, int count) {
+std::vector<int> Shuffled(RandomGenerator generator, int count)
+{
     auto order = std::views::iota(0, count);
     std::vector<int> values(order.begin(), order.end());
     for (int n = count; n >= 2; --n) std::iter_swap(values.begin() + generator.Range(0, n), values.begin() + (n - 1));
@@ -28,7 +29,8 @@ std::vector<int> Shuffled(RandomGenerator generator, int count) {
 
 } // namespace
 
-TEST_F(RandomTest, IntegerRangeIncludesLowerAndExcludesUpper) {
+TEST_F(RandomTest, IntegerRangeIncludesLowerAndExcludesUpper)
+{
     struct Case {
         int min, max;
     } cases[] = {{0, 2}, {-3, 1}, {5, 6}, {0, 100}, {4, 1}};
@@ -47,7 +49,8 @@ TEST_F(RandomTest, IntegerRangeIncludesLowerAndExcludesUpper) {
     EXPECT_EQ(Random::Range(9, 9), 9);
 }
 
-TEST_F(RandomTest, IntegerRangeSpansTheWholeIntRange) {
+TEST_F(RandomTest, IntegerRangeSpansTheWholeIntRange)
+{
     RandomGenerator generator(3);
     bool negative = false, positive = false;
     for (int i = 0; i < 100; ++i) {
@@ -59,7 +62,8 @@ TEST_F(RandomTest, IntegerRangeSpansTheWholeIntRange) {
     EXPECT_TRUE(negative && positive);
 }
 
-TEST_F(RandomTest, IntegerDrawsAreUnbiased) {
+TEST_F(RandomTest, IntegerDrawsAreUnbiased)
+{
     // A bound just above 2^31 is where a modulo draw puts twice the weight on the low half.
     RandomGenerator generator(11);
     const std::uint32_t bound = 0x80000001u + 0x40000000u;
@@ -69,7 +73,8 @@ TEST_F(RandomTest, IntegerDrawsAreUnbiased) {
     EXPECT_NEAR(double(low) / draws, 0.5, 0.01);
 }
 
-TEST_F(RandomTest, FloatRangeIncludesBothBounds) {
+TEST_F(RandomTest, FloatRangeIncludesBothBounds)
+{
     RandomGenerator generator(1);
     for (int i = 0; i < 100000; ++i) {
         float value = generator.Range(-0.1f, 0.3f);
@@ -82,7 +87,8 @@ TEST_F(RandomTest, FloatRangeIncludesBothBounds) {
     EXPECT_EQ(generator.Range(2.5f, 2.5f), 2.5f);
 }
 
-TEST_F(RandomTest, ExtremeBitsLandExactlyOnTheFloatBounds) {
+TEST_F(RandomTest, ExtremeBitsLandExactlyOnTheFloatBounds)
+{
     EXPECT_EQ(RandomGenerator::UnitFromBits(0), 0.0f);
     EXPECT_EQ(RandomGenerator::UnitFromBits(0xFFFFFFFFu), 1.0f);
     EXPECT_LT(RandomGenerator::UnitFromBits(0xFFFFFEFFu), 1.0f);
@@ -95,7 +101,8 @@ TEST_F(RandomTest, ExtremeBitsLandExactlyOnTheFloatBounds) {
     }
 }
 
-TEST_F(RandomTest, InitStateRepeatsTheSequence) {
+TEST_F(RandomTest, InitStateRepeatsTheSequence)
+{
     Random::InitState(42);
     std::vector<int> first;
     for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 1000));
@@ -103,7 +110,8 @@ TEST_F(RandomTest, InitStateRepeatsTheSequence) {
     for (int expected : first) EXPECT_EQ(Random::Range(0, 1000), expected);
 }
 
-TEST_F(RandomTest, ReproducibleSwitchRepeatsShufflesAndDraws) {
+TEST_F(RandomTest, ReproducibleSwitchRepeatsShufflesAndDraws)
+{
     auto run = [] {
         std::vector<std::vector<int>> results;
         results.push_back(Shuffled(Random::MakeShuffleGenerator(), 52));
@@ -122,7 +130,8 @@ TEST_F(RandomTest, ReproducibleSwitchRepeatsShufflesAndDraws) {
     EXPECT_NE(run()[0], first[0]);
 }
 
-TEST_F(RandomTest, ClockSeededShufflesDiffer) {
+TEST_F(RandomTest, ClockSeededShufflesDiffer)
+{
     // Two generators made back to back, within one clock tick, must not repeat each other.
     EXPECT_FALSE(Random::ReproducibleSeed());
     EXPECT_NE(Shuffled(Random::MakeShuffleGenerator(), 52), Shuffled(Random::MakeShuffleGenerator(), 52));

@@ -10,8 +10,7 @@ Image Solid(int w, int h, Color c)
 {
     Image image(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.SetPixel(x, y, c);
+        for (int x = 0; x < w; ++x) image.SetPixel(x, y, c);
     return image;
 }
 
@@ -54,14 +53,30 @@ TEST(Canvas, TexturesAreMadeOnceAndDroppedWhenUnused)
     auto canvas = Canvas::Offscreen(10, 10);
     const auto owner = Canvas::NewOwnerId();
     int made = 0;
-    auto make = [&] { ++made; return Solid(4, 4, Color::white()); };
+    auto make = [&] {
+        ++made;
+        return Solid(4, 4, Color::white());
+    };
     SDL_Texture* first = canvas->Texture(owner, 1, make);
     EXPECT_EQ(canvas->Texture(owner, 1, make), first);
     EXPECT_EQ(made, 1);
     canvas->Texture(owner, 2, make);
     EXPECT_EQ(made, 2);
-    EXPECT_EQ(canvas->Texture(owner, 3, [&] { ++made; return Image(); }), nullptr) << "an empty picture makes no texture";
-    EXPECT_EQ(canvas->Texture(owner, 3, [&] { ++made; return Image(); }), nullptr);
+    EXPECT_EQ(canvas->Texture(
+                  owner, 3,
+                  [&] {
+        ++made;
+        return Image();
+                  }),
+              nullptr)
+        << "an empty picture makes no texture";
+    EXPECT_EQ(canvas->Texture(
+                  owner, 3,
+                  [&] {
+        ++made;
+        return Image();
+                  }),
+              nullptr);
     EXPECT_EQ(made, 3) << "and is not tried again while remembered";
 
     for (int frame = 0; frame < 200; ++frame) {

@@ -54,8 +54,7 @@ TEST(Image, PixelsOutsideAreClearAndWritesThereAreIgnored)
     image.SetPixel(5, -1, Color::white());
     EXPECT_EQ(image.GetPixel(-1, 0), Color::clear());
     EXPECT_EQ(image.GetPixel(0, 2), Color::clear());
-    for (auto b : image.Bytes())
-        EXPECT_EQ(b, 0);
+    for (auto b : image.Bytes()) EXPECT_EQ(b, 0);
 }
 
 TEST(Image, BadInputGivesAnErrorNotAnImage)

@@ -24,7 +24,8 @@ protected:
         return platform::Sprite::FromImage("solid", std::move(image));
     }
 
-    platform::SpriteRenderer* Square(const char* name, platform::Color c, int order = 0, platform::Transform* parent = nullptr)
+    platform::SpriteRenderer* Square(const char* name, platform::Color c, int order = 0,
+                                     platform::Transform* parent = nullptr)
     {
         auto* o = platform::GameObject::Create(name, parent);
         auto* r = o->AddComponent<platform::SpriteRenderer>(Solid(c));

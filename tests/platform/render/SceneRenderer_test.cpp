@@ -41,19 +41,19 @@ TEST_F(RenderTest, ASortingGroupIsOneLayerThatNeverMixesWithOthers)
     auto* inner = Group("inner", 0, &high->transform());
     Square("inner_top", Color::white(), 1000, &inner->transform());
     Square("high_front", Color::white(), 1, &high->transform());
-    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{
-        "loose_2", "low_back", "low_front", "high_back", "inner_top", "high_front", "loose_4"}));
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"loose_2", "low_back", "low_front", "high_back", "inner_top",
+                                                      "high_front", "loose_4"}));
 
     inner->SetEnabled(false); // a switched-off group no longer holds its renderers together
-    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{
-        "loose_2", "low_back", "low_front", "high_back", "high_front", "inner_top", "loose_4"}));
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"loose_2", "low_back", "low_front", "high_back", "high_front",
+                                                      "inner_top", "loose_4"}));
 
     // One that sorts at the root leaves its parent's layer for its own place among the others.
     inner->SetEnabled(true);
     inner->SetSortAtRoot(true);
     inner->SetSortingOrder(-1);
-    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{
-        "inner_top", "loose_2", "low_back", "low_front", "high_back", "high_front", "loose_4"}));
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"inner_top", "loose_2", "low_back", "low_front", "high_back",
+                                                      "high_front", "loose_4"}));
 }
 
 TEST_F(RenderTest, PickingSeesTheSameGroupAndOrder)
@@ -65,8 +65,8 @@ TEST_F(RenderTest, PickingSeesTheSameGroupAndOrder)
     EXPECT_EQ(DrawOrdering::Of(face->gameObject()).group, 7);
     EXPECT_EQ(DrawOrdering::Of(face->gameObject()).order, 2);
     EXPECT_EQ(DrawOrdering::Of(loose->gameObject()).group, 5);
-    EXPECT_TRUE(DrawOrdering::DrawnAbove(face->gameObject(), DrawOrdering::Of(face->gameObject()),
-                                         loose->gameObject(), DrawOrdering::Of(loose->gameObject())));
+    EXPECT_TRUE(DrawOrdering::DrawnAbove(face->gameObject(), DrawOrdering::Of(face->gameObject()), loose->gameObject(),
+                                         DrawOrdering::Of(loose->gameObject())));
 }
 
 TEST_F(RenderTest, InactiveObjectsAndDisabledRenderersAreNotDrawn)
@@ -106,8 +106,7 @@ TEST_F(RenderTest, TextureOffsetAndScalePickThePartShownAndRepeat)
     // Left half red, right half blue; a crop to the right half shows only blue.
     Image halves(100, 100);
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x)
-            halves.SetPixel(x, y, x < 50 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+        for (int x = 0; x < 100; ++x) halves.SetPixel(x, y, x < 50 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
     auto* cropped = GameObject::Create("cropped")->AddComponent<SpriteRenderer>(Sprite::FromImage("halves", halves));
     cropped->transform().SetPosition({-3, 0, 0});
     cropped->SetTextureScale({0.5f, 1});
@@ -172,10 +171,8 @@ TEST_F(RenderTest, ScreenPointsMapToTheWorldAndBack)
         Vector2 world;
     };
     const Case cases[] = {
-        {{0, 0, -10}, 5.4f, {960, 540}, {0, 0}},
-        {{0, 0, -10}, 5.4f, {0, 0}, {-9.6f, -5.4f}},
-        {{0, 0, -10}, 5.4f, {1920, 1080}, {9.6f, 5.4f}},
-        {{2, -1, -10}, 5.4f, {1060, 540}, {3, -1}},
+        {{0, 0, -10}, 5.4f, {960, 540}, {0, 0}},         {{0, 0, -10}, 5.4f, {0, 0}, {-9.6f, -5.4f}},
+        {{0, 0, -10}, 5.4f, {1920, 1080}, {9.6f, 5.4f}}, {{2, -1, -10}, 5.4f, {1060, 540}, {3, -1}},
         {{0, 0, -10}, 5.76f, {960, 1080}, {0, 5.76f}},
     };
     for (const Case& c : cases) {
@@ -210,8 +207,7 @@ TEST_F(RenderTest, TextIsDrawnAtScreenScaleInItsColour)
     auto inked = [](const Image& image) {
         int n = 0;
         for (int y = 0; y < image.Height(); ++y)
-            for (int x = 0; x < image.Width(); ++x)
-                n += image.GetPixel(x, y).g > 0.5f;
+            for (int x = 0; x < image.Width(); ++x) n += image.GetPixel(x, y).g > 0.5f;
         return n;
     };
     const int atDesign = inked(Draw());
@@ -249,7 +245,8 @@ TEST_F(RenderTest, DistortionSpritesGoOnlyToTheDistortionHook)
     EXPECT_TRUE(renderer.drawn().empty());
 
     std::vector<SpriteRenderer*> handed;
-    renderer.SetDistortionHook([&](const DrawContext&, const std::vector<SpriteRenderer*>& sprites) { handed = sprites; });
+    renderer.SetDistortionHook(
+        [&](const DrawContext&, const std::vector<SpriteRenderer*>& sprites) { handed = sprites; });
     Draw();
     EXPECT_EQ(handed, (std::vector<SpriteRenderer*>{wave}));
 }

@@ -8,8 +8,8 @@
 
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <string_view>
+#include <unistd.h>
 
 using namespace platform;
 

@@ -25,7 +25,7 @@ TEST(TextLayout, EachAlignmentPutsTheBlockAgainstItsSideOfTheBox)
         int row;    // 1 top edge, 0 centred, -1 bottom edge
     };
     const Case cases[] = {
-        {TextAlignment::UpperLeft, -1, 1}, {TextAlignment::UpperCenter, 0, 1}, {TextAlignment::UpperRight, 1, 1},
+        {TextAlignment::UpperLeft, -1, 1},  {TextAlignment::UpperCenter, 0, 1},  {TextAlignment::UpperRight, 1, 1},
         {TextAlignment::MiddleLeft, -1, 0}, {TextAlignment::MiddleCenter, 0, 0}, {TextAlignment::MiddleRight, 1, 0},
         {TextAlignment::LowerLeft, -1, -1}, {TextAlignment::LowerCenter, 0, -1}, {TextAlignment::LowerRight, 1, -1},
         {TextAlignment::None, -1, 1},
@@ -93,8 +93,7 @@ TEST(TextLayout, RasterHasInkForLatinAndCyrillicAndNothingForEmptyText)
         ASSERT_FALSE(raster.Empty());
         int inked = 0;
         for (int y = 0; y < raster.Height(); ++y)
-            for (int x = 0; x < raster.Width(); ++x)
-                inked += raster.GetPixel(x, y).a > 0.5f;
+            for (int x = 0; x < raster.Width(); ++x) inked += raster.GetPixel(x, y).a > 0.5f;
         EXPECT_GT(inked, 30) << text;
     }
     const TextLayout empty = TextLayout::Make("", style, 1);
@@ -105,7 +104,9 @@ TEST(TextLayout, RasterHasInkForLatinAndCyrillicAndNothingForEmptyText)
 TEST(TextLayout, Utf8DecodingReplacesBrokenSequences)
 {
     EXPECT_EQ(DecodeUtf8("aЖ€😀"), std::u32string(U"aЖ€😀"));
-    EXPECT_EQ(DecodeUtf8("a\xff" "b"), std::u32string(U"a\uFFFDb"));
+    EXPECT_EQ(DecodeUtf8("a\xff"
+                         "b"),
+              std::u32string(U"a\uFFFDb"));
     EXPECT_EQ(DecodeUtf8("a\xd0"), std::u32string(U"a\uFFFD"));
     EXPECT_EQ(DecodeUtf8("\xe2\x28\xa1"), std::u32string(U"\uFFFD(\uFFFD"));
 }

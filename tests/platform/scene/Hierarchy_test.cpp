@@ -38,7 +38,8 @@ TEST_F(HierarchyTest, WorldValuesComeThroughTheParentChain)
 
     child->transform().SetPosition({5, 5, 1});
     ExpectNear(child->transform().position(), {5, 5, 1});
-    ExpectNear(child->transform().InverseTransformPoint(child->transform().TransformPoint({0.3f, -2, 4})), {0.3f, -2, 4});
+    ExpectNear(child->transform().InverseTransformPoint(child->transform().TransformPoint({0.3f, -2, 4})),
+               {0.3f, -2, 4});
     child->transform().SetEulerAngles({0, 0, 200});
     EXPECT_NEAR(child->transform().eulerAngles().z, 200, 1e-3f);
     EXPECT_NEAR(child->transform().localEulerAngles().z, 110, 1e-3f);
@@ -89,7 +90,7 @@ TEST_F(HierarchyTest, SiblingIndexAndLookUpByName)
     c->transform().SetSiblingIndex(0);
     EXPECT_EQ(p.GetChild(0), &c->transform());
     EXPECT_EQ(p.GetChild(1), &a->transform());
-    a->transform().SetSiblingIndex(99);  // clamped
+    a->transform().SetSiblingIndex(99); // clamped
     EXPECT_EQ(a->transform().GetSiblingIndex(), 2);
     a->transform().SetAsFirstSibling();
     EXPECT_EQ(a->transform().GetSiblingIndex(), 0);

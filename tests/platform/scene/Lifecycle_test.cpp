@@ -108,18 +108,19 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesEveryRef)
         {
             if (!target) return;
             Destroy(target);
-            Destroy(target);  // a second call is harmless
+            Destroy(target); // a second call is harmless
             stillThere = target->GetComponentInChildren<Probe>() != nullptr;
             target = nullptr;
         }
     };
     auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
-    Frames();  // the killer starts
+    Frames(); // the killer starts
     killer->target = root;
     Frames();
 
     EXPECT_TRUE(killer->stillThere);
-    EXPECT_THAT(*journal, ElementsAre("p:Update", "p:LateUpdate", "p:Update", "p:LateUpdate", "p:OnDisable", "p:OnDestroy"));
+    EXPECT_THAT(*journal,
+                ElementsAre("p:Update", "p:LateUpdate", "p:Update", "p:LateUpdate", "p:OnDisable", "p:OnDestroy"));
     EXPECT_EQ(rootRef.get(), nullptr);
     EXPECT_EQ(childRef.get(), nullptr);
     EXPECT_EQ(probeRef.get(), nullptr);
@@ -135,7 +136,7 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsItsObject)
     GameObject* o = GameObject::Create("o");
     auto* probe = o->AddComponent<Probe>(journal, "p");
     Ref<Probe> ref = probe;
-    Destroy(probe);  // outside a frame: at once
+    Destroy(probe); // outside a frame: at once
     EXPECT_FALSE(ref);
     EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
     EXPECT_THAT(*journal, ElementsAre("p:Awake", "p:OnEnable", "p:OnDisable", "p:OnDestroy"));
@@ -155,7 +156,7 @@ TEST_F(LifecycleTest, DestroyFromACallbackBetweenFramesWaitsForTheNextFrame)
     GameObject* o = GameObject::Create("o");
     Ref<GameObject> ref = o;
     auto* c = o->AddComponent<SelfDestruct>(journal, "s");
-    EXPECT_TRUE(ref);  // still there for the caller that added it
+    EXPECT_TRUE(ref); // still there for the caller that added it
     EXPECT_EQ(o->GetComponent<SelfDestruct>(), c);
     Frames();
     EXPECT_FALSE(ref);
@@ -188,7 +189,7 @@ TEST_F(LifecycleTest, ComponentsAreFoundBelowAndAboveAnObject)
     EXPECT_THAT(root->GetComponentsInChildren<Mark>(true), ElementsAre(m1, m2));
     auto* top = root->AddComponent<Mark>();
     EXPECT_EQ(b->GetComponentInParent<Mark>(), m2);
-    EXPECT_EQ(a1->GetComponentInParent<Mark>(), top);  // a1 itself is inactive
+    EXPECT_EQ(a1->GetComponentInParent<Mark>(), top); // a1 itself is inactive
     EXPECT_EQ(a1->GetComponentInParent<Mark>(true), m1);
     EXPECT_EQ(m2->GetComponent<Probe>(), nullptr);
 }

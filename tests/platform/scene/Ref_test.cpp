@@ -17,6 +17,7 @@ TEST_F(RefDeathTest, DereferencingAnEmptyRefAbortsNamingTheType)
     const Ref<Transform> transform = &object->transform();
     Destroy(object);
     Frames();
-    EXPECT_DEATH(static_cast<void>(*transform), "Ref\\.h:[0-9]+: target: dereference of an empty Ref<(platform::)?Transform>");
+    EXPECT_DEATH(static_cast<void>(*transform),
+                 "Ref\\.h:[0-9]+: target: dereference of an empty Ref<(platform::)?Transform>");
     SetAssertsFatal(suiteSetting);
 }

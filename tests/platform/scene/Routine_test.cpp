@@ -53,7 +53,7 @@ TEST_F(RoutineTest, DeactivationStopsTheRoutineForGood)
     auto* childOwner = child->AddComponent<Holder>();
     const RoutineHandle handle = childOwner->StartRoutine(CountFrames(&count, &destroyed));
     Frames();
-    object->SetActive(false);  // the parent: the child is deactivated with it
+    object->SetActive(false); // the parent: the child is deactivated with it
     EXPECT_TRUE(destroyed);
     EXPECT_FALSE(handle.running());
     object->SetActive(true);
@@ -72,7 +72,7 @@ TEST_F(RoutineTest, DisablingTheComponentKeepsItRunning)
 TEST_F(RoutineTest, DestructionStopsTheRoutineAtTheEndOfTheFrame)
 {
     const RoutineHandle handle = owner->StartRoutine(CountFrames(&count, &destroyed));
-    Destroy(object);  // outside a frame: at once
+    Destroy(object); // outside a frame: at once
     EXPECT_TRUE(destroyed);
     EXPECT_FALSE(handle.running());
 
@@ -110,7 +110,7 @@ Routine Stopper(Component* owner, RoutineHandle* self, bool* destroyed, int* res
 {
     FrameGuard guard{destroyed};
     co_await NextFrame{};
-    owner->StopRoutine(*self);  // stops itself while it runs: its frame goes once it waits
+    owner->StopRoutine(*self); // stops itself while it runs: its frame goes once it waits
     co_await NextFrame{};
     ++*resumed;
 }
@@ -203,7 +203,8 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItInsideTheCaller)
     steps.clear();
     owner->StartRoutine(Parent(&steps, true));
     Frames(2);
-    EXPECT_THAT(steps, ElementsAre("parent begins", "child begins", "caught broken child", "parent goes on at frame 4"));
+    EXPECT_THAT(steps,
+                ElementsAre("parent begins", "child begins", "caught broken child", "parent goes on at frame 4"));
 }
 
 Routine Throws()

@@ -44,12 +44,12 @@ protected:
 
 TEST_F(SceneLoadTest, ASceneChangeHappensAtTheEndOfTheFrameAndKeepsMarkedObjects)
 {
-    runtime.LoadScene("Map");  // outside a frame: at once
+    runtime.LoadScene("Map"); // outside a frame: at once
     EXPECT_EQ(runtime.activeSceneName(), "Map");
     GameObject* common = GameObject::Create("common");
     auto* counter = common->AddComponent<Counter>();
     GameObject* fader = GameObject::Create("fader", &common->transform());
-    runtime.KeepAcrossScenes(*fader);  // keeps its root
+    runtime.KeepAcrossScenes(*fader); // keeps its root
     changer = common->AddComponent<Changer>();
     GameObject* mapObject = runtime.activeScene().Find("map");
     ASSERT_NE(mapObject, nullptr);

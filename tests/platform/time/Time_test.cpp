@@ -14,7 +14,7 @@ protected:
 
 TEST_F(TimeTest, ScaledTimeIsCappedAndFollowsTheScale)
 {
-    Time::BeginFrame(0.5);  // a stall
+    Time::BeginFrame(0.5); // a stall
     EXPECT_FLOAT_EQ(Time::deltaTime(), Time::kMaxDeltaTime);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.5f);
     Time::SetTimeScale(0.5f);
@@ -34,7 +34,7 @@ TEST_F(TimeTest, ScaleZeroPausesScaledTimeOnly)
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.02f);
     Time::SetTimeScale(-3);
     EXPECT_EQ(Time::timeScale(), 0);
-    Time::BeginFrame(-1);  // a clock going backwards counts as no time
+    Time::BeginFrame(-1); // a clock going backwards counts as no time
     EXPECT_EQ(Time::unscaledDeltaTime(), 0);
     Time::Reset();
     EXPECT_EQ(Time::timeScale(), 1);

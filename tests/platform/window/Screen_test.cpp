@@ -13,14 +13,18 @@ TEST(Screen, LocaleNamesGiveTheGamesLanguages)
         SystemLanguage language;
     };
     const Case cases[] = {
-        {"ru_RU.UTF-8", SystemLanguage::Russian}, {"ru", SystemLanguage::Russian},
-        {"de_AT", SystemLanguage::German}, {"DE-de", SystemLanguage::German},
-        {"en_GB.UTF-8", SystemLanguage::English}, {"en", SystemLanguage::English},
-        {"fr_FR", SystemLanguage::Other}, {"C", SystemLanguage::Other}, {"", SystemLanguage::Other},
+        {"ru_RU.UTF-8", SystemLanguage::Russian},
+        {"ru", SystemLanguage::Russian},
+        {"de_AT", SystemLanguage::German},
+        {"DE-de", SystemLanguage::German},
+        {"en_GB.UTF-8", SystemLanguage::English},
+        {"en", SystemLanguage::English},
+        {"fr_FR", SystemLanguage::Other},
+        {"C", SystemLanguage::Other},
+        {"", SystemLanguage::Other},
         {"rus", SystemLanguage::Other},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Screen::LanguageOfLocale(c.locale), c.language) << c.locale;
+    for (const Case& c : cases) EXPECT_EQ(Screen::LanguageOfLocale(c.locale), c.language) << c.locale;
 }
 
 TEST(Screen, WithoutAWindowTheSettingsAreKeptAndReadBack)

@@ -23,8 +23,7 @@ protected:
     {
         setenv("SDL_VIDEO_EGL_DRIVER", "none", 1); // see Screen_test: keeps a leaking driver out
         window = Window::Open({"test", false, {400, 300}});
-        if (!window)
-            GTEST_SKIP() << "no video driver here";
+        if (!window) GTEST_SKIP() << "no video driver here";
     }
     void TearDown() override { Application::ResetQuit(); }
 
@@ -110,7 +109,8 @@ TEST_F(WindowBackendTest, F11AndAltEnterToggleFullScreenAndStoreItWithoutReachin
         Uint16 mod;
         int stored;
     };
-    for (const Case c : {Case{SDLK_F11, KMOD_NONE, 1}, Case{SDLK_RETURN, KMOD_LALT, 0}, Case{SDLK_KP_ENTER, KMOD_RALT, 1}}) {
+    for (const Case c :
+         {Case{SDLK_F11, KMOD_NONE, 1}, Case{SDLK_RETURN, KMOD_LALT, 0}, Case{SDLK_KP_ENTER, KMOD_RALT, 1}}) {
         SDL_Event down{};
         down.type = SDL_KEYDOWN;
         down.key.keysym.sym = c.code;

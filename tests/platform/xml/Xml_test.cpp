@@ -22,7 +22,8 @@ constexpr const char* kTexts = R"(<?xml version="1.0" encoding="utf-8"?>
 </Texts>
 )";
 
-XmlDocument Parsed(const char* text) {
+XmlDocument Parsed(const char* text)
+{
     auto document = XmlDocument::Parse(text);
     EXPECT_TRUE(document) << document.ErrorMessage();
     return std::move(*document);
@@ -30,7 +31,8 @@ XmlDocument Parsed(const char* text) {
 
 } // namespace
 
-TEST(Xml, TopLevelNodesKeepTheirPlaces) {
+TEST(Xml, TopLevelNodesKeepTheirPlaces)
+{
     XmlDocument document = Parsed(kTexts);
     std::vector<XmlNode::Kind> kinds;
     for (XmlNode node : document.Document().Children()) kinds.push_back(node.GetKind());
@@ -40,7 +42,8 @@ TEST(Xml, TopLevelNodesKeepTheirPlaces) {
     EXPECT_FALSE(document.Document().ChildAt(3));
 }
 
-TEST(Xml, WalksChildrenAndReadsAttributes) {
+TEST(Xml, WalksChildrenAndReadsAttributes)
+{
     XmlDocument document = Parsed(kTexts);
     XmlNode root = document.Root();
     std::vector<std::string> sections;
@@ -61,7 +64,8 @@ TEST(Xml, WalksChildrenAndReadsAttributes) {
     EXPECT_FALSE(credit.NextSibling("credit").NextSibling("credit"));
 }
 
-TEST(Xml, MissingThingsAreEmptyAllTheWayDown) {
+TEST(Xml, MissingThingsAreEmptyAllTheWayDown)
+{
     XmlDocument document = Parsed(kTexts);
     XmlNode missing = document.Root().Child("Nope").Child("Deeper");
     EXPECT_FALSE(missing);
@@ -72,7 +76,8 @@ TEST(Xml, MissingThingsAreEmptyAllTheWayDown) {
     EXPECT_EQ(missing.Children().begin(), missing.Children().end());
 }
 
-TEST(Xml, ParseErrorsNameTheirPlace) {
+TEST(Xml, ParseErrorsNameTheirPlace)
+{
     struct Case {
         const char* text;
         const char* where;

@@ -28,7 +28,8 @@ protected:
     }
     void TearDown() override { platform::Random::ClearReproducible(); }
 
-    s_LevelCard& MakeCard(TCardInfo info, TCardStatus status = TCardStatus::Opened, platform::Transform* parent = nullptr)
+    s_LevelCard& MakeCard(TCardInfo info, TCardStatus status = TCardStatus::Opened,
+                          platform::Transform* parent = nullptr)
     {
         auto* card = platform::Instantiate(templates->pLevelCard, parent)->GetComponent<s_LevelCard>();
         card->cardInfo = info;

@@ -28,7 +28,8 @@ protected:
     using Setup = std::function<void(s_LevelCard&)>;
 
     // The card in column `col` of row `row`: made from info, adjusted, then drawn.
-    s_LevelCard& Place(int col, int row, TCardInfo info, TCardStatus status = TCardStatus::Opened, const Setup& adjust = {})
+    s_LevelCard& Place(int col, int row, TCardInfo info, TCardStatus status = TCardStatus::Opened,
+                       const Setup& adjust = {})
     {
         s_LevelCard& card = MakeCard(info, status);
         if (adjust) adjust(card);
@@ -57,8 +58,8 @@ protected:
         Place(12, 1, Card(0, 14));
         Place(13, 1, Card(2, 14));
         // Every kind face up, burning torch as the torch and fire join it.
-        const TCardKind kinds[] = {TCardKind::Wild, TCardKind::Wild, TCardKind::Axe, TCardKind::Scissors,
-                                   TCardKind::Key, TCardKind::Torch, TCardKind::Fire, TCardKind::Hummer,
+        const TCardKind kinds[] = {TCardKind::Wild,  TCardKind::Wild,   TCardKind::Axe,  TCardKind::Scissors,
+                                   TCardKind::Key,   TCardKind::Torch,  TCardKind::Fire, TCardKind::Hummer,
                                    TCardKind::Water, TCardKind::Scythe, TCardKind::Lamp};
         for (int k = 0; k < 11; ++k) Place(k, 2, Card(1, k == 1 ? 15 : 7 + k % 6, kinds[k]));
         // Every back, and the back side of ice, mist and fire.
@@ -68,9 +69,19 @@ protected:
         Place(5, 3, WithObstacle([](TCardInfo& c) { c.freezed = true; }), TCardStatus::Closed);
         Place(6, 3, WithObstacle([](TCardInfo& c) { c.misted = 1; }), TCardStatus::Closed);
         Place(7, 3, WithObstacle([](TCardInfo& c) { c.burned = true; }), TCardStatus::Closed);
-        Place(8, 3, WithObstacle([](TCardInfo& c) { c.blocked = 1; c.locked = 1; }), TCardStatus::Closed);
-        Place(9, 3, Card(0, 5), TCardStatus::Closed, [](s_LevelCard& c) { c.backLightFx->gameObject().SetActive(true); c.money = 1; });
-        Place(10, 3, Card(0, 5), TCardStatus::Closed, [](s_LevelCard& c) { c.backLightFx->gameObject().SetActive(true); c.mana = 1; });
+        Place(8, 3, WithObstacle([](TCardInfo& c) {
+                  c.blocked = 1;
+                  c.locked = 1;
+              }),
+              TCardStatus::Closed);
+        Place(9, 3, Card(0, 5), TCardStatus::Closed, [](s_LevelCard& c) {
+            c.backLightFx->gameObject().SetActive(true);
+            c.money = 1;
+        });
+        Place(10, 3, Card(0, 5), TCardStatus::Closed, [](s_LevelCard& c) {
+            c.backLightFx->gameObject().SetActive(true);
+            c.mana = 1;
+        });
         // The flip, a quarter and three quarters of the way.
         s_LevelCard& quarter = Place(11, 3, Card(2, 9), TCardStatus::Closed);
         s_LevelCard& threeQuarters = Place(12, 3, Card(2, 9), TCardStatus::Closed);
@@ -97,8 +108,17 @@ protected:
             c.lightOnRend->SetAlpha(1);
         });
         for (int w = 1; w <= 5; ++w) Place(2 + w, 5, WithObstacle([w](TCardInfo& c) { c.wall = w; }));
-        Place(8, 5, WithObstacle([](TCardInfo& c) { c.freezed = true; c.blocked = 1; c.tied = 1; c.locked = 1; }));
-        Place(9, 5, WithObstacle([](TCardInfo& c) { c.burned = true; c.wrapped = true; c.armor.spades = true; }));
+        Place(8, 5, WithObstacle([](TCardInfo& c) {
+                  c.freezed = true;
+                  c.blocked = 1;
+                  c.tied = 1;
+                  c.locked = 1;
+              }));
+        Place(9, 5, WithObstacle([](TCardInfo& c) {
+                  c.burned = true;
+                  c.wrapped = true;
+                  c.armor.spades = true;
+              }));
         // Dealt tilt: the shadowing of a card turned on the table.
         s_LevelCard& tilted = Place(10, 5, Card(1, 10));
         tilted.transform().SetLocalEulerAngles({30, 20, 0});

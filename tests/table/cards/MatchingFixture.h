@@ -1,8 +1,8 @@
 #pragma once
 
 #include "startup/s_Common.h"
-#include "table/deck/s_WildCards.h"
 #include "table/TableFixture.h"
+#include "table/deck/s_WildCards.h"
 
 #include <vector>
 
@@ -23,8 +23,14 @@ struct Spec {
     int mana = 0;
 };
 
-inline Spec Plain(int number, int suit = 0) { return {number, TCardKind::Default, suit}; }
-inline Spec Tool(TCardKind kind) { return {2, kind}; }
+inline Spec Plain(int number, int suit = 0)
+{
+    return {number, TCardKind::Default, suit};
+}
+inline Spec Tool(TCardKind kind)
+{
+    return {2, kind};
+}
 
 // A dealt table of fixed values: each pile covers the cards before it, deck[0] is the first
 // target and deck[1] the next card turned.
@@ -41,7 +47,8 @@ protected:
         std::vector<std::vector<s_cardData>> groups;
         int tableCount = 0;
         for (std::size_t g = 0; g < piles.size(); ++g) {
-            auto& group = groups.emplace_back(Pile(static_cast<int>(piles[g].size()), -6.0f + 3.0f * static_cast<float>(g)));
+            auto& group = groups.emplace_back(
+                Pile(static_cast<int>(piles[g].size()), -6.0f + 3.0f * static_cast<float>(g)));
             for (std::size_t i = 0; i < group.size(); ++i) {
                 const Spec& spec = piles[g][i];
                 group[i] = Fixed(group[i], spec.suit, spec.number);

@@ -11,7 +11,10 @@ namespace {
 using platform::Quaternion;
 using platform::Vector3;
 
-float TurnOf(const s_LevelCard& card) { return Quaternion::Angle(card.transform().localRotation(), Quaternion::identity()); }
+float TurnOf(const s_LevelCard& card)
+{
+    return Quaternion::Angle(card.transform().localRotation(), Quaternion::identity());
+}
 
 TEST_F(Matching, PlayedCardFliesOntoThePileAndUncoversTheCardBelow)
 {
@@ -58,7 +61,10 @@ struct Refusal {
     bool emptyPile = false;
 };
 
-void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Refusal& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Refused : public Matching, public ::testing::WithParamInterface<Refusal> {};
 

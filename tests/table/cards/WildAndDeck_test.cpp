@@ -12,7 +12,10 @@ namespace {
 
 using platform::Vector3;
 
-Spec Wild(int number) { return {number, TCardKind::Wild}; }
+Spec Wild(int number)
+{
+    return {number, TCardKind::Wild};
+}
 
 TEST_F(Matching, FreedWildCardGoesToTheRowAndIsPlayedFromThereAsTheTarget)
 {
@@ -147,7 +150,10 @@ struct HintCase {
     bool lockReachable;
 };
 
-void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HintCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Hints : public Matching, public ::testing::WithParamInterface<HintCase> {};
 
@@ -156,7 +162,8 @@ TEST_P(Hints, WiggleWhatCouldHaveBeenUsed)
     Spec locked = Plain(12);
     locked.locked = 1;
     // The locked card lies under a plain card unless it is reachable.
-    std::vector<Spec> lockPile = GetParam().lockReachable ? std::vector<Spec>{locked} : std::vector<Spec>{locked, Plain(2, 1)};
+    std::vector<Spec> lockPile = GetParam().lockReachable ? std::vector<Spec>{locked}
+                                                          : std::vector<Spec>{locked, Plain(2, 1)};
     DealTable({{Plain(7)}, {Plain(3)}, {Tool(TCardKind::Key)}, {Tool(TCardKind::Hummer)}, lockPile}, {8, 5});
     TurnDeck();
 

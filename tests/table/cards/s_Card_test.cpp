@@ -22,7 +22,7 @@ TEST_F(CardDrawing, FaceFollowsKindNumberAndSuit)
 {
     struct Case {
         TCardInfo info;
-        int suit; // after drawing
+        int suit;                           // after drawing
         std::string paper, cornerNum, icon; // icon empty: hidden
         bool suitMarks, numberMarks;
         int pips;
@@ -30,16 +30,20 @@ TEST_F(CardDrawing, FaceFollowsKindNumberAndSuit)
     const Case cases[] = {
         // A wild card is always drawn with suit 0: black number, no suit marks.
         {Card(3, 7, Kind::Wild), 0, "cards/paper_wild_0", "cards/num_black_top_7", "", false, true, 0},
-        {Card(2, 15, Kind::Wild), 0, "cards/paper_wild_1", "cards/num_black_top_15", "cards/wild_joker", false, true, 0},
+        {Card(2, 15, Kind::Wild), 0, "cards/paper_wild_1", "cards/num_black_top_15", "cards/wild_joker", false, true,
+         0},
         {Card(2, 12), 2, "cards/paper_default", "cards/num_red_top_12", "cards/icon_12_2", true, true, 0},
         {Card(1, 14), 1, "cards/paper_default", "cards/num_black_top_14", "cards/icon_14_1", true, true, 0},
         {Card(3, 7), 3, "cards/paper_default", "cards/num_red_top_7", "", true, true, 7},
         {Card(0, 10), 0, "cards/paper_default", "cards/num_black_top_10", "", true, true, 10},
         {Card(2, 5, Kind::Axe), 2, "cards/paper_special_0", "cards/num_red_top_5", "cards/tool_axe", false, true, 0},
-        {Card(1, 9, Kind::Scissors), 1, "cards/paper_special_0", "cards/num_black_top_9", "cards/tool_scissors", false, true, 0},
+        {Card(1, 9, Kind::Scissors), 1, "cards/paper_special_0", "cards/num_black_top_9", "cards/tool_scissors", false,
+         true, 0},
         {Card(0, 4, Kind::Key), 0, "cards/paper_special_1", "cards/num_black_top_4", "cards/tool_key", false, false, 0},
-        {Card(0, 4, Kind::Hummer), 0, "cards/paper_special_1", "cards/num_black_top_4", "cards/tool_hammer", false, false, 0},
-        {Card(0, 4, Kind::Lamp), 0, "cards/paper_special_1", "cards/num_black_top_4", "cards/tool_lamp", false, false, 0},
+        {Card(0, 4, Kind::Hummer), 0, "cards/paper_special_1", "cards/num_black_top_4", "cards/tool_hammer", false,
+         false, 0},
+        {Card(0, 4, Kind::Lamp), 0, "cards/paper_special_1", "cards/num_black_top_4", "cards/tool_lamp", false, false,
+         0},
         // Out of range values are corrected where they are stored.
         {Card(-1, 1), 0, "cards/paper_default", "cards/num_black_top_2", "", true, true, 2},
         {Card(9, 20), 3, "cards/paper_default", "cards/num_red_top_15", "cards/icon_15_3", true, true, 0},
@@ -64,7 +68,8 @@ TEST_F(CardDrawing, FaceFollowsKindNumberAndSuit)
 
 TEST_F(CardDrawing, CornerSuitScaleIsLargerForCourtCards)
 {
-    for (const auto& [number, scale] : {std::pair{11, 0.6f}, {12, 0.6f}, {13, 0.6f}, {14, 0.5f}, {10, 0.5f}, {15, 0.5f}}) {
+    for (const auto& [number, scale] :
+         {std::pair{11, 0.6f}, {12, 0.6f}, {13, 0.6f}, {14, 0.5f}, {10, 0.5f}, {15, 0.5f}}) {
         s_LevelCard& card = MakeCard(Card(2, number));
         EXPECT_FLOAT_EQ(card.cornerTop_suit->transform().localScale().x, scale) << number;
         EXPECT_FLOAT_EQ(card.cornerBottom_suit->transform().localScale().x, scale) << number;
@@ -80,7 +85,8 @@ TEST_F(CardDrawing, PipsFollowTheLayoutTableUprightAboveTheMiddle)
         const auto at = pip->transform().localPosition();
         EXPECT_FLOAT_EQ(at.x, 0.54f * row[static_cast<std::size_t>(k)].x);
         EXPECT_FLOAT_EQ(at.y, 0.50f * row[static_cast<std::size_t>(k)].y);
-        EXPECT_EQ(SpriteName(pip), row[static_cast<std::size_t>(k)].y >= 0 ? "cards/suit_top_1" : "cards/suit_bottom_1");
+        EXPECT_EQ(SpriteName(pip),
+                  row[static_cast<std::size_t>(k)].y >= 0 ? "cards/suit_top_1" : "cards/suit_bottom_1");
     }
     EXPECT_FALSE(card.suitsBigRend[9]->gameObject().activeSelf());
 }
@@ -154,7 +160,8 @@ TEST_F(CardDrawing, WallShowsItsStrengthWithFreshStonesWhenItChanges)
     platform::Transform* stones = card.wallObjs[0]->transform().Find("walls");
     ASSERT_NE(stones, nullptr);
     ASSERT_EQ(stones->childCount(), 13u);
-    for (const auto& stone : stones->children()) EXPECT_EQ(stone->transform().localRotation(), platform::Quaternion::identity());
+    for (const auto& stone : stones->children())
+        EXPECT_EQ(stone->transform().localRotation(), platform::Quaternion::identity());
 
     card.cardInfo.wall = 1;
     card.UpdateCard();
@@ -165,7 +172,9 @@ TEST_F(CardDrawing, WallShowsItsStrengthWithFreshStonesWhenItChanges)
         if (angle > 180) angle -= 360;
         EXPECT_LE(std::fabs(angle), 5.001f);
         turned += angle != 0 ? 1 : 0;
-        EXPECT_EQ(SpriteName(platform::Ref<platform::SpriteRenderer>(stone->GetComponent<platform::SpriteRenderer>())).rfind("overlays/stone_", 0), 0u);
+        EXPECT_EQ(SpriteName(platform::Ref<platform::SpriteRenderer>(stone->GetComponent<platform::SpriteRenderer>()))
+                      .rfind("overlays/stone_", 0),
+                  0u);
     }
     EXPECT_GT(turned, 10);
 
@@ -178,8 +187,8 @@ TEST_F(CardDrawing, WallShowsItsStrengthWithFreshStonesWhenItChanges)
 TEST_F(CardDrawing, WallCardNeverTakesAGeneratedValue)
 {
     const std::pair<Kind, bool> kinds[] = {
-        {Kind::Default, true}, {Kind::Wild, true},  {Kind::Axe, true},   {Kind::Scissors, true},
-        {Kind::Key, false},    {Kind::Torch, false}, {Kind::Fire, false}, {Kind::BurningTorch, false},
+        {Kind::Default, true}, {Kind::Wild, true},   {Kind::Axe, true},     {Kind::Scissors, true},
+        {Kind::Key, false},    {Kind::Torch, false}, {Kind::Fire, false},   {Kind::BurningTorch, false},
         {Kind::Hummer, false}, {Kind::Water, false}, {Kind::Scythe, false}, {Kind::Lamp, false},
     };
     for (const auto& [kind, generated] : kinds) {

@@ -119,7 +119,7 @@ TEST_F(LevelCard, CoveringCountsOnlyShownCardsLyingOnTheTable)
     EXPECT_FALSE(card.isBlocked()); // no links
 
     const std::pair<TCardStatus, bool> statuses[] = {
-        {TCardStatus::Closed, true},      {TCardStatus::Opened, true},     {TCardStatus::DeckClosed, false},
+        {TCardStatus::Closed, true},      {TCardStatus::Opened, true},      {TCardStatus::DeckClosed, false},
         {TCardStatus::DeckOpened, false}, {TCardStatus::WildInDeck, false},
     };
     for (const auto& [status, covers] : statuses) {
@@ -151,21 +151,27 @@ TEST_F(LevelCard, AvailabilityRefusesEveryObstacleButIceAndOptionallyLocks)
         void (*set)(s_LevelCard&);
         bool withLocks, lockIgnored;
     };
-    const Case cases[] = {
-        {"free", [](s_LevelCard&) {}, true, true},
-        {"frozen", [](s_LevelCard& c) { c.cardInfo.freezed = true; }, true, true},
-        {"locked", [](s_LevelCard& c) { c.cardInfo.locked = 1; }, false, true},
-        {"planks", [](s_LevelCard& c) { c.cardInfo.blocked = 1; }, false, false},
-        {"ropes", [](s_LevelCard& c) { c.cardInfo.tied = 2; }, false, false},
-        {"wall", [](s_LevelCard& c) { c.cardInfo.wall = 1; }, false, false},
-        {"web", [](s_LevelCard& c) { c.cardInfo.wrapped = true; }, false, false},
-        {"roots", [](s_LevelCard& c) { c.cardInfo.rooted = 1; }, false, false},
-        {"mist", [](s_LevelCard& c) { c.cardInfo.misted = 1; }, false, false},
-        {"fire", [](s_LevelCard& c) { c.cardInfo.burned = true; }, false, false},
-        {"armour", [](s_LevelCard& c) { c.cardInfo.armor.hearts = true; c.UpdateCard(); }, false, false},
-        {"animating", [](s_LevelCard& c) { c.isAnimating = true; }, false, false},
-        {"flipping", [](s_LevelCard& c) { c.isRotating = true; }, false, false},
-        {"face down", [](s_LevelCard& c) { c.RotateInstant(TCardStatus::Closed, false); }, false, false},
+    const Case cases[] =
+        {
+            {"free", [](s_LevelCard&) {}, true, true},
+            {"frozen", [](s_LevelCard& c) { c.cardInfo.freezed = true; }, true, true},
+            {"locked", [](s_LevelCard& c) { c.cardInfo.locked = 1; }, false, true},
+            {"planks", [](s_LevelCard& c) { c.cardInfo.blocked = 1; }, false, false},
+            {"ropes", [](s_LevelCard& c) { c.cardInfo.tied = 2; }, false, false},
+            {"wall", [](s_LevelCard& c) { c.cardInfo.wall = 1; }, false, false},
+            {"web", [](s_LevelCard& c) { c.cardInfo.wrapped = true; }, false, false},
+            {"roots", [](s_LevelCard& c) { c.cardInfo.rooted = 1; }, false, false},
+            {"mist", [](s_LevelCard& c) { c.cardInfo.misted = 1; }, false, false},
+            {"fire", [](s_LevelCard& c) { c.cardInfo.burned = true; }, false, false},
+            {"armour",
+             [](s_LevelCard& c) {
+        c.cardInfo.armor.hearts = true;
+        c.UpdateCard();
+             },
+             false, false},
+            {"animating", [](s_LevelCard& c) { c.isAnimating = true; }, false, false},
+            {"flipping", [](s_LevelCard& c) { c.isRotating = true; }, false, false},
+            {"face down", [](s_LevelCard& c) { c.RotateInstant(TCardStatus::Closed, false); }, false, false},
     };
     for (const Case& c : cases) {
         s_LevelCard& card = MakeCard(Card(0, 5), TCardStatus::Opened);

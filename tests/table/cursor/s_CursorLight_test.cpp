@@ -33,7 +33,8 @@ TEST_F(CursorLightTest, FollowsThePointerInsideItsBoxKeepingItsDepth)
     struct Row {
         Vector2 pointer, light;
     };
-    for (const Row row : {Row{{0.5f, -0.25f}, {0.5f, -0.25f}}, Row{{5, 3}, {2, 1}}, Row{{-6, -4}, {-2, -1}}, Row{{1, -3}, {1, -1}}}) {
+    for (const Row row :
+         {Row{{0.5f, -0.25f}, {0.5f, -0.25f}}, Row{{5, 3}, {2, 1}}, Row{{-6, -4}, {-2, -1}}, Row{{1, -3}, {1, -1}}}) {
         Point(row.pointer);
         Frame();
         const auto at = Light().transform().position();

@@ -144,7 +144,8 @@ TEST_F(CursorTest, ASpentToolTakesItsCardOutOfPlayAndSetsTheMoveTimerBack)
         TCardKind kind;
         void (s_Cursor::*release)();
     };
-    const Row rows[] = {{TCardKind::Key, &s_Cursor::ReleasePickedKey}, {TCardKind::Water, &s_Cursor::ReleasePickedWater}};
+    const Row rows[] = {{TCardKind::Key, &s_Cursor::ReleasePickedKey},
+                        {TCardKind::Water, &s_Cursor::ReleasePickedWater}};
     Play(ToolPiles({rows[0].kind, rows[1].kind}));
     int g = 0;
     for (const Row& row : rows) {

@@ -80,11 +80,15 @@ TEST_F(WildCardsTest, SlotsFollowTheTablesAndContinueBeyondThem)
         float angle;
     };
     const Case cases[] = {
-        {0, {-0.53f, 0.83f, 0}, 5},     {1, {0.43f, 0.906f, -0.01f}, -5}, {4, {3.16f, 0.13f, -0.04f}, -35},
-        {5, {-0.22f, -0.28f, -0.05f}, 15}, {8, {2.3f, -0.6f, -0.06f}, -30},
+        {0, {-0.53f, 0.83f, 0}, 5},
+        {1, {0.43f, 0.906f, -0.01f}, -5},
+        {4, {3.16f, 0.13f, -0.04f}, -35},
+        {5, {-0.22f, -0.28f, -0.05f}, 15},
+        {8, {2.3f, -0.6f, -0.06f}, -30},
         // Beyond slot 8 the step from 7 to 8 repeats: (0.83, -0.3, 0) and -15 degrees, the
         // angle counted from slot 6.
-        {9, {3.13f, -0.9f, -0.06f}, -75}, {10, {3.96f, -1.2f, -0.06f}, -90},
+        {9, {3.13f, -0.9f, -0.06f}, -75},
+        {10, {3.96f, -1.2f, -0.06f}, -90},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);

@@ -54,7 +54,8 @@ public:
     DataFolder()
     {
         std::string pattern = (fs::temp_directory_path() / "velmoria-game-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+        if (!mkdtemp(pattern.data()))
+            throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
         root = pattern;
         fs::create_directory_symlink(fs::path(VELMORIA_SOURCE_ASSETS) / "art", root / "art");
         fs::create_directories(root / "Resources/Locations/Location_0");
@@ -210,8 +211,8 @@ TEST_F(GameScreenTest, ADeckOfOneCardStillGivesTheTableToThePlayer)
     // The target still waits its 0.3 s of the spread at the start point below the table.
     for (int frame = 0; frame < 10; ++frame) host.RunFrame();
     ASSERT_NE(deck->GetTopCard(), nullptr);
-    EXPECT_NEAR((deck->GetTopCard()->transform().localPosition() - s_Const::startAnimStartPosForDeckCards).Magnitude(), 0,
-                1e-4f);
+    EXPECT_NEAR((deck->GetTopCard()->transform().localPosition() - s_Const::startAnimStartPosForDeckCards).Magnitude(),
+                0, 1e-4f);
     EXPECT_GT(DealFrames(600), 0);
     EXPECT_EQ(deck->GetCardsLeft(), 0);
     ASSERT_NE(deck->GetTopCard(), nullptr);
@@ -317,7 +318,8 @@ TEST_F(GameScreenTest, ADealtTableAtRestRunsNoFramesUntilInput)
     // A pointer moving over the table wakes it; it rests again once the hover has settled.
     const platform::Vector3 card = TableCards().back()->transform().position();
     const platform::Vector2 design{platform::OrthoView::kDesignWidth, platform::OrthoView::kDesignHeight};
-    backend.At(now + 610, platform::InputEvent::PointerMoved(platform::OrthoView{}.WorldToScreen({card.x, card.y}, design)));
+    backend.At(now + 610,
+               platform::InputEvent::PointerMoved(platform::OrthoView{}.WorldToScreen({card.x, card.y}, design)));
     backend.QuitAfter(now + 1200);
     const std::int64_t ran = host.Run();
     EXPECT_GE(ran, 2);

@@ -37,7 +37,10 @@ TEST_P(Covering, ALinkCoversWhileItsCardLiesOnTheTable)
     case Cover::Opened: break;
     case Cover::Matched: Match(*level, top); break;
     case Cover::Hidden: top.gameObject().SetActive(false); break;
-    case Cover::Destroyed: platform::Destroy(&top.gameObject()); runtime.FinishFrame(); break;
+    case Cover::Destroyed:
+        platform::Destroy(&top.gameObject());
+        runtime.FinishFrame();
+        break;
     }
     EXPECT_EQ(bottom.isBlocked(), GetParam().covered);
     // The link itself stays unless its card is gone.

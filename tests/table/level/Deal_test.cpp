@@ -75,7 +75,8 @@ TEST_F(LevelTest, ToolsAndWallsTakeTheNextCardsValueWithoutUsingItUp)
 
     const auto cards = GroupCards(0);
     auto value = [&](int i) {
-        return std::pair(cards[static_cast<std::size_t>(i)]->cardInfo.suit, cards[static_cast<std::size_t>(i)]->cardInfo.number);
+        return std::pair(cards[static_cast<std::size_t>(i)]->cardInfo.suit,
+                         cards[static_cast<std::size_t>(i)]->cardInfo.number);
     };
     auto entry = [&](int r) {
         return std::pair(level->randomCardsInfo[static_cast<std::size_t>(r)].suit,
@@ -148,8 +149,7 @@ TEST_P(DeckCounts, TheDeckGetsWhatTheTableLeftOfTheCardCount)
     EXPECT_EQ(deck->GetCardsLeft() + (deck->GetTopCard() ? 1 : 0), c.deck);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, DeckCounts,
-                         ::testing::Values(DeckCase{12, 8, 4}, DeckCase{8, 8, 0}));
+INSTANTIATE_TEST_SUITE_P(Sequences, DeckCounts, ::testing::Values(DeckCase{12, 8, 4}, DeckCase{8, 8, 0}));
 
 TEST_F(LevelTest, ALevelWithoutValuesDealsNothing)
 {
@@ -181,9 +181,9 @@ TEST_P(FixedValues, TutorialsKeepTheFixedValuesOutOfTheFirstBlock)
     Deal(Level(c.cardsCount, {{Fixed(Card(0, 0), 3, 7)}}));
 
     EXPECT_EQ(std::ssize(level->randomCardsInfo), c.sequence);
-    EXPECT_EQ(std::ranges::count_if(level->randomCardsInfo,
-                                    [](const TCardInfo& v) { return v.suit == 3 && v.number == 7; }),
-              c.sevensOfHearts);
+    EXPECT_EQ(
+        std::ranges::count_if(level->randomCardsInfo, [](const TCardInfo& v) { return v.suit == 3 && v.number == 7; }),
+        c.sevensOfHearts);
     const s_LevelCard* fixed = GroupCards(0)[0];
     EXPECT_EQ(std::pair(fixed->cardInfo.suit, fixed->cardInfo.number), std::pair(3, 7));
 }
@@ -196,9 +196,10 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, FixedValues,
 TEST_F(LevelTest, FixedDeckValuesAreTurnedFirst)
 {
     s_levelData data = Level(10, {});
-    data.deckFixedCards = std::vector<TCardInfo>{TCardInfo(2, 5, TCardKind::Key, true, 1, 0, 0, 0, {}, false, false, 0, 0),
-                                                 TCardInfo(1, 12, TCardKind::Default, false, 0, 0, 0, 0, {}, false, false, 0, 0),
-                                                 TCardInfo(0, 14, TCardKind::Default, false, 0, 0, 0, 0, {}, false, false, 0, 0)};
+    data.deckFixedCards = std::vector<TCardInfo>{
+        TCardInfo(2, 5, TCardKind::Key, true, 1, 0, 0, 0, {}, false, false, 0, 0),
+        TCardInfo(1, 12, TCardKind::Default, false, 0, 0, 0, 0, {}, false, false, 0, 0),
+        TCardInfo(0, 14, TCardKind::Default, false, 0, 0, 0, 0, {}, false, false, 0, 0)};
     Deal(data);
 
     // Only suit and number of the file's entries count.
@@ -213,7 +214,8 @@ TEST_F(LevelTest, FixedDeckValuesAreTurnedFirst)
     // None of them comes again among the other seven.
     for (std::size_t i = 0; i < 7; ++i) {
         const TCardInfo& v = cards[i]->cardInfo;
-        EXPECT_FALSE((v.suit == 2 && v.number == 5) || (v.suit == 1 && v.number == 12) || (v.suit == 0 && v.number == 14));
+        EXPECT_FALSE((v.suit == 2 && v.number == 5) || (v.suit == 1 && v.number == 12) ||
+                     (v.suit == 0 && v.number == 14));
     }
 }
 
@@ -221,7 +223,8 @@ TEST_F(LevelTest, FixedDeckValuesNeedTutorialsOrTheSwitch)
 {
     s_Player::saveData.tutorial = false;
     s_levelData data = Level(10, {});
-    data.deckFixedCards = std::vector<TCardInfo>{TCardInfo(2, 5, TCardKind::Default, false, 0, 0, 0, 0, {}, false, false, 0, 0)};
+    data.deckFixedCards = std::vector<TCardInfo>{
+        TCardInfo(2, 5, TCardKind::Default, false, 0, 0, 0, 0, {}, false, false, 0, 0)};
     Deal(data);
     const TCardInfo& entry = level->randomCardsInfo[9];
     EXPECT_EQ(deck->GetTopCard()->cardInfo.number, entry.number);

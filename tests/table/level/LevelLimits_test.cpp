@@ -50,34 +50,40 @@ TEST(LevelLimits, AValuePastALimitIsRefusedByName)
         std::string message;
     };
     const auto card = [](s_levelData& level) -> s_cardData& { return (*(*level.cards)[1])[1]; };
-    const Case cases[] = {
-        {[](s_levelData& l) { l.cardsCount = 2000000000; }, "cardsCount 2000000000 is outside 1..208"},
-        {[](s_levelData& l) { l.cardsCount = 0; }, "cardsCount 0 is outside 1..208"},
-        {[](s_levelData& l) { (*l.cards)[0]->push_back(Card(0, 0)); }, "table cards 201 is outside 0..200"},
-        {[](s_levelData& l) { l.cards->resize(201); (*l.cards)[0]->resize(10); },
-         "groups 201 is outside 0..200"},
-        {[&](s_levelData& l) { card(l).money = kInt32Max; }, "group 1, card 1: money 2147483647 is outside 0..20"},
-        {[&](s_levelData& l) { card(l).money = -1; }, "group 1, card 1: money -1 is outside 0..20"},
-        {[&](s_levelData& l) { card(l).mana = 21; }, "group 1, card 1: mana 21 is outside 0..20"},
-        {[&](s_levelData& l) { card(l).blocked = 4; }, "group 1, card 1: blocked 4 is outside 0..3"},
-        {[&](s_levelData& l) { card(l).tied = 4; }, "group 1, card 1: tied 4 is outside 0..3"},
-        {[&](s_levelData& l) { card(l).locked = 4; }, "group 1, card 1: locked 4 is outside 0..3"},
-        {[&](s_levelData& l) { card(l).wall = 6; }, "group 1, card 1: wall 6 is outside 0..5"},
-        {[&](s_levelData& l) { card(l).rooted = -1; }, "group 1, card 1: rooted -1 is outside 0..2147483647"},
-        {[&](s_levelData& l) { card(l).misted = -1; }, "group 1, card 1: misted -1 is outside 0..2147483647"},
-        {[&](s_levelData& l) { card(l).kind = static_cast<TCardKind>(12); }, "group 1, card 1: kind 12 is outside 0..11"},
-        {[&](s_levelData& l) { card(l).status = static_cast<TCardStatus>(-1); },
-         "group 1, card 1: status -1 is outside 0..4"},
-        {[&](s_levelData& l) { card(l) = Fixed(card(l), 4, 7); }, "group 1, card 1: suit 4 is outside 0..3"},
-        {[&](s_levelData& l) { card(l) = Fixed(card(l), 0, 1); }, "group 1, card 1: number 1 is outside 2..15"},
-        {[&](s_levelData& l) { card(l).kind = TCardKind::Key, card(l).money = 1, card(l).mana = 0; },
-         "group 1, card 1: money and mana on a Key card would never be paid: it is spent, not matched"},
-        {[&](s_levelData& l) { card(l).kind = TCardKind::Water, card(l).money = 0, card(l).mana = 1; },
-         "group 1, card 1: money and mana on a Water card would never be paid: it is spent, not matched"},
-        {[&](s_levelData& l) { card(l).kind = TCardKind::Torch, card(l).mana = 20; },
-         "group 1, card 1: money and mana on a Torch card would never be paid: it is spent, not matched"},
-        {[](s_levelData& l) { (*l.deckFixedCards)[5].number = 16; }, "deckFixedCards 5: number 16 is outside 2..15"},
-        {[](s_levelData& l) { l.deckFixedCards->emplace_back(); }, "deckFixedCards 209 is outside 0..208"},
+    const Case cases[] =
+        {
+            {[](s_levelData& l) { l.cardsCount = 2000000000; }, "cardsCount 2000000000 is outside 1..208"},
+            {[](s_levelData& l) { l.cardsCount = 0; }, "cardsCount 0 is outside 1..208"},
+            {[](s_levelData& l) { (*l.cards)[0]->push_back(Card(0, 0)); }, "table cards 201 is outside 0..200"},
+            {[](s_levelData& l) {
+        l.cards->resize(201);
+        (*l.cards)[0]->resize(10);
+             },
+             "groups 201 is outside 0..200"},
+            {[&](s_levelData& l) { card(l).money = kInt32Max; }, "group 1, card 1: money 2147483647 is outside 0..20"},
+            {[&](s_levelData& l) { card(l).money = -1; }, "group 1, card 1: money -1 is outside 0..20"},
+            {[&](s_levelData& l) { card(l).mana = 21; }, "group 1, card 1: mana 21 is outside 0..20"},
+            {[&](s_levelData& l) { card(l).blocked = 4; }, "group 1, card 1: blocked 4 is outside 0..3"},
+            {[&](s_levelData& l) { card(l).tied = 4; }, "group 1, card 1: tied 4 is outside 0..3"},
+            {[&](s_levelData& l) { card(l).locked = 4; }, "group 1, card 1: locked 4 is outside 0..3"},
+            {[&](s_levelData& l) { card(l).wall = 6; }, "group 1, card 1: wall 6 is outside 0..5"},
+            {[&](s_levelData& l) { card(l).rooted = -1; }, "group 1, card 1: rooted -1 is outside 0..2147483647"},
+            {[&](s_levelData& l) { card(l).misted = -1; }, "group 1, card 1: misted -1 is outside 0..2147483647"},
+            {[&](s_levelData& l) { card(l).kind = static_cast<TCardKind>(12); },
+             "group 1, card 1: kind 12 is outside 0..11"},
+            {[&](s_levelData& l) { card(l).status = static_cast<TCardStatus>(-1); },
+             "group 1, card 1: status -1 is outside 0..4"},
+            {[&](s_levelData& l) { card(l) = Fixed(card(l), 4, 7); }, "group 1, card 1: suit 4 is outside 0..3"},
+            {[&](s_levelData& l) { card(l) = Fixed(card(l), 0, 1); }, "group 1, card 1: number 1 is outside 2..15"},
+            {[&](s_levelData& l) { card(l).kind = TCardKind::Key, card(l).money = 1, card(l).mana = 0; },
+             "group 1, card 1: money and mana on a Key card would never be paid: it is spent, not matched"},
+            {[&](s_levelData& l) { card(l).kind = TCardKind::Water, card(l).money = 0, card(l).mana = 1; },
+             "group 1, card 1: money and mana on a Water card would never be paid: it is spent, not matched"},
+            {[&](s_levelData& l) { card(l).kind = TCardKind::Torch, card(l).mana = 20; },
+             "group 1, card 1: money and mana on a Torch card would never be paid: it is spent, not matched"},
+            {[](s_levelData& l) { (*l.deckFixedCards)[5].number = 16; },
+             "deckFixedCards 5: number 16 is outside 2..15"},
+            {[](s_levelData& l) { l.deckFixedCards->emplace_back(); }, "deckFixedCards 209 is outside 0..208"},
     };
     for (const Case& c : cases) {
         s_levelData level = AtTheLimits();

@@ -41,7 +41,8 @@ s_levelData Varied()
     s_levelData data = Level(44, {first, second});
     data.music = std::vector<std::int32_t>{3, 1, 4};
     data.testLevel = 17;
-    data.deckFixedCards = std::vector<TCardInfo>{TCardInfo(1, 9, TCardKind::Default, false, 0, 0, 0, 0, {}, false, false, 0, 0)};
+    data.deckFixedCards = std::vector<TCardInfo>{
+        TCardInfo(1, 9, TCardKind::Default, false, 0, 0, 0, 0, {}, false, false, 0, 0)};
     return data;
 }
 
@@ -183,8 +184,9 @@ TEST_F(LevelFileTest, AMissingDamagedOrOutOfRangeFileIsLoggedAndLeavesTheTableEm
     EXPECT_TRUE(log.Contains("error loading ''Locations/Location_1/46'' ", platform::LogLevel::Error));
     EXPECT_TRUE(log.Contains("error loading ''Locations/Location_1/47'' no level file Locations/Location_1/47",
                              platform::LogLevel::Error));
-    EXPECT_TRUE(log.Contains("error loading ''Locations/Location_1/48'' group 0, card 2: money 2147483647 is outside 0..20",
-                             platform::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("error loading ''Locations/Location_1/48'' group 0, card 2: money 2147483647 is outside 0..20",
+                     platform::LogLevel::Error));
     EXPECT_EQ(level->level, 0);
     EXPECT_EQ(level->fileName, "");
     EXPECT_EQ(level->transform().childCount(), 0u);

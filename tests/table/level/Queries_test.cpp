@@ -13,20 +13,23 @@ s_levelData Mixed()
         edit(card);
         groups.push_back({card});
     };
-    single(-8, [](s_cardData&) {});                                               // 0, wild
-    single(-6, [](s_cardData& c) { c.locked = 1; });                               // 1
-    single(-4, [](s_cardData& c) { c.kind = TCardKind::Torch; });                  // 2
-    single(-2, [](s_cardData& c) { c.kind = TCardKind::Fire; });                   // 3
-    single(0, [](s_cardData& c) { c.burned = true; });                             // 4
-    single(2, [](s_cardData& c) { c.burned = true; c.tied = 1; });                 // 5
-    single(4, [](s_cardData& c) { c.wall = 2; });                                  // 6
-    auto pile = Pile(4, 6);                                                        // 7
+    single(-8, [](s_cardData&) {});                               // 0, wild
+    single(-6, [](s_cardData& c) { c.locked = 1; });              // 1
+    single(-4, [](s_cardData& c) { c.kind = TCardKind::Torch; }); // 2
+    single(-2, [](s_cardData& c) { c.kind = TCardKind::Fire; });  // 3
+    single(0, [](s_cardData& c) { c.burned = true; });            // 4
+    single(2, [](s_cardData& c) {
+        c.burned = true;
+        c.tied = 1;
+    });                                           // 5
+    single(4, [](s_cardData& c) { c.wall = 2; }); // 6
+    auto pile = Pile(4, 6);                       // 7
     pile[0].money = 1;
     pile[1].freezed = true;
     pile[2].blocked = 1;
     pile[3].kind = TCardKind::Axe;
     groups.push_back(pile);
-    single(8, [](s_cardData& c) { c.kind = TCardKind::Scissors; });                // 8
+    single(8, [](s_cardData& c) { c.kind = TCardKind::Scissors; }); // 8
     return Level(52, std::move(groups));
 }
 

@@ -12,7 +12,8 @@ protected:
     {
         TableTest::SetUp();
         Play(Level(12, {Pile(3, -3), Pile(3, 3)}));
-        for (int k = 0; k < kBonusesCount; ++k) Bonus(static_cast<TBonus>(k)).buyBlock = platform::GameObject::Create("buyBlock");
+        for (int k = 0; k < kBonusesCount; ++k)
+            Bonus(static_cast<TBonus>(k)).buyBlock = platform::GameObject::Create("buyBlock");
     }
     s_GuiBonus& Bonus(TBonus kind) const { return *game->sGui->bonuses[BonusSlot(kind)]; }
     static bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->activeSelf(); }

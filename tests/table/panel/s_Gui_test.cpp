@@ -46,8 +46,9 @@ TEST_P(PanelAtStart, ShowsLevelPurseManaMultiplierUndosAndTheTimerOnlyWhenTimed)
     EXPECT_EQ(gui.timePanel->activeSelf(), GetParam() == 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulty, PanelAtStart, ::testing::Values(0, 1, 2),
-                         [](const auto& test) { return std::string(test.param == 0 ? "Normal" : test.param == 1 ? "Timed" : "Relaxed"); });
+INSTANTIATE_TEST_SUITE_P(Difficulty, PanelAtStart, ::testing::Values(0, 1, 2), [](const auto& test) {
+    return std::string(test.param == 0 ? "Normal" : test.param == 1 ? "Timed" : "Relaxed");
+});
 
 class PanelTest : public EnglishTable {
 protected:
