@@ -1,10 +1,19 @@
 // Any pair of documents as a language's texts and their parameters: the loader either refuses
 // them whole or loads what it can, and never throws. The input is the text document, a NUL,
 // then the parameter document.
+#include "platform/io/Log.h"
 #include "ui/text/s_TextData.h"
 
 #include <cstdint>
 #include <string_view>
+
+// The loader logs every section it passes over; millions of inputs would fill the disk.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    platform::Log::SetFileEnabled(false);
+    platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
