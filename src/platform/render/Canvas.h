@@ -82,12 +82,27 @@ public:
     Image ReadPixels();
     void Present();
 
+    // A rectangle of pixels, [x0, x1) x [y0, y1).
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return x0 >= x1 || y0 >= y1; }
+        long Area() const { return Empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+    };
+    // What drawing needs to know of a texture's pixels; the texture's user data points here.
+    struct Shape {
+        std::uint64_t serial = 0; // a freed texture's address may come back
+        Box inked;                // the pixels that are not clear
+        Box solid;                // opaque pixels: copied, and what they cover is not drawn
+        bool opaque = false;      // no clear pixel at all
+    };
+
 private:
     Canvas(SDL_Renderer* renderer, SDL_Surface* surface);
 
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
+        Shape shape;
     };
     struct Key {
         std::uint64_t owner, variant;
@@ -108,9 +123,24 @@ private:
         bool operator==(const Step&) const = default;
     };
 
+    // How a step is carried out: skipped (hidden under later opaque pixels), as recorded, or
+    // as the copied pieces pieces_[first, first + count) of the screen, texture at (dx, dy).
+    struct Plan {
+        enum Kind : std::uint8_t { Hidden, Whole, Pieces } kind;
+        std::uint32_t first, count;
+        int dx, dy;
+    };
+    struct Piece {
+        Box box;
+        bool solid; // copied without blending
+    };
+
     // Carries out the recorded steps, reusing the picture of those shared with the last frame.
     void Flush();
+    // Carries out steps [from, to) onto the current target, drawing only what later steps of
+    // the range leave visible.
     void Run(size_t from, size_t to);
+    void PlanRun(size_t from, size_t to, int width, int height);
     void DropKept();
 
     // The entry of a key, marked as used this frame; null when there is none yet.
@@ -123,6 +153,10 @@ private:
     std::uint64_t frame_ = 0;
     std::vector<Step> steps_;
     std::vector<Step> last_;
+    // Run's working space, kept so a frame allocates nothing.
+    std::vector<Plan> plans_;
+    std::vector<Piece> pieces_;
+    std::vector<Box> occluders_, cut_, uncut_;
     // The picture of last_[0, kept_), at the output size it was made at.
     SDL_Texture* keptPicture_ = nullptr;
     size_t kept_ = 0;
