@@ -34,6 +34,14 @@ constexpr size_t kMaxPieces = 16;
 
 using Box = Canvas::Box;
 
+// Every texture's own number, so a step naming a texture freed since, whose address came back
+// for another, is not taken for the same step.
+std::uint64_t NextSerial()
+{
+    static std::uint64_t serial = 0;
+    return ++serial;
+}
+
 Box Intersect(Box a, Box b)
 {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
@@ -56,11 +64,6 @@ void Subtract(Box a, Box b, std::vector<Box>& out)
                            Box{a.x0, both.y0, both.x0, both.y1}, Box{both.x1, both.y0, a.x1, both.y1}})
         if (!part.Empty())
             out.push_back(part);
-}
-
-const Canvas::Shape* ShapeOf(SDL_Texture* texture)
-{
-    return static_cast<const Canvas::Shape*>(SDL_GetTextureUserData(texture));
 }
 
 // The inked box of an image, and a large opaque box about its middle: grown a row up and down
@@ -256,7 +259,7 @@ void Canvas::Clear(Color color)
 void Canvas::DrawQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corners, UvRect uv, Color tint, BlendMode blend)
 {
     if (texture && tint.a > 0)
-        steps_.push_back({texture, ShapeOf(texture) ? ShapeOf(texture)->serial : 0, corners, uv, tint, blend});
+        steps_.push_back({texture, EntryOf(texture) ? EntryOf(texture)->shape.serial : 0, corners, uv, tint, blend});
 }
 
 void Canvas::PlanRun(size_t from, size_t to, int width, int height)
@@ -277,14 +280,14 @@ void Canvas::PlanRun(size_t from, size_t to, int width, int height)
             cleared = true; // nothing under a clear shows
             continue;
         }
-        const Shape* shape = ShapeOf(step.texture);
         SDL_Rect src, dst;
-        if (!shape || !AsCopy(step.texture, step.corners, step.uv, src, dst))
+        if (!EntryOf(step.texture) || !AsCopy(step.texture, step.corners, step.uv, src, dst)) {
+            Ready(step.texture);
             continue;
+        }
         plan.dx = src.x - dst.x;
         plan.dy = src.y - dst.y;
-        const Box box = Intersect(Intersect({dst.x, dst.y, dst.x + dst.w, dst.y + dst.h}, screen),
-                                  Shift(shape->inked, -plan.dx, -plan.dy));
+        const Box box = Intersect({dst.x, dst.y, dst.x + dst.w, dst.y + dst.h}, screen);
         cut_.clear();
         if (!box.Empty())
             cut_.push_back(box);
@@ -297,11 +300,17 @@ void Canvas::PlanRun(size_t from, size_t to, int width, int height)
             if (uncut_.size() <= kMaxPieces)
                 std::swap(cut_, uncut_);
         }
-        const bool covers = step.blend == BlendMode::Alpha && step.tint.a >= 1;
-        const Box solid = covers ? Intersect(Shift(shape->solid, -plan.dx, -plan.dy), box) : Box{};
         plan.kind = Plan::Pieces;
         plan.first = static_cast<std::uint32_t>(pieces_.size());
-        for (const Box& part : cut_) {
+        // Only now, when some of it shows, are its pixels needed.
+        const Shape& shape = cut_.empty() ? Shape{} : Ready(step.texture)->shape;
+        const Box inked = Shift(shape.inked, -plan.dx, -plan.dy);
+        const bool covers = step.blend == BlendMode::Alpha && step.tint.a >= 1;
+        const Box solid = covers ? Intersect(Shift(shape.solid, -plan.dx, -plan.dy), box) : Box{};
+        for (const Box& cut : cut_) {
+            const Box part = Intersect(cut, inked);
+            if (part.Empty())
+                continue;
             const Box inside = Intersect(part, solid);
             if (inside.Empty()) {
                 pieces_.push_back({part, false});
@@ -349,8 +358,8 @@ void Canvas::Run(size_t from, size_t to)
             }
             continue;
         }
-        const Shape* shape = ShapeOf(step.texture);
-        const bool cover = step.blend == BlendMode::Alpha && step.tint.a >= 1 && shape && shape->opaque;
+        const Entry* entry = EntryOf(step.texture);
+        const bool cover = step.blend == BlendMode::Alpha && step.tint.a >= 1 && entry && entry->shape.opaque;
         SDL_SetTextureBlendMode(step.texture, cover ? SDL_BLENDMODE_NONE : ToSdl(step.blend));
         Geometry(renderer_, step.texture, step.corners, step.uv, step.tint);
     }
@@ -428,22 +437,66 @@ SDL_Texture* Canvas::Store(Key key, const Image& image)
     SDL_Texture* texture = nullptr;
     if (!image.Empty()) {
         texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
-        if (texture && SDL_UpdateTexture(texture, nullptr, image.Row(0), static_cast<int>(image.Pitch())) != 0) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
         if (!texture)
             Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
     }
     Entry& entry = textures_[key];
-    entry = {texture, frame_, {}};
+    entry = {texture, frame_, {}, {}};
+    if (texture && !Upload(entry, image)) {
+        SDL_DestroyTexture(texture);
+        entry.texture = nullptr;
+    }
+    return entry.texture;
+}
+
+SDL_Texture* Canvas::Pend(Key key, int width, int height, std::function<Image()> make)
+{
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, std::max(width, 1), std::max(height, 1));
+    if (!texture)
+        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+    Entry& entry = textures_[key];
+    entry = {texture, frame_, {}, std::move(make)};
     if (texture) {
-        static std::uint64_t serial = 0;
-        entry.shape = MeasureShape(image);
-        entry.shape.serial = ++serial;
-        SDL_SetTextureUserData(texture, &entry.shape);
+        entry.shape.serial = NextSerial();
+        SDL_SetTextureUserData(texture, &entry);
+    } else {
+        entry.pending = nullptr;
     }
     return texture;
+}
+
+Canvas::Entry* Canvas::EntryOf(SDL_Texture* texture)
+{
+    return static_cast<Entry*>(SDL_GetTextureUserData(texture));
+}
+
+Canvas::Entry* Canvas::Ready(SDL_Texture* texture)
+{
+    Entry* entry = EntryOf(texture);
+    if (entry && entry->pending) {
+        const Image image = std::exchange(entry->pending, nullptr)();
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (image.Width() == w && image.Height() == h)
+            Upload(*entry, image);
+        else
+            Log::Error("a picture came out " + std::to_string(image.Width()) + " x " + std::to_string(image.Height()) +
+                       " for a texture of " + std::to_string(w) + " x " + std::to_string(h));
+    }
+    return entry;
+}
+
+bool Canvas::Upload(Entry& entry, const Image& image)
+{
+    if (SDL_UpdateTexture(entry.texture, nullptr, image.Row(0), static_cast<int>(image.Pitch())) != 0) {
+        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        return false;
+    }
+    const std::uint64_t serial = entry.shape.serial;
+    entry.shape = MeasureShape(image);
+    entry.shape.serial = serial != 0 ? serial : NextSerial();
+    SDL_SetTextureUserData(entry.texture, &entry);
+    return true;
 }
 
 std::uint64_t Canvas::NewOwnerId()

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -67,6 +68,16 @@ public:
             return entry->texture;
         return Store({owner, variant}, make());
     }
+    // As Texture(), for a picture of a known pixel size that may well be covered (a backdrop
+    // under another): make() runs only when a frame first shows some of it, so it must own
+    // what it reads.
+    template <class Make>
+    SDL_Texture* LazyTexture(std::uint64_t owner, std::uint64_t variant, int width, int height, Make&& make)
+    {
+        if (const Entry* entry = Find({owner, variant}))
+            return entry->texture;
+        return Pend({owner, variant}, width, height, std::function<Image()>(std::forward<Make>(make)));
+    }
     // A fresh owner id for Texture(): sprites, labels and anything else that caches pictures.
     static std::uint64_t NewOwnerId();
     // A soft round spot, white in the middle, fading to clear at the edge (lights, particles).
@@ -99,10 +110,12 @@ public:
 private:
     Canvas(SDL_Renderer* renderer, SDL_Surface* surface);
 
+    // A texture's user data points to its entry (map nodes stay put).
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
         Shape shape;
+        std::function<Image()> pending; // the pixels, while they are still to be made
     };
     struct Key {
         std::uint64_t owner, variant;
@@ -146,6 +159,13 @@ private:
     // The entry of a key, marked as used this frame; null when there is none yet.
     const Entry* Find(Key key);
     SDL_Texture* Store(Key key, const Image& image);
+    SDL_Texture* Pend(Key key, int width, int height, std::function<Image()> make);
+    // Makes (once) and uploads the pixels of a texture from LazyTexture(); null when the
+    // texture is none of this canvas's.
+    static Entry* Ready(SDL_Texture* texture);
+    static Entry* EntryOf(SDL_Texture* texture);
+    // The image into the entry's texture, and its shape measured; false when it cannot be.
+    static bool Upload(Entry& entry, const Image& image);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_; // offscreen only

@@ -2,9 +2,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/PointLight.h"
 #include "platform/render/SortingGroup.h"
+#include "platform/render/SvgDocument.h"
 #include "platform/render/TextLabel.h"
 
 #include "platform/render/RenderFixture.h"
+
+#include <cstring>
 
 using namespace platform;
 
@@ -185,6 +188,31 @@ TEST_F(RenderTest, WhatOpaqueArtCoversShowsOnceUncovered)
     EXPECT_EQ(picture.GetPixel(480 + 12, 270), Color::white()) << "the paper at half size";
     EXPECT_EQ(picture.GetPixel(480 - 24, 270 - 24), (Color{1, 0, 0, 1})) << "its corner at half size";
     EXPECT_TRUE(Near(picture.GetPixel(480 + 30, 270), bg));
+}
+
+// Vector art wholly under opaque art is only rasterised once some of it shows; it shows in
+// that very frame, also at a new canvas size.
+TEST_F(RenderTest, CoveredVectorArtShowsOnceUncovered)
+{
+    static const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+        <rect width="100" height="100" fill="#0000ff"/></svg>)";
+    auto doc = SvgDocument::Parse({reinterpret_cast<const std::uint8_t*>(svg), std::strlen(svg)});
+    GameObject::Create("art")->AddComponent<SpriteRenderer>(Sprite::FromSvg("blue", std::move(*doc)));
+    auto* cover = Square("cover", Color::white(), 1);
+    cover->transform().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(At(Draw(), 0, 0), Color::white());
+    EXPECT_EQ(At(Draw(), 0, 0), Color::white());
+
+    cover->transform().SetPosition({0.6f, 0, 0});
+    const Image half = Draw();
+    EXPECT_EQ(At(half, -0.45f, 0), (Color{0, 0, 1, 1})) << "the uncovered part, in the next frame";
+    EXPECT_EQ(At(half, -0.35f, 0), Color::white());
+
+    canvas->Resize(960, 540);
+    cover->gameObject().SetActive(false);
+    const Image small = Draw();
+    EXPECT_EQ(small.GetPixel(480 + 20, 270), (Color{0, 0, 1, 1})) << "at the new size";
+    EXPECT_NE(small.GetPixel(480 + 30, 270), (Color{0, 0, 1, 1}));
 }
 
 TEST_F(RenderTest, TheMainCameraPlacesAndSizesTheView)
