@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace platform {
 
@@ -28,6 +29,8 @@ SDL_BlendMode ToSdl(BlendMode mode)
 
 // Opaque parts smaller than this are not worth a copy of their own, nor checking others against.
 constexpr long kMinSolid = 32 * 32;
+// Threads that rasterise pictures beside the drawing one, when many are made at once.
+constexpr size_t kRasterHelpers = 3;
 // A step cut into more pieces than this by what covers it is drawn in the fewer pieces before
 // the cut: drawing pixels that end up covered changes nothing.
 constexpr size_t kMaxPieces = 16;
@@ -262,8 +265,87 @@ void Canvas::DrawQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corner
         steps_.push_back({texture, EntryOf(texture) ? EntryOf(texture)->shape.serial : 0, corners, uv, tint, blend});
 }
 
+void Canvas::Cut(Box box)
+{
+    cut_.clear();
+    if (!box.Empty())
+        cut_.push_back(box);
+    for (const Box& above : occluders_) {
+        if (cut_.empty())
+            break;
+        uncut_.clear();
+        for (const Box& part : cut_)
+            Subtract(part, above, uncut_);
+        if (uncut_.size() <= kMaxPieces)
+            std::swap(cut_, uncut_);
+    }
+}
+
+void Canvas::MakeShown(size_t from, size_t to, int width, int height)
+{
+    const Box screen{0, 0, width, height};
+    std::vector<Entry*> wanted;
+    std::vector<Box> unknown; // where pictures still to be made are drawn
+    auto want = [&](Entry* entry) {
+        if (std::find(wanted.begin(), wanted.end(), entry) == wanted.end())
+            wanted.push_back(entry);
+    };
+    // Pictures wholly inside another still to be made wait for it in a first round: it may
+    // cover them.
+    for (int round = 0; round < 2; ++round) {
+        wanted.clear();
+        unknown.clear();
+        occluders_.clear();
+        for (size_t i = to; i-- > from;) {
+            const Step& step = steps_[i];
+            if (!step.texture)
+                break; // nothing under a clear shows
+            Entry* entry = EntryOf(step.texture);
+            SDL_Rect src, dst;
+            if (!entry || !AsCopy(step.texture, step.corners, step.uv, src, dst)) {
+                if (entry && entry->pending)
+                    want(entry);
+                continue;
+            }
+            const Box box = Intersect({dst.x, dst.y, dst.x + dst.w, dst.y + dst.h}, screen);
+            Cut(box);
+            if (cut_.empty())
+                continue;
+            if (entry->pending) {
+                const bool waits = round == 0 && std::any_of(unknown.begin(), unknown.end(), [&](const Box& b) {
+                    return b.x0 <= box.x0 && b.y0 <= box.y0 && box.x1 <= b.x1 && box.y1 <= b.y1;
+                });
+                if (!waits)
+                    want(entry);
+                unknown.push_back(box);
+            } else if (step.blend == BlendMode::Alpha && step.tint.a >= 1) {
+                const Box solid = Intersect(Shift(entry->shape.solid, src.x - dst.x, src.y - dst.y), box);
+                if (solid.Area() >= kMinSolid)
+                    occluders_.push_back(solid);
+            }
+        }
+        // Each picture is rasterised on its own, so several go at once.
+        std::vector<Image> images(wanted.size());
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t k; (k = next++) < wanted.size();)
+                images[k] = std::exchange(wanted[k]->pending, nullptr)();
+        };
+        {
+            std::vector<std::jthread> helpers;
+            const size_t helping = std::min<size_t>(wanted.size() / 2, kRasterHelpers);
+            for (size_t k = 0; k < helping; ++k)
+                helpers.emplace_back(work);
+            work();
+        }
+        for (size_t k = 0; k < wanted.size(); ++k)
+            Finish(*wanted[k], images[k]);
+    }
+}
+
 void Canvas::PlanRun(size_t from, size_t to, int width, int height)
 {
+    MakeShown(from, to, width, height);
     plans_.resize(to - from);
     pieces_.clear();
     occluders_.clear();
@@ -288,18 +370,7 @@ void Canvas::PlanRun(size_t from, size_t to, int width, int height)
         plan.dx = src.x - dst.x;
         plan.dy = src.y - dst.y;
         const Box box = Intersect({dst.x, dst.y, dst.x + dst.w, dst.y + dst.h}, screen);
-        cut_.clear();
-        if (!box.Empty())
-            cut_.push_back(box);
-        for (const Box& above : occluders_) {
-            if (cut_.empty())
-                break;
-            uncut_.clear();
-            for (const Box& part : cut_)
-                Subtract(part, above, uncut_);
-            if (uncut_.size() <= kMaxPieces)
-                std::swap(cut_, uncut_);
-        }
+        Cut(box);
         plan.kind = Plan::Pieces;
         plan.first = static_cast<std::uint32_t>(pieces_.size());
         // Only now, when some of it shows, are its pixels needed.
@@ -473,17 +544,20 @@ Canvas::Entry* Canvas::EntryOf(SDL_Texture* texture)
 Canvas::Entry* Canvas::Ready(SDL_Texture* texture)
 {
     Entry* entry = EntryOf(texture);
-    if (entry && entry->pending) {
-        const Image image = std::exchange(entry->pending, nullptr)();
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        if (image.Width() == w && image.Height() == h)
-            Upload(*entry, image);
-        else
-            Log::Error("a picture came out " + std::to_string(image.Width()) + " x " + std::to_string(image.Height()) +
-                       " for a texture of " + std::to_string(w) + " x " + std::to_string(h));
-    }
+    if (entry && entry->pending)
+        Finish(*entry, std::exchange(entry->pending, nullptr)());
     return entry;
+}
+
+void Canvas::Finish(Entry& entry, const Image& image)
+{
+    int w = 0, h = 0;
+    SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
+    if (image.Width() == w && image.Height() == h)
+        Upload(entry, image);
+    else
+        Log::Error("a picture came out " + std::to_string(image.Width()) + " x " + std::to_string(image.Height()) +
+                   " for a texture of " + std::to_string(w) + " x " + std::to_string(h));
 }
 
 bool Canvas::Upload(Entry& entry, const Image& image)

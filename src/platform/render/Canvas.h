@@ -154,6 +154,11 @@ private:
     // the range leave visible.
     void Run(size_t from, size_t to);
     void PlanRun(size_t from, size_t to, int width, int height);
+    // Sets cut_ to what the occluders leave of the box, in at most kMaxPieces boxes.
+    void Cut(Box box);
+    // Makes the pixels of the textures still to be made that steps [from, to) show, several
+    // at a time.
+    void MakeShown(size_t from, size_t to, int width, int height);
     void DropKept();
 
     // The entry of a key, marked as used this frame; null when there is none yet.
@@ -166,6 +171,8 @@ private:
     static Entry* EntryOf(SDL_Texture* texture);
     // The image into the entry's texture, and its shape measured; false when it cannot be.
     static bool Upload(Entry& entry, const Image& image);
+    // Uploads a made picture, if it has the texture's size.
+    static void Finish(Entry& entry, const Image& image);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_; // offscreen only
