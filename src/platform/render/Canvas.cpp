@@ -292,7 +292,11 @@ void Canvas::MakeShown(size_t from, size_t to, int width, int height)
     };
     // Pictures wholly inside another still to be made wait for it in a first round: it may
     // cover them.
-    for (int round = 0; round < 2; ++round) {
+    for (bool waited = true, first = true; waited; first = false) {
+        waited = false;
+        if (std::none_of(steps_.begin() + static_cast<std::ptrdiff_t>(from), steps_.begin() + static_cast<std::ptrdiff_t>(to),
+                         [](const Step& step) { return step.texture && EntryOf(step.texture) && EntryOf(step.texture)->pending; }))
+            return;
         wanted.clear();
         unknown.clear();
         occluders_.clear();
@@ -312,10 +316,12 @@ void Canvas::MakeShown(size_t from, size_t to, int width, int height)
             if (cut_.empty())
                 continue;
             if (entry->pending) {
-                const bool waits = round == 0 && std::any_of(unknown.begin(), unknown.end(), [&](const Box& b) {
+                const bool waits = first && std::any_of(unknown.begin(), unknown.end(), [&](const Box& b) {
                     return b.x0 <= box.x0 && b.y0 <= box.y0 && box.x1 <= b.x1 && box.y1 <= b.y1;
                 });
-                if (!waits)
+                if (waits)
+                    waited = true;
+                else
                     want(entry);
                 unknown.push_back(box);
             } else if (step.blend == BlendMode::Alpha && step.tint.a >= 1) {
