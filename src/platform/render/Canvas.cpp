@@ -325,7 +325,7 @@ void Canvas::MakeShown(size_t from, size_t to, int width, int height)
                     want(entry);
                 unknown.push_back(box);
             } else if (step.blend == BlendMode::Alpha && step.tint.a >= 1) {
-                const Box solid = Intersect(Shift(entry->shape.solid, src.x - dst.x, src.y - dst.y), box);
+                const Box solid = Intersect(Shift(entry->shape.solid, dst.x - src.x, dst.y - src.y), box);
                 if (solid.Area() >= kMinSolid)
                     occluders_.push_back(solid);
             }
