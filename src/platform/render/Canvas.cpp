@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace platform {
 
@@ -26,22 +27,103 @@ SDL_BlendMode ToSdl(BlendMode mode)
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-// A texture's user data holds its serial number, shifted, and this bit when it has no clear
-// pixel: drawn over a plain alpha blend it is copied, not blended.
-constexpr std::uintptr_t kOpaque = 1;
+// Opaque parts smaller than this are not worth a copy of their own, nor checking others against.
+constexpr long kMinSolid = 32 * 32;
+// Threads that rasterise pictures beside the drawing one, when many are made at once.
+constexpr size_t kRasterHelpers = 3;
+// A step cut into more pieces than this by what covers it is drawn in the fewer pieces before
+// the cut: drawing pixels that end up covered changes nothing.
+constexpr size_t kMaxPieces = 16;
 
-std::uintptr_t TagOf(SDL_Texture* texture)
+using Box = Canvas::Box;
+
+// Every texture's own number, so a step naming a texture freed since, whose address came back
+// for another, is not taken for the same step.
+std::uint64_t NextSerial()
 {
-    return reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+    static std::uint64_t serial = 0;
+    return ++serial;
 }
 
-bool Opaque(const Image& image)
+Box Intersect(Box a, Box b)
 {
-    const std::vector<std::uint8_t>& bytes = image.Bytes();
-    for (size_t i = 3; i < bytes.size(); i += 4)
-        if (bytes[i] != 255)
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+Box Shift(Box b, int dx, int dy)
+{
+    return {b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy};
+}
+
+// What is left of a with b taken out, in up to four boxes.
+void Subtract(Box a, Box b, std::vector<Box>& out)
+{
+    const Box both = Intersect(a, b);
+    if (both.Empty()) {
+        out.push_back(a);
+        return;
+    }
+    for (const Box part : {Box{a.x0, a.y0, a.x1, both.y0}, Box{a.x0, both.y1, a.x1, a.y1},
+                           Box{a.x0, both.y0, both.x0, both.y1}, Box{both.x1, both.y0, a.x1, both.y1}})
+        if (!part.Empty())
+            out.push_back(part);
+}
+
+// The inked box of an image, and a large opaque box about its middle: grown a row up and down
+// at a time over the opaque run through the middle column, keeping the largest.
+Canvas::Shape MeasureShape(const Image& image)
+{
+    const int w = image.Width(), h = image.Height();
+    auto alpha = [&](int x, int y) { return image.Row(y)[static_cast<size_t>(x) * 4 + 3]; };
+    Canvas::Shape shape;
+    Box inked{w, h, 0, 0};
+    bool opaque = true;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t a = alpha(x, y);
+            opaque = opaque && a == 255;
+            if (a != 0)
+                inked = {std::min(inked.x0, x), std::min(inked.y0, y), std::max(inked.x1, x + 1), std::max(inked.y1, y + 1)};
+        }
+    shape.inked = inked;
+    shape.opaque = opaque;
+    if (opaque) {
+        shape.solid = {0, 0, w, h};
+        return shape;
+    }
+    const int cx = w / 2;
+    auto run = [&](int y, int& left, int& right) {
+        if (alpha(cx, y) != 255)
             return false;
-    return true;
+        int l = cx, r = cx + 1;
+        while (l > left && alpha(l - 1, y) == 255) --l;
+        while (r < right && alpha(r, y) == 255) ++r;
+        left = l;
+        right = r;
+        return true;
+    };
+    int left = 0, right = w, top = h / 2, bottom = h / 2;
+    if (!run(top, left, right))
+        return shape;
+    ++bottom;
+    Box best{left, top, right, bottom};
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (top > 0 && run(top - 1, left, right)) {
+            --top;
+            grew = true;
+        }
+        if (bottom < h && run(bottom, left, right)) {
+            ++bottom;
+            grew = true;
+        }
+        const Box box{left, top, right, bottom};
+        if (box.Area() > best.Area())
+            best = box;
+    }
+    if (best.Area() >= kMinSolid)
+        shape.solid = best;
+    return shape;
 }
 
 // The quad as an upright rectangle the size of its texture part, when it is one: then it can
@@ -180,31 +262,183 @@ void Canvas::Clear(Color color)
 void Canvas::DrawQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corners, UvRect uv, Color tint, BlendMode blend)
 {
     if (texture && tint.a > 0)
-        steps_.push_back({texture, TagOf(texture) >> 1, corners, uv, tint, blend});
+        steps_.push_back({texture, EntryOf(texture) ? EntryOf(texture)->shape.serial : 0, corners, uv, tint, blend});
+}
+
+void Canvas::Cut(Box box)
+{
+    cut_.clear();
+    if (!box.Empty())
+        cut_.push_back(box);
+    for (const Box& above : occluders_) {
+        if (cut_.empty())
+            break;
+        uncut_.clear();
+        for (const Box& part : cut_)
+            Subtract(part, above, uncut_);
+        if (uncut_.size() <= kMaxPieces)
+            std::swap(cut_, uncut_);
+    }
+}
+
+void Canvas::MakeShown(size_t from, size_t to, int width, int height)
+{
+    const Box screen{0, 0, width, height};
+    std::vector<Entry*> wanted;
+    std::vector<Box> unknown; // where pictures still to be made are drawn
+    auto want = [&](Entry* entry) {
+        if (std::find(wanted.begin(), wanted.end(), entry) == wanted.end())
+            wanted.push_back(entry);
+    };
+    // Pictures wholly inside another still to be made wait for it in a first round: it may
+    // cover them.
+    for (bool waited = true, first = true; waited; first = false) {
+        waited = false;
+        if (std::none_of(steps_.begin() + static_cast<std::ptrdiff_t>(from), steps_.begin() + static_cast<std::ptrdiff_t>(to),
+                         [](const Step& step) { return step.texture && EntryOf(step.texture) && EntryOf(step.texture)->pending; }))
+            return;
+        wanted.clear();
+        unknown.clear();
+        occluders_.clear();
+        for (size_t i = to; i-- > from;) {
+            const Step& step = steps_[i];
+            if (!step.texture)
+                break; // nothing under a clear shows
+            Entry* entry = EntryOf(step.texture);
+            SDL_Rect src, dst;
+            if (!entry || !AsCopy(step.texture, step.corners, step.uv, src, dst)) {
+                if (entry && entry->pending)
+                    want(entry);
+                continue;
+            }
+            const Box box = Intersect({dst.x, dst.y, dst.x + dst.w, dst.y + dst.h}, screen);
+            Cut(box);
+            if (cut_.empty())
+                continue;
+            if (entry->pending) {
+                const bool waits = first && std::any_of(unknown.begin(), unknown.end(), [&](const Box& b) {
+                    return b.x0 <= box.x0 && b.y0 <= box.y0 && box.x1 <= b.x1 && box.y1 <= b.y1;
+                });
+                if (waits)
+                    waited = true;
+                else
+                    want(entry);
+                unknown.push_back(box);
+            } else if (step.blend == BlendMode::Alpha && step.tint.a >= 1) {
+                const Box solid = Intersect(Shift(entry->shape.solid, dst.x - src.x, dst.y - src.y), box);
+                if (solid.Area() >= kMinSolid)
+                    occluders_.push_back(solid);
+            }
+        }
+        // Each picture is rasterised on its own, so several go at once.
+        std::vector<Image> images(wanted.size());
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t k; (k = next++) < wanted.size();)
+                images[k] = std::exchange(wanted[k]->pending, nullptr)();
+        };
+        {
+            std::vector<std::jthread> helpers;
+            const size_t helping = std::min<size_t>(wanted.size() / 2, kRasterHelpers);
+            for (size_t k = 0; k < helping; ++k)
+                helpers.emplace_back(work);
+            work();
+        }
+        for (size_t k = 0; k < wanted.size(); ++k)
+            Finish(*wanted[k], images[k]);
+    }
+}
+
+void Canvas::PlanRun(size_t from, size_t to, int width, int height)
+{
+    MakeShown(from, to, width, height);
+    plans_.resize(to - from);
+    pieces_.clear();
+    occluders_.clear();
+    const Box screen{0, 0, width, height};
+    // From the top down, so each step knows what the opaque pixels above it cover.
+    bool cleared = false;
+    for (size_t i = to; i-- > from;) {
+        const Step& step = steps_[i];
+        Plan& plan = plans_[i - from];
+        plan = {cleared ? Plan::Hidden : Plan::Whole, 0, 0, 0, 0};
+        if (cleared)
+            continue;
+        if (!step.texture) {
+            cleared = true; // nothing under a clear shows
+            continue;
+        }
+        SDL_Rect src, dst;
+        if (!EntryOf(step.texture) || !AsCopy(step.texture, step.corners, step.uv, src, dst)) {
+            Ready(step.texture);
+            continue;
+        }
+        plan.dx = src.x - dst.x;
+        plan.dy = src.y - dst.y;
+        const Box box = Intersect({dst.x, dst.y, dst.x + dst.w, dst.y + dst.h}, screen);
+        Cut(box);
+        plan.kind = Plan::Pieces;
+        plan.first = static_cast<std::uint32_t>(pieces_.size());
+        // Only now, when some of it shows, are its pixels needed.
+        const Shape& shape = cut_.empty() ? Shape{} : Ready(step.texture)->shape;
+        const Box inked = Shift(shape.inked, -plan.dx, -plan.dy);
+        const bool covers = step.blend == BlendMode::Alpha && step.tint.a >= 1;
+        const Box solid = covers ? Intersect(Shift(shape.solid, -plan.dx, -plan.dy), box) : Box{};
+        for (const Box& cut : cut_) {
+            const Box part = Intersect(cut, inked);
+            if (part.Empty())
+                continue;
+            const Box inside = Intersect(part, solid);
+            if (inside.Empty()) {
+                pieces_.push_back({part, false});
+                continue;
+            }
+            pieces_.push_back({inside, true});
+            uncut_.clear();
+            Subtract(part, solid, uncut_);
+            for (const Box& rest : uncut_)
+                pieces_.push_back({rest, false});
+        }
+        plan.count = static_cast<std::uint32_t>(pieces_.size()) - plan.first;
+        if (plan.count == 0)
+            plan.kind = Plan::Hidden;
+        if (solid.Area() >= kMinSolid)
+            occluders_.push_back(solid);
+    }
 }
 
 void Canvas::Run(size_t from, size_t to)
 {
+    PlanRun(from, to, Width(), Height());
     for (size_t i = from; i < to; ++i) {
         const Step& step = steps_[i];
+        const Plan& plan = plans_[i - from];
+        if (plan.kind == Plan::Hidden)
+            continue;
+        const SDL_Color c = ToSdl(step.tint);
         if (!step.texture) {
-            const SDL_Color c = ToSdl(step.tint);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderClear(renderer_);
             continue;
         }
-        const bool cover = step.blend == BlendMode::Alpha && step.tint.a >= 1 && (TagOf(step.texture) & kOpaque);
-        SDL_SetTextureBlendMode(step.texture, cover ? SDL_BLENDMODE_NONE : ToSdl(step.blend));
-        SDL_Rect src, dst;
-        if (AsCopy(step.texture, step.corners, step.uv, src, dst)) {
-            const SDL_Color c = ToSdl(step.tint);
+        if (plan.kind == Plan::Pieces) {
+            // Pixel for pixel, so the pieces make up exactly the picture of the whole copy.
             SDL_SetTextureColorMod(step.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(step.texture, c.a);
-            SDL_RenderCopy(renderer_, step.texture, &src, &dst);
-        } else {
-            Geometry(renderer_, step.texture, step.corners, step.uv, step.tint);
+            for (std::uint32_t p = plan.first; p < plan.first + plan.count; ++p) {
+                const Box& box = pieces_[p].box;
+                const SDL_Rect onto{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+                const SDL_Rect part{onto.x + plan.dx, onto.y + plan.dy, onto.w, onto.h};
+                SDL_SetTextureBlendMode(step.texture, pieces_[p].solid ? SDL_BLENDMODE_NONE : ToSdl(step.blend));
+                SDL_RenderCopy(renderer_, step.texture, &part, &onto);
+            }
+            continue;
         }
+        const Entry* entry = EntryOf(step.texture);
+        const bool cover = step.blend == BlendMode::Alpha && step.tint.a >= 1 && entry && entry->shape.opaque;
+        SDL_SetTextureBlendMode(step.texture, cover ? SDL_BLENDMODE_NONE : ToSdl(step.blend));
+        Geometry(renderer_, step.texture, step.corners, step.uv, step.tint);
     }
 }
 
@@ -280,18 +514,69 @@ SDL_Texture* Canvas::Store(Key key, const Image& image)
     SDL_Texture* texture = nullptr;
     if (!image.Empty()) {
         texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
-        if (texture && SDL_UpdateTexture(texture, nullptr, image.Row(0), static_cast<int>(image.Pitch())) != 0) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
-        static std::uintptr_t serial = 0;
         if (!texture)
             Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
-        else
-            SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++serial << 1 | (Opaque(image) ? kOpaque : 0)));
     }
-    textures_[key] = {texture, frame_};
+    Entry& entry = textures_[key];
+    entry = {texture, frame_, {}, {}};
+    if (texture && !Upload(entry, image)) {
+        SDL_DestroyTexture(texture);
+        entry.texture = nullptr;
+    }
+    return entry.texture;
+}
+
+SDL_Texture* Canvas::Pend(Key key, int width, int height, std::function<Image()> make)
+{
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, std::max(width, 1), std::max(height, 1));
+    if (!texture)
+        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+    Entry& entry = textures_[key];
+    entry = {texture, frame_, {}, std::move(make)};
+    if (texture) {
+        entry.shape.serial = NextSerial();
+        SDL_SetTextureUserData(texture, &entry);
+    } else {
+        entry.pending = nullptr;
+    }
     return texture;
+}
+
+Canvas::Entry* Canvas::EntryOf(SDL_Texture* texture)
+{
+    return static_cast<Entry*>(SDL_GetTextureUserData(texture));
+}
+
+Canvas::Entry* Canvas::Ready(SDL_Texture* texture)
+{
+    Entry* entry = EntryOf(texture);
+    if (entry && entry->pending)
+        Finish(*entry, std::exchange(entry->pending, nullptr)());
+    return entry;
+}
+
+void Canvas::Finish(Entry& entry, const Image& image)
+{
+    int w = 0, h = 0;
+    SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
+    if (image.Width() == w && image.Height() == h)
+        Upload(entry, image);
+    else
+        Log::Error("a picture came out " + std::to_string(image.Width()) + " x " + std::to_string(image.Height()) +
+                   " for a texture of " + std::to_string(w) + " x " + std::to_string(h));
+}
+
+bool Canvas::Upload(Entry& entry, const Image& image)
+{
+    if (SDL_UpdateTexture(entry.texture, nullptr, image.Row(0), static_cast<int>(image.Pitch())) != 0) {
+        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        return false;
+    }
+    const std::uint64_t serial = entry.shape.serial;
+    entry.shape = MeasureShape(image);
+    entry.shape.serial = serial != 0 ? serial : NextSerial();
+    SDL_SetTextureUserData(entry.texture, &entry);
+    return true;
 }
 
 std::uint64_t Canvas::NewOwnerId()

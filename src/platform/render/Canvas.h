@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -67,6 +68,16 @@ public:
             return entry->texture;
         return Store({owner, variant}, make());
     }
+    // As Texture(), for a picture of a known pixel size that may well be covered (a backdrop
+    // under another): make() runs only when a frame first shows some of it, so it must own
+    // what it reads.
+    template <class Make>
+    SDL_Texture* LazyTexture(std::uint64_t owner, std::uint64_t variant, int width, int height, Make&& make)
+    {
+        if (const Entry* entry = Find({owner, variant}))
+            return entry->texture;
+        return Pend({owner, variant}, width, height, std::function<Image()>(std::forward<Make>(make)));
+    }
     // A fresh owner id for Texture(): sprites, labels and anything else that caches pictures.
     static std::uint64_t NewOwnerId();
     // A soft round spot, white in the middle, fading to clear at the edge (lights, particles).
@@ -82,12 +93,29 @@ public:
     Image ReadPixels();
     void Present();
 
+    // A rectangle of pixels, [x0, x1) x [y0, y1).
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return x0 >= x1 || y0 >= y1; }
+        long Area() const { return Empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+    };
+    // What drawing needs to know of a texture's pixels; the texture's user data points here.
+    struct Shape {
+        std::uint64_t serial = 0; // a freed texture's address may come back
+        Box inked;                // the pixels that are not clear
+        Box solid;                // opaque pixels: copied, and what they cover is not drawn
+        bool opaque = false;      // no clear pixel at all
+    };
+
 private:
     Canvas(SDL_Renderer* renderer, SDL_Surface* surface);
 
+    // A texture's user data points to its entry (map nodes stay put).
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
+        Shape shape;
+        std::function<Image()> pending; // the pixels, while they are still to be made
     };
     struct Key {
         std::uint64_t owner, variant;
@@ -108,14 +136,43 @@ private:
         bool operator==(const Step&) const = default;
     };
 
+    // How a step is carried out: skipped (hidden under later opaque pixels), as recorded, or
+    // as the copied pieces pieces_[first, first + count) of the screen, texture at (dx, dy).
+    struct Plan {
+        enum Kind : std::uint8_t { Hidden, Whole, Pieces } kind;
+        std::uint32_t first, count;
+        int dx, dy;
+    };
+    struct Piece {
+        Box box;
+        bool solid; // copied without blending
+    };
+
     // Carries out the recorded steps, reusing the picture of those shared with the last frame.
     void Flush();
+    // Carries out steps [from, to) onto the current target, drawing only what later steps of
+    // the range leave visible.
     void Run(size_t from, size_t to);
+    void PlanRun(size_t from, size_t to, int width, int height);
+    // Sets cut_ to what the occluders leave of the box, in at most kMaxPieces boxes.
+    void Cut(Box box);
+    // Makes the pixels of the textures still to be made that steps [from, to) show, several
+    // at a time.
+    void MakeShown(size_t from, size_t to, int width, int height);
     void DropKept();
 
     // The entry of a key, marked as used this frame; null when there is none yet.
     const Entry* Find(Key key);
     SDL_Texture* Store(Key key, const Image& image);
+    SDL_Texture* Pend(Key key, int width, int height, std::function<Image()> make);
+    // Makes (once) and uploads the pixels of a texture from LazyTexture(); null when the
+    // texture is none of this canvas's.
+    static Entry* Ready(SDL_Texture* texture);
+    static Entry* EntryOf(SDL_Texture* texture);
+    // The image into the entry's texture, and its shape measured; false when it cannot be.
+    static bool Upload(Entry& entry, const Image& image);
+    // Uploads a made picture, if it has the texture's size.
+    static void Finish(Entry& entry, const Image& image);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_; // offscreen only
@@ -123,6 +180,10 @@ private:
     std::uint64_t frame_ = 0;
     std::vector<Step> steps_;
     std::vector<Step> last_;
+    // Run's working space, kept so a frame allocates nothing.
+    std::vector<Plan> plans_;
+    std::vector<Piece> pieces_;
+    std::vector<Box> occluders_, cut_, uncut_;
     // The picture of last_[0, kept_), at the output size it was made at.
     SDL_Texture* keptPicture_ = nullptr;
     size_t kept_ = 0;

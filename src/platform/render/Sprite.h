@@ -13,7 +13,7 @@ namespace platform {
 // A picture that sprite renderers draw: vector art rasterised at the size it is drawn, or a
 // decoded bitmap. Its size in world units is its pixel size / pixels per unit; its pivot is
 // the centre.
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     static std::shared_ptr<const Sprite> FromImage(std::string name, Image image, float pixelsPerUnit = 100);
     static std::shared_ptr<const Sprite> FromSvg(std::string name, SvgDocument svg, float pixelsPerUnit = 100);

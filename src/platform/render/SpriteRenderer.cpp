@@ -38,7 +38,9 @@ SDL_Texture* SpriteTexture(Canvas& canvas, const Sprite& sprite, RasterSize size
     if (!sprite.IsVector())
         return canvas.Texture(sprite.Id(), 0, [&] { return sprite.Pixels(0, 0); });
     const auto variant = static_cast<std::uint64_t>(size.width) << 32 | static_cast<std::uint64_t>(size.height);
-    return canvas.Texture(sprite.Id(), variant, [&] { return sprite.Pixels(size.width, size.height); });
+    // Rasterised only once some of it shows: much art is drawn under other art at first.
+    return canvas.LazyTexture(sprite.Id(), variant, size.width, size.height,
+                              [owner = sprite.shared_from_this(), size] { return owner->Pixels(size.width, size.height); });
 }
 
 void DrawTiled(Canvas& canvas, SDL_Texture* texture, const std::array<Vector2, 4>& c, Vector2 uvMin, Vector2 uvMax, Color tint, BlendMode blend)

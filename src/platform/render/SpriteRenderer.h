@@ -68,7 +68,8 @@ private:
 // size, or with `stepped` the next size step (a quarter octave), so a sprite whose scale is
 // changing reuses a few textures instead of rasterising every frame.
 RasterSize SpriteRasterSize(const Sprite& sprite, float rasterScale, bool stepped);
-// The texture of a sprite at that raster size (a bitmap is used as it is).
+// The texture of a sprite at that raster size (a bitmap is used as it is); vector art is
+// rasterised when a frame first shows some of it.
 SDL_Texture* SpriteTexture(Canvas& canvas, const Sprite& sprite, RasterSize size);
 
 // Draws a texture on a projected quad with the given texture rectangle (bottom-left origin,

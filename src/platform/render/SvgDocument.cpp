@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -15,6 +16,7 @@ struct SvgDocument::Handle {
     RsvgHandle* rsvg = nullptr; // the parsed tree, while there is one
     int width = 0, height = 0;  // the one size drawn so far
     bool severalSizes = false;
+    std::mutex rasterising; // pictures are made on several threads at once
 
     void Drop()
     {
@@ -119,6 +121,7 @@ Image SvgDocument::Rasterize(int width, int height) const
     if (width > kLargestSide || height > kLargestSide)
         return Image(); // far too large: nothing to draw rather than a crash
     Handle& handle = *handle_;
+    const std::lock_guard hold(handle.rasterising);
     if (!handle.rsvg) {
         // The bytes parsed once already, so only memory running out fails here.
         handle.rsvg = rsvg_handle_new_from_data(handle.bytes.data(), handle.bytes.size(), nullptr);

@@ -2,9 +2,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/PointLight.h"
 #include "platform/render/SortingGroup.h"
+#include "platform/render/SvgDocument.h"
 #include "platform/render/TextLabel.h"
 
 #include "platform/render/RenderFixture.h"
+
+#include <cstring>
 
 using namespace platform;
 
@@ -140,6 +143,75 @@ TEST_F(RenderTest, TintAlphaAndAdditiveGlow)
     EXPECT_GT(glow.r, 0.8f);
     EXPECT_NEAR(glow.g, bg.g, 0.02f) << "light adds its own colour only";
     EXPECT_TRUE(Near(At(image, 3, 1.6f), bg)) << "nothing beyond the range";
+}
+
+// Opaque pixels are copied and what they cover is not drawn; a picture's clear corners and
+// anything half clear above it still blend, and what was covered shows in the very next
+// frame once it is uncovered, and at a new canvas size.
+TEST_F(RenderTest, WhatOpaqueArtCoversShowsOnceUncovered)
+{
+    Image card(100, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool corner = (x < 10 || x >= 90) && (y < 10 || y >= 90);
+            card.SetPixel(x, y, corner ? Color{0, 0, 0, 0} : Color::white());
+        }
+    Square("below", {1, 0, 0, 1}, 0);
+    auto* paper = GameObject::Create("paper")->AddComponent<SpriteRenderer>(Sprite::FromImage("card", std::move(card)));
+    paper->SetSortingOrder(1);
+    auto* glass = Square("glass", {0, 1, 0, 0.5f}, 2);
+    glass->transform().SetPosition({0.5f, 0, 0});
+    const Color bg{0.05f, 0.06f, 0.09f, 1};
+    for (int i = 0; i < 2; ++i) { // drawn, then kept at rest
+        const Image picture = Draw();
+        EXPECT_EQ(At(picture, -0.25f, 0), Color::white());
+        EXPECT_EQ(At(picture, -0.48f, 0.48f), (Color{1, 0, 0, 1})) << "through the clear corner";
+        EXPECT_TRUE(Near(At(picture, 0.25f, 0), {0.5f, 1, 0.5f, 1})) << "half green over the paper";
+        EXPECT_TRUE(Near(At(picture, 0.75f, 0), Color::Lerp(bg, {0, 1, 0, 1}, 0.5f)));
+    }
+
+    paper->SetColor({0, 0, 1, 1});
+    EXPECT_EQ(At(Draw(), -0.25f, 0), (Color{0, 0, 1, 1})) << "tinted, still covering";
+    paper->transform().SetPosition({-3, 0, 0});
+    Image picture = Draw();
+    EXPECT_EQ(At(picture, -0.25f, 0), (Color{1, 0, 0, 1})) << "uncovered in the next frame";
+    EXPECT_EQ(At(picture, -3.25f, 0), (Color{0, 0, 1, 1}));
+
+    paper->transform().SetPosition({0, 0, 0});
+    Draw();
+    canvas->Resize(960, 540);
+    glass->gameObject().SetActive(false);
+    paper->SetColor(Color::white());
+    picture = Draw();
+    ASSERT_EQ(picture.Width(), 960);
+    EXPECT_EQ(picture.GetPixel(480 + 12, 270), Color::white()) << "the paper at half size";
+    EXPECT_EQ(picture.GetPixel(480 - 24, 270 - 24), (Color{1, 0, 0, 1})) << "its corner at half size";
+    EXPECT_TRUE(Near(picture.GetPixel(480 + 30, 270), bg));
+}
+
+// Vector art wholly under opaque art is only rasterised once some of it shows; it shows in
+// that very frame, also at a new canvas size.
+TEST_F(RenderTest, CoveredVectorArtShowsOnceUncovered)
+{
+    static const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+        <rect width="100" height="100" fill="#0000ff"/></svg>)";
+    auto doc = SvgDocument::Parse({reinterpret_cast<const std::uint8_t*>(svg), std::strlen(svg)});
+    GameObject::Create("art")->AddComponent<SpriteRenderer>(Sprite::FromSvg("blue", std::move(*doc)));
+    auto* cover = Square("cover", Color::white(), 1);
+    cover->transform().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(At(Draw(), 0, 0), Color::white());
+    EXPECT_EQ(At(Draw(), 0, 0), Color::white());
+
+    cover->transform().SetPosition({0.6f, 0, 0});
+    const Image half = Draw();
+    EXPECT_EQ(At(half, -0.45f, 0), (Color{0, 0, 1, 1})) << "the uncovered part, in the next frame";
+    EXPECT_EQ(At(half, -0.35f, 0), Color::white());
+
+    canvas->Resize(960, 540);
+    cover->gameObject().SetActive(false);
+    const Image small = Draw();
+    EXPECT_EQ(small.GetPixel(480 + 20, 270), (Color{0, 0, 1, 1})) << "at the new size";
+    EXPECT_NE(small.GetPixel(480 + 30, 270), (Color{0, 0, 1, 1}));
 }
 
 TEST_F(RenderTest, TheMainCameraPlacesAndSizesTheView)
