@@ -5,8 +5,8 @@
 // formatter loads and saves the same file in memory, timed the same way, and the ratios are
 // printed (the storage rows carry the disk work besides).
 #include "platform/io/Files.h"
-#include "platform/io/Process.h"
 #include "platform/io/Paths.h"
+#include "platform/io/Process.h"
 #include "profile/ProfileFile.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
@@ -140,7 +140,8 @@ void CompareWithMono(const Recorder& ours)
 #ifdef VELMORIA_PEER
     const auto file = std::filesystem::temp_directory_path() / ("velmoria-bench-" + std::to_string(getpid()) + ".sav");
     if (!platform::Files::Write(file, FullProfileBytes()).Ok()) return;
-    const auto mono = platform::Process::Run({VELMORIA_MONO, "--optimize=all", VELMORIA_PEER, "bench", file.string(), "300"}, true);
+    const auto mono = platform::Process::Run(
+        {VELMORIA_MONO, "--optimize=all", VELMORIA_PEER, "bench", file.string(), "300"}, true);
     std::filesystem::remove(file);
     double load = 0, save = 0;
     if (!mono.Ok() || mono->exitCode != 0 || !(std::istringstream(mono->output) >> load >> save)) {
@@ -151,7 +152,8 @@ void CompareWithMono(const Recorder& ours)
     const auto row = [&](const char* what, const char* name, double theirs) {
         if (!ours.nanoseconds.contains(name)) return;
         const double mine = ours.nanoseconds.at(name);
-        std::printf("  %-16s ours %8.1f us, Mono %8.1f us, Mono/ours %.1fx\n", what, mine / 1e3, theirs / 1e3, theirs / mine);
+        std::printf("  %-16s ours %8.1f us, Mono %8.1f us, Mono/ours %.1fx\n", what, mine / 1e3, theirs / 1e3,
+                    theirs / mine);
     };
     row("load (codec):", "ProfileLoad", load);
     row("save (codec):", "ProfileSave", save);

@@ -33,7 +33,9 @@ Routine Pulse(Transform* t)
 {
     for (int i = 0;; ++i) {
         t->SetLocalScale(Vector3::one() * (1 + 0.01f * static_cast<float>(i % 10)));
-        if (i % 2) co_await Seconds{0.05f}; else co_await NextFrame{};
+        if (i % 2) co_await Seconds{0.05f};
+        else
+            co_await NextFrame{};
     }
 }
 
@@ -53,7 +55,8 @@ void BuildTable(std::vector<GameObject*>& cards)
 {
     for (int g = 0; g < 30; ++g) {
         GameObject* group = GameObject::Create("group");
-        group->transform().SetLocalPosition({-6.0f + 0.4f * static_cast<float>(g), -3.0f + 0.2f * static_cast<float>(g), 0});
+        group->transform().SetLocalPosition(
+            {-6.0f + 0.4f * static_cast<float>(g), -3.0f + 0.2f * static_cast<float>(g), 0});
         group->transform().SetLocalEulerAngles({0, 0, 3.0f * static_cast<float>(g)});
         for (int c = 0; c < 10; ++c) {
             GameObject* card = GameObject::Create("card", &group->transform());
@@ -73,7 +76,9 @@ void BM_TableFrame(benchmark::State& state)
     std::vector<GameObject*> cards;
     BuildTable(cards);
     for (int i = 0; i < 500; ++i) GameObject::Create("drifter")->AddComponent<Drifter>();
-    for (int i = 0; i < 200; ++i) cards[static_cast<std::size_t>(i)]->AddComponent<Drifter>()->StartRoutine(Pulse(&cards[static_cast<std::size_t>(i)]->transform()));
+    for (int i = 0; i < 200; ++i)
+        cards[static_cast<std::size_t>(i)]->AddComponent<Drifter>()->StartRoutine(
+            Pulse(&cards[static_cast<std::size_t>(i)]->transform()));
     auto* picker = GameObject::Create("picker")->AddComponent<Picker>();
     host.RunFrame();
     for (auto _ : state) host.RunFrame();

@@ -12,26 +12,29 @@
 
 #include <filesystem>
 #include <numeric>
+#include <stdlib.h>
 #include <string>
 #include <vector>
-#include <stdlib.h>
 
 using namespace platform;
 
-static void RandomIntRange(benchmark::State& state) {
+static void RandomIntRange(benchmark::State& state)
+{
     Random::InitState(1);
     for (auto _ : state) benchmark::DoNotOptimize(Random::Range(0, 52));
 }
 BENCHMARK(RandomIntRange);
 
-static void RandomFloatRange(benchmark::State& state) {
+static void RandomFloatRange(benchmark::State& state)
+{
     Random::InitState(1);
     for (auto _ : state) benchmark::DoNotOptimize(Random::Range(-1.0f, 1.0f));
 }
 BENCHMARK(RandomFloatRange);
 
 // A whole shuffle of a 52-card list, with its freshly seeded generator.
-static void Shuffle52(benchmark::State& state) {
+static void Shuffle52(benchmark::State& state)
+{
     std::vector<int> cards(52);
     std::iota(cards.begin(), cards.end(), 0);
     for (auto _ : state) {
@@ -42,7 +45,8 @@ static void Shuffle52(benchmark::State& state) {
 }
 BENCHMARK(Shuffle52);
 
-static void CurveEvaluate(benchmark::State& state) {
+static void CurveEvaluate(benchmark::State& state)
+{
     AnimationCurve curve{{0, 0, 0, 0}, {0.3f, 0.8f, 2, 2}, {0.7f, 1.1f, 0, 0}, {1, 1, 0, 0}};
     float t = 0;
     for (auto _ : state) {
@@ -53,7 +57,8 @@ static void CurveEvaluate(benchmark::State& state) {
 BENCHMARK(CurveEvaluate);
 
 // A text table of the size the game ships: 15 sections of 60 keys.
-static void XmlParseTextTable(benchmark::State& state) {
+static void XmlParseTextTable(benchmark::State& state)
+{
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Texts>\n";
     for (int section = 0; section < 15; ++section) {
         text += "  <Section" + std::to_string(section);
@@ -71,7 +76,8 @@ static void XmlParseTextTable(benchmark::State& state) {
 BENCHMARK(XmlParseTextTable);
 
 // The common settings written after a change: ten keys, flushed to disk.
-static void SettingsSave(benchmark::State& state) {
+static void SettingsSave(benchmark::State& state)
+{
     std::string pattern = (std::filesystem::temp_directory_path() / "velmoria-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         state.SkipWithError("no temporary folder");

@@ -63,7 +63,8 @@ void BM_DrawTable(benchmark::State& state)
         card->status = TCardStatus::Opened;
         card->UpdateZ(i);
         card->UpdateCard();
-        card->transform().SetPosition({-7.5f + static_cast<float>(i % 10) * 1.6f, 3.0f - static_cast<float>(i / 10) * 1.5f, 0});
+        card->transform().SetPosition(
+            {-7.5f + static_cast<float>(i % 10) * 1.6f, 3.0f - static_cast<float>(i / 10) * 1.5f, 0});
     }
     for (int z = 0; z < 30; ++z) {
         auto* card = platform::Instantiate(table.templates->pDeckCard)->GetComponent<s_LevelCard>();

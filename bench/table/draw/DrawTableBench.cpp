@@ -50,7 +50,8 @@ struct Table {
     int Cards()
     {
         int cards = 0;
-        runtime.activeScene().Traverse([&](platform::GameObject& o) { cards += o.GetComponent<s_LevelCard>() && o.activeInHierarchy(); });
+        runtime.activeScene().Traverse(
+            [&](platform::GameObject& o) { cards += o.GetComponent<s_LevelCard>() && o.activeInHierarchy(); });
         return cards;
     }
 
@@ -60,7 +61,8 @@ struct Table {
         for (int i = Cards(); i < total; ++i) {
             const float x = -8.2f + static_cast<float>(i % 18) * 0.95f;
             const float y = 4.2f - static_cast<float>((i / 18) % 8) * 1.15f;
-            platform::GameObject* object = platform::Instantiate(s_Templates::instance->pLevelCard, {x, y, 0}, platform::Quaternion::identity());
+            platform::GameObject* object = platform::Instantiate(s_Templates::instance->pLevelCard, {x, y, 0},
+                                                                 platform::Quaternion::identity());
             auto* card = object->GetComponent<s_LevelCard>();
             card->cardInfo.number = 2 + i % 13;
             card->cardInfo.suit = i % 4;
@@ -92,9 +94,14 @@ void BM_DrawTable(benchmark::State& state)
     }
     state.counters["cards"] = table.Cards();
     state.counters["draws"] = static_cast<double>(renderer.drawn().size());
-    state.counters["allocs"] = static_cast<double>(counting::Allocations() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs"] = static_cast<double>(counting::Allocations() - before) /
+                               static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_DrawTable)->ArgNames({"cards", "redrawn"})->ArgsProduct({{0, 208}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawTable)
+    ->ArgNames({"cards", "redrawn"})
+    ->ArgsProduct({{0, 208}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // From the level's screen change to its first drawn frame, with no art loaded or rasterised.
 void BM_FirstFrame(benchmark::State& state)
@@ -112,5 +119,11 @@ void BM_FirstFrame(benchmark::State& state)
         benchmark::DoNotOptimize(offscreen.framesDrawn());
     }
 }
-BENCHMARK(BM_FirstFrame)->Args({1920, 1080})->Args({800, 600})->Args({1366, 768})->Args({2560, 1440})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstFrame)
+    ->Args({1920, 1080})
+    ->Args({800, 600})
+    ->Args({1366, 768})
+    ->Args({2560, 1440})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 } // namespace

@@ -37,8 +37,7 @@ Camera* Camera::main()
 {
     const auto& v = State().enabled;
     for (Camera* c : v)
-        if (c->gameObject().CompareTag(kMainTag))
-            return c;
+        if (c->gameObject().CompareTag(kMainTag)) return c;
     return v.empty() ? nullptr : v.front();
 }
 

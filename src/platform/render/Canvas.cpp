@@ -65,8 +65,7 @@ void Subtract(Box a, Box b, std::vector<Box>& out)
     }
     for (const Box part : {Box{a.x0, a.y0, a.x1, both.y0}, Box{a.x0, both.y1, a.x1, a.y1},
                            Box{a.x0, both.y0, both.x0, both.y1}, Box{both.x1, both.y0, a.x1, both.y1}})
-        if (!part.Empty())
-            out.push_back(part);
+        if (!part.Empty()) out.push_back(part);
 }
 
 // The inked box of an image, and a large opaque box about its middle: grown a row up and down
@@ -83,7 +82,8 @@ Canvas::Shape MeasureShape(const Image& image)
             const std::uint8_t a = alpha(x, y);
             opaque = opaque && a == 255;
             if (a != 0)
-                inked = {std::min(inked.x0, x), std::min(inked.y0, y), std::max(inked.x1, x + 1), std::max(inked.y1, y + 1)};
+                inked = {std::min(inked.x0, x), std::min(inked.y0, y), std::max(inked.x1, x + 1),
+                         std::max(inked.y1, y + 1)};
         }
     shape.inked = inked;
     shape.opaque = opaque;
@@ -93,8 +93,7 @@ Canvas::Shape MeasureShape(const Image& image)
     }
     const int cx = w / 2;
     auto run = [&](int y, int& left, int& right) {
-        if (alpha(cx, y) != 255)
-            return false;
+        if (alpha(cx, y) != 255) return false;
         int l = cx, r = cx + 1;
         while (l > left && alpha(l - 1, y) == 255) --l;
         while (r < right && alpha(r, y) == 255) ++r;
@@ -103,8 +102,7 @@ Canvas::Shape MeasureShape(const Image& image)
         return true;
     };
     int left = 0, right = w, top = h / 2, bottom = h / 2;
-    if (!run(top, left, right))
-        return shape;
+    if (!run(top, left, right)) return shape;
     ++bottom;
     Box best{left, top, right, bottom};
     for (bool grew = true; grew;) {
@@ -118,11 +116,9 @@ Canvas::Shape MeasureShape(const Image& image)
             grew = true;
         }
         const Box box{left, top, right, bottom};
-        if (box.Area() > best.Area())
-            best = box;
+        if (box.Area() > best.Area()) best = box;
     }
-    if (best.Area() >= kMinSolid)
-        shape.solid = best;
+    if (best.Area() >= kMinSolid) shape.solid = best;
     return shape;
 }
 
@@ -133,24 +129,26 @@ bool AsCopy(SDL_Texture* texture, const std::array<Vector2, 4>& c, UvRect uv, SD
 {
     constexpr float kSlack = 0.01f, kHalfPixel = 0.5f;
     auto near = [&](float a, float b) { return std::abs(a - b) <= kSlack; };
-    if (!near(c[0].y, c[1].y) || !near(c[2].y, c[3].y) || !near(c[0].x, c[3].x) || !near(c[1].x, c[2].x))
-        return false;
-    if (c[1].x < c[0].x || c[3].y < c[0].y || uv.u1 < uv.u0 || uv.v1 < uv.v0)
-        return false;
+    if (!near(c[0].y, c[1].y) || !near(c[2].y, c[3].y) || !near(c[0].x, c[3].x) || !near(c[1].x, c[2].x)) return false;
+    if (c[1].x < c[0].x || c[3].y < c[0].y || uv.u1 < uv.u0 || uv.v1 < uv.v0) return false;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     const float u0 = uv.u0 * static_cast<float>(w), u1 = uv.u1 * static_cast<float>(w);
     const float v0 = uv.v0 * static_cast<float>(h), v1 = uv.v1 * static_cast<float>(h);
-    src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+    src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), static_cast<int>(std::lround(u1 - u0)),
+           static_cast<int>(std::lround(v1 - v0))};
     // Texture parts must fall on whole texels, and the drawn size within half a pixel of it.
-    if (!near(u0, static_cast<float>(src.x)) || !near(v0, static_cast<float>(src.y)) || !near(u1 - u0, static_cast<float>(src.w)) || !near(v1 - v0, static_cast<float>(src.h)))
+    if (!near(u0, static_cast<float>(src.x)) || !near(v0, static_cast<float>(src.y)) ||
+        !near(u1 - u0, static_cast<float>(src.w)) || !near(v1 - v0, static_cast<float>(src.h)))
         return false;
     const float width = c[1].x - c[0].x, height = c[3].y - c[0].y;
-    if (src.w <= 0 || src.h <= 0 || std::abs(width - static_cast<float>(src.w)) > kHalfPixel || std::abs(height - static_cast<float>(src.h)) > kHalfPixel)
+    if (src.w <= 0 || src.h <= 0 || std::abs(width - static_cast<float>(src.w)) > kHalfPixel ||
+        std::abs(height - static_cast<float>(src.h)) > kHalfPixel)
         return false;
     const float centreX = (c[0].x + c[1].x) / 2, centreY = (c[0].y + c[3].y) / 2;
     // Whole pixels, so the copy lands where the quad's own edges would.
-    dst = {static_cast<int>(std::lround(centreX - static_cast<float>(src.w) / 2)), static_cast<int>(std::lround(centreY - static_cast<float>(src.h) / 2)), src.w, src.h};
+    dst = {static_cast<int>(std::lround(centreX - static_cast<float>(src.w) / 2)),
+           static_cast<int>(std::lround(centreY - static_cast<float>(src.h) / 2)), src.w, src.h};
     return true;
 }
 
@@ -175,7 +173,8 @@ Canvas::Canvas(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(rendere
 
 std::unique_ptr<Canvas> Canvas::Offscreen(int width, int height)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(std::string("cannot make an offscreen image: ") + SDL_GetError());
         return nullptr;
@@ -193,8 +192,7 @@ std::unique_ptr<Canvas> Canvas::ForWindow(SDL_Window* window)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error(std::string("cannot draw into the window: ") + SDL_GetError());
         return nullptr;
@@ -206,11 +204,9 @@ Canvas::~Canvas()
 {
     DropKept();
     for (auto& [key, entry] : textures_)
-        if (entry.texture)
-            SDL_DestroyTexture(entry.texture);
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(renderer_);
-    if (surface_)
-        SDL_FreeSurface(surface_);
+    if (surface_) SDL_FreeSurface(surface_);
 }
 
 int Canvas::Width() const
@@ -229,14 +225,13 @@ int Canvas::Height() const
 
 void Canvas::Resize(int width, int height)
 {
-    if (!surface_ || (width == surface_->w && height == surface_->h))
-        return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_ || (width == surface_->w && height == surface_->h)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::Error(std::string("cannot resize the offscreen image: ") + SDL_GetError());
-        if (surface)
-            SDL_FreeSurface(surface);
+        if (surface) SDL_FreeSurface(surface);
         return;
     }
     // Textures belong to their renderer, so they go with the old one, and so do the steps
@@ -245,8 +240,7 @@ void Canvas::Resize(int width, int height)
     steps_.clear();
     last_.clear();
     for (auto& [key, entry] : textures_)
-        if (entry.texture)
-            SDL_DestroyTexture(entry.texture);
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
@@ -259,7 +253,8 @@ void Canvas::Clear(Color color)
     steps_.push_back({nullptr, 0, {}, {}, color, BlendMode::Alpha});
 }
 
-void Canvas::DrawQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corners, UvRect uv, Color tint, BlendMode blend)
+void Canvas::DrawQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corners, UvRect uv, Color tint,
+                      BlendMode blend)
 {
     if (texture && tint.a > 0)
         steps_.push_back({texture, EntryOf(texture) ? EntryOf(texture)->shape.serial : 0, corners, uv, tint, blend});
@@ -268,16 +263,12 @@ void Canvas::DrawQuad(SDL_Texture* texture, const std::array<Vector2, 4>& corner
 void Canvas::Cut(Box box)
 {
     cut_.clear();
-    if (!box.Empty())
-        cut_.push_back(box);
+    if (!box.Empty()) cut_.push_back(box);
     for (const Box& above : occluders_) {
-        if (cut_.empty())
-            break;
+        if (cut_.empty()) break;
         uncut_.clear();
-        for (const Box& part : cut_)
-            Subtract(part, above, uncut_);
-        if (uncut_.size() <= kMaxPieces)
-            std::swap(cut_, uncut_);
+        for (const Box& part : cut_) Subtract(part, above, uncut_);
+        if (uncut_.size() <= kMaxPieces) std::swap(cut_, uncut_);
     }
 }
 
@@ -287,65 +278,58 @@ void Canvas::MakeShown(size_t from, size_t to, int width, int height)
     std::vector<Entry*> wanted;
     std::vector<Box> unknown; // where pictures still to be made are drawn
     auto want = [&](Entry* entry) {
-        if (std::find(wanted.begin(), wanted.end(), entry) == wanted.end())
-            wanted.push_back(entry);
+        if (std::find(wanted.begin(), wanted.end(), entry) == wanted.end()) wanted.push_back(entry);
     };
     // Pictures wholly inside another still to be made wait for it in a first round: it may
     // cover them.
     for (bool waited = true, first = true; waited; first = false) {
         waited = false;
-        if (std::none_of(steps_.begin() + static_cast<std::ptrdiff_t>(from), steps_.begin() + static_cast<std::ptrdiff_t>(to),
-                         [](const Step& step) { return step.texture && EntryOf(step.texture) && EntryOf(step.texture)->pending; }))
+        if (std::none_of(steps_.begin() + static_cast<std::ptrdiff_t>(from),
+                         steps_.begin() + static_cast<std::ptrdiff_t>(to), [](const Step& step) {
+                             return step.texture && EntryOf(step.texture) && EntryOf(step.texture)->pending;
+                         }))
             return;
         wanted.clear();
         unknown.clear();
         occluders_.clear();
         for (size_t i = to; i-- > from;) {
             const Step& step = steps_[i];
-            if (!step.texture)
-                break; // nothing under a clear shows
+            if (!step.texture) break; // nothing under a clear shows
             Entry* entry = EntryOf(step.texture);
             SDL_Rect src, dst;
             if (!entry || !AsCopy(step.texture, step.corners, step.uv, src, dst)) {
-                if (entry && entry->pending)
-                    want(entry);
+                if (entry && entry->pending) want(entry);
                 continue;
             }
             const Box box = Intersect({dst.x, dst.y, dst.x + dst.w, dst.y + dst.h}, screen);
             Cut(box);
-            if (cut_.empty())
-                continue;
+            if (cut_.empty()) continue;
             if (entry->pending) {
                 const bool waits = first && std::any_of(unknown.begin(), unknown.end(), [&](const Box& b) {
-                    return b.x0 <= box.x0 && b.y0 <= box.y0 && box.x1 <= b.x1 && box.y1 <= b.y1;
-                });
-                if (waits)
-                    waited = true;
+                                       return b.x0 <= box.x0 && b.y0 <= box.y0 && box.x1 <= b.x1 && box.y1 <= b.y1;
+                                   });
+                if (waits) waited = true;
                 else
                     want(entry);
                 unknown.push_back(box);
             } else if (step.blend == BlendMode::Alpha && step.tint.a >= 1) {
                 const Box solid = Intersect(Shift(entry->shape.solid, dst.x - src.x, dst.y - src.y), box);
-                if (solid.Area() >= kMinSolid)
-                    occluders_.push_back(solid);
+                if (solid.Area() >= kMinSolid) occluders_.push_back(solid);
             }
         }
         // Each picture is rasterised on its own, so several go at once.
         std::vector<Image> images(wanted.size());
         std::atomic<size_t> next{0};
         auto work = [&] {
-            for (size_t k; (k = next++) < wanted.size();)
-                images[k] = std::exchange(wanted[k]->pending, nullptr)();
+            for (size_t k; (k = next++) < wanted.size();) images[k] = std::exchange(wanted[k]->pending, nullptr)();
         };
         {
             std::vector<std::jthread> helpers;
             const size_t helping = std::min<size_t>(wanted.size() / 2, kRasterHelpers);
-            for (size_t k = 0; k < helping; ++k)
-                helpers.emplace_back(work);
+            for (size_t k = 0; k < helping; ++k) helpers.emplace_back(work);
             work();
         }
-        for (size_t k = 0; k < wanted.size(); ++k)
-            Finish(*wanted[k], images[k]);
+        for (size_t k = 0; k < wanted.size(); ++k) Finish(*wanted[k], images[k]);
     }
 }
 
@@ -362,8 +346,7 @@ void Canvas::PlanRun(size_t from, size_t to, int width, int height)
         const Step& step = steps_[i];
         Plan& plan = plans_[i - from];
         plan = {cleared ? Plan::Hidden : Plan::Whole, 0, 0, 0, 0};
-        if (cleared)
-            continue;
+        if (cleared) continue;
         if (!step.texture) {
             cleared = true; // nothing under a clear shows
             continue;
@@ -386,8 +369,7 @@ void Canvas::PlanRun(size_t from, size_t to, int width, int height)
         const Box solid = covers ? Intersect(Shift(shape.solid, -plan.dx, -plan.dy), box) : Box{};
         for (const Box& cut : cut_) {
             const Box part = Intersect(cut, inked);
-            if (part.Empty())
-                continue;
+            if (part.Empty()) continue;
             const Box inside = Intersect(part, solid);
             if (inside.Empty()) {
                 pieces_.push_back({part, false});
@@ -396,14 +378,11 @@ void Canvas::PlanRun(size_t from, size_t to, int width, int height)
             pieces_.push_back({inside, true});
             uncut_.clear();
             Subtract(part, solid, uncut_);
-            for (const Box& rest : uncut_)
-                pieces_.push_back({rest, false});
+            for (const Box& rest : uncut_) pieces_.push_back({rest, false});
         }
         plan.count = static_cast<std::uint32_t>(pieces_.size()) - plan.first;
-        if (plan.count == 0)
-            plan.kind = Plan::Hidden;
-        if (solid.Area() >= kMinSolid)
-            occluders_.push_back(solid);
+        if (plan.count == 0) plan.kind = Plan::Hidden;
+        if (solid.Area() >= kMinSolid) occluders_.push_back(solid);
     }
 }
 
@@ -413,8 +392,7 @@ void Canvas::Run(size_t from, size_t to)
     for (size_t i = from; i < to; ++i) {
         const Step& step = steps_[i];
         const Plan& plan = plans_[i - from];
-        if (plan.kind == Plan::Hidden)
-            continue;
+        if (plan.kind == Plan::Hidden) continue;
         const SDL_Color c = ToSdl(step.tint);
         if (!step.texture) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -444,19 +422,17 @@ void Canvas::Run(size_t from, size_t to)
 
 void Canvas::Flush()
 {
-    if (steps_.empty())
-        return;
+    if (steps_.empty()) return;
     size_t shared = 0;
-    while (shared < steps_.size() && shared < last_.size() && steps_[shared] == last_[shared])
-        ++shared;
+    while (shared < steps_.size() && shared < last_.size() && steps_[shared] == last_[shared]) ++shared;
     const int width = Width(), height = Height();
-    if (shared < kept_ || width != keptWidth_ || height != keptHeight_)
-        kept_ = 0;
+    if (shared < kept_ || width != keptWidth_ || height != keptHeight_) kept_ = 0;
     if (shared > kept_) {
         // More of the frame is as it was: add it to the kept picture.
         if (!keptPicture_ || width != keptWidth_ || height != keptHeight_) {
             DropKept();
-            keptPicture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+            keptPicture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,
+                                             height);
             keptWidth_ = width;
             keptHeight_ = height;
         }
@@ -479,8 +455,7 @@ void Canvas::Flush()
 
 void Canvas::DropKept()
 {
-    if (keptPicture_)
-        SDL_DestroyTexture(keptPicture_);
+    if (keptPicture_) SDL_DestroyTexture(keptPicture_);
     keptPicture_ = nullptr;
     kept_ = 0;
     keptWidth_ = keptHeight_ = 0;
@@ -491,18 +466,20 @@ void Canvas::FillQuad(const std::array<Vector2, 4>& corners, Color color, BlendM
     // Through a white texture: SDL's software renderer blends textured triangles in every
     // mode but untextured ones only with plain alpha.
     static const std::uint64_t owner = NewOwnerId();
-    DrawQuad(Texture(owner, 0, [] {
+    DrawQuad(Texture(
+                 owner, 0,
+                 [] {
         Image white(1, 1);
         white.SetPixel(0, 0, Color::white());
         return white;
-    }), corners, UvRect{}, color, blend);
+                 }),
+             corners, UvRect{}, color, blend);
 }
 
 const Canvas::Entry* Canvas::Find(Key key)
 {
     const auto it = textures_.find(key);
-    if (it == textures_.end())
-        return nullptr;
+    if (it == textures_.end()) return nullptr;
     it->second.lastFrame = frame_;
     return &it->second;
 }
@@ -513,9 +490,9 @@ SDL_Texture* Canvas::Store(Key key, const Image& image)
     // again every frame.
     SDL_Texture* texture = nullptr;
     if (!image.Empty()) {
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
-        if (!texture)
-            Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(),
+                                    image.Height());
+        if (!texture) Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
     }
     Entry& entry = textures_[key];
     entry = {texture, frame_, {}, {}};
@@ -528,9 +505,9 @@ SDL_Texture* Canvas::Store(Key key, const Image& image)
 
 SDL_Texture* Canvas::Pend(Key key, int width, int height, std::function<Image()> make)
 {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, std::max(width, 1), std::max(height, 1));
-    if (!texture)
-        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             std::max(width, 1), std::max(height, 1));
+    if (!texture) Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
     Entry& entry = textures_[key];
     entry = {texture, frame_, {}, std::move(make)};
     if (texture) {
@@ -550,8 +527,7 @@ Canvas::Entry* Canvas::EntryOf(SDL_Texture* texture)
 Canvas::Entry* Canvas::Ready(SDL_Texture* texture)
 {
     Entry* entry = EntryOf(texture);
-    if (entry && entry->pending)
-        Finish(*entry, std::exchange(entry->pending, nullptr)());
+    if (entry && entry->pending) Finish(*entry, std::exchange(entry->pending, nullptr)());
     return entry;
 }
 
@@ -559,8 +535,7 @@ void Canvas::Finish(Entry& entry, const Image& image)
 {
     int w = 0, h = 0;
     SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
-    if (image.Width() == w && image.Height() == h)
-        Upload(entry, image);
+    if (image.Width() == w && image.Height() == h) Upload(entry, image);
     else
         Log::Error("a picture came out " + std::to_string(image.Width()) + " x " + std::to_string(image.Height()) +
                    " for a texture of " + std::to_string(w) + " x " + std::to_string(h));
@@ -609,8 +584,7 @@ void Canvas::EndFrame()
     ++frame_;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastFrame > kTextureLifetime) {
-            if (it->second.texture)
-                SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -621,8 +595,7 @@ void Canvas::EndFrame()
 std::string Canvas::DriverName() const
 {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name)
-        return "unknown";
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
     return info.name;
 }
 
@@ -630,7 +603,8 @@ Image Canvas::ReadPixels()
 {
     Flush();
     Image image(Width(), Height());
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Row(0), static_cast<int>(image.Pitch())) != 0)
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Row(0),
+                             static_cast<int>(image.Pitch())) != 0)
         Log::Error(std::string("cannot read the drawn picture: ") + SDL_GetError());
     return image;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/Image.h"
 #include "platform/math/Vector.h"
+#include "platform/render/Image.h"
 
 #include <array>
 #include <cstdint>
@@ -64,8 +64,7 @@ public:
     template <class Make>
     SDL_Texture* Texture(std::uint64_t owner, std::uint64_t variant, Make&& make)
     {
-        if (const Entry* entry = Find({owner, variant}))
-            return entry->texture;
+        if (const Entry* entry = Find({owner, variant})) return entry->texture;
         return Store({owner, variant}, make());
     }
     // As Texture(), for a picture of a known pixel size that may well be covered (a backdrop
@@ -74,8 +73,7 @@ public:
     template <class Make>
     SDL_Texture* LazyTexture(std::uint64_t owner, std::uint64_t variant, int width, int height, Make&& make)
     {
-        if (const Entry* entry = Find({owner, variant}))
-            return entry->texture;
+        if (const Entry* entry = Find({owner, variant})) return entry->texture;
         return Pend({owner, variant}, width, height, std::function<Image()>(std::forward<Make>(make)));
     }
     // A fresh owner id for Texture(): sprites, labels and anything else that caches pictures.
@@ -122,7 +120,10 @@ private:
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        size_t operator()(const Key& k) const { return std::hash<std::uint64_t>{}(k.owner * 0x9E3779B97F4A7C15ull ^ k.variant); }
+        size_t operator()(const Key& k) const
+        {
+            return std::hash<std::uint64_t>{}(k.owner * 0x9E3779B97F4A7C15ull ^ k.variant);
+        }
     };
 
     // One recorded drawing step; a null texture clears to the tint.

@@ -40,11 +40,9 @@ std::filesystem::path Fonts::FontFile()
 TTF_Font* Fonts::At(int pixels)
 {
     Registry& r = State();
-    if (r.failed)
-        return nullptr;
+    if (r.failed) return nullptr;
     pixels = std::clamp(pixels, 1, 2048);
-    if (auto it = r.open.find(pixels); it != r.open.end())
-        return it->second;
+    if (auto it = r.open.find(pixels); it != r.open.end()) return it->second;
     if (!r.initialised) {
         if (TTF_Init() != 0) {
             Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());

@@ -9,7 +9,9 @@ namespace platform {
 
 float DrawScale(const Matrix4x4& m)
 {
-    auto length = [&](int col) { return std::sqrt(m.at(0, col) * m.at(0, col) + m.at(1, col) * m.at(1, col) + m.at(2, col) * m.at(2, col)); };
+    auto length = [&](int col) {
+        return std::sqrt(m.at(0, col) * m.at(0, col) + m.at(1, col) * m.at(1, col) + m.at(2, col) * m.at(2, col));
+    };
     return std::max(length(0), length(1));
 }
 
@@ -19,8 +21,8 @@ Renderer::Renderer()
 }
 
 DrawContext::DrawContext(Canvas& canvas, Vector2 cameraPosition, float orthographicSize)
-    : canvas_(canvas), camera_(cameraPosition),
-      half_{static_cast<float>(canvas.Width()) / 2, static_cast<float>(canvas.Height()) / 2},
+    : canvas_(canvas),
+      camera_(cameraPosition), half_{static_cast<float>(canvas.Width()) / 2, static_cast<float>(canvas.Height()) / 2},
       pixelsPerUnit_(static_cast<float>(canvas.Height()) / (2 * (orthographicSize > 0 ? orthographicSize : 5.4f)))
 {
 }

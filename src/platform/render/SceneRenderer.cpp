@@ -49,8 +49,7 @@ DrawOrder SceneRenderer::OrderOf(const GameObject& object)
             outer = g;
             if (g->sortAtRoot()) break;
         }
-    if (!outer)
-        return {ownOrder, 0};
+    if (!outer) return {ownOrder, 0};
     return {outer->sortingOrder(), second ? second->sortingOrder() : ownOrder};
 }
 
@@ -74,8 +73,7 @@ void SceneRenderer::Collect(GameObject& object)
             step.begin = step.kept;
         } else if (step.end != step.kept) {
             // The parent's groups are not on top of the chain: copy them up.
-            for (std::uint32_t i = step.begin; i < step.end; ++i)
-                chain_.push_back(chain_[i]);
+            for (std::uint32_t i = step.begin; i < step.end; ++i) chain_.push_back(chain_[i]);
             step.begin = step.kept;
         }
         chain_.push_back({g->sortingOrder(), place});
@@ -83,20 +81,17 @@ void SceneRenderer::Collect(GameObject& object)
     }
     path_.push_back(step);
 
-    if (!object.activeInHierarchy())
-        return;
+    if (!object.activeInHierarchy()) return;
     std::uint32_t slot = 0;
     for (const auto& component : object.components()) {
         ++slot;
-        if (!component->enabled())
-            continue;
+        if (!component->enabled()) continue;
         if (const auto* light = dynamic_cast<const PointLight*>(component.get())) {
             lights_.push_back(light);
             continue;
         }
         auto* renderer = dynamic_cast<Renderer*>(component.get());
-        if (!renderer)
-            continue;
+        if (!renderer) continue;
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(renderer); sprite && sprite->distortion()) {
             distortions_.push_back(sprite);
             continue;
@@ -113,7 +108,8 @@ void SceneRenderer::Render(const Scene& scene, Canvas& canvas)
     const Camera* camera = Camera::main();
     const Vector3 eye = camera ? camera->transform().position() : Vector3{};
     canvas.Clear(camera ? camera->backgroundColor() : Color{0.05f, 0.06f, 0.09f, 1});
-    const DrawContext context(canvas, Vector2{eye.x, eye.y}, camera ? camera->orthographicSize() : Camera::kDefaultSize);
+    const DrawContext context(canvas, Vector2{eye.x, eye.y},
+                              camera ? camera->orthographicSize() : Camera::kDefaultSize);
 
     levels_.clear();
     items_.clear();
@@ -133,10 +129,8 @@ void SceneRenderer::Render(const Scene& scene, Canvas& canvas)
         item.renderer->Draw(context);
         drawn_.push_back(item.renderer);
     }
-    for (const PointLight* light : lights_)
-        light->Draw(context);
-    if (distortion_ && !distortions_.empty())
-        distortion_(context, distortions_);
+    for (const PointLight* light : lights_) light->Draw(context);
+    if (distortion_ && !distortions_.empty()) distortion_(context, distortions_);
     canvas.EndFrame();
 }
 

@@ -14,11 +14,9 @@ namespace {
 // Names are paths below the art folder; anything that could climb out of it is refused.
 bool SafeName(const std::string& name)
 {
-    if (name.empty() || name.front() == '/')
-        return false;
+    if (name.empty() || name.front() == '/') return false;
     for (const auto& part : std::filesystem::path(name))
-        if (part == ".." || part == ".")
-            return false;
+        if (part == ".." || part == ".") return false;
     return true;
 }
 
@@ -40,19 +38,16 @@ SpritePtr LoadSprite(const std::string& name)
     std::error_code ec;
     if (std::filesystem::exists(svgPath, ec)) {
         auto svg = SvgDocument::Load(svgPath);
-        if (svg)
-            return Sprite::FromSvg(name, std::move(*svg));
+        if (svg) return Sprite::FromSvg(name, std::move(*svg));
         Log::Error("sprite '" + name + "': " + svg.ErrorMessage());
         return nullptr;
     }
     for (const char* ext : {".png", ".jpg"}) {
         std::filesystem::path path = base;
         path += ext;
-        if (!std::filesystem::exists(path, ec))
-            continue;
+        if (!std::filesystem::exists(path, ec)) continue;
         auto image = Image::Load(path);
-        if (image)
-            return Sprite::FromImage(name, std::move(*image));
+        if (image) return Sprite::FromImage(name, std::move(*image));
         Log::Error("sprite '" + name + "': " + image.ErrorMessage());
         return nullptr;
     }
@@ -63,14 +58,16 @@ SpritePtr LoadSprite(const std::string& name)
 } // namespace
 
 Sprite::Sprite(std::string name, Vector2 pixelSize, float pixelsPerUnit)
-    : name_(std::move(name)), pixelSize_(pixelSize), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100), id_(Canvas::NewOwnerId())
+    : name_(std::move(name)), pixelSize_(pixelSize), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100),
+      id_(Canvas::NewOwnerId())
 {
 }
 
 std::shared_ptr<const Sprite> Sprite::FromImage(std::string name, Image image, float pixelsPerUnit)
 {
-    std::shared_ptr<Sprite> sprite(new Sprite(std::move(name),
-        Vector2{static_cast<float>(image.Width()), static_cast<float>(image.Height())}, pixelsPerUnit));
+    std::shared_ptr<Sprite> sprite(
+        new Sprite(std::move(name), Vector2{static_cast<float>(image.Width()), static_cast<float>(image.Height())},
+                   pixelsPerUnit));
     sprite->bitmap_ = std::move(image);
     return sprite;
 }
@@ -84,8 +81,7 @@ std::shared_ptr<const Sprite> Sprite::FromSvg(std::string name, SvgDocument svg,
 
 Image Sprite::Pixels(int width, int height) const
 {
-    if (svg_)
-        return svg_->Rasterize(width, height);
+    if (svg_) return svg_->Rasterize(width, height);
     return *bitmap_;
 }
 
@@ -97,8 +93,7 @@ Image Sprite::Pixels() const
 SpritePtr SpriteLibrary::Get(const std::string& name)
 {
     auto& loaded = Loaded();
-    if (auto it = loaded.find(name); it != loaded.end())
-        return it->second;
+    if (auto it = loaded.find(name); it != loaded.end()) return it->second;
     // A failed load is remembered too, so a missing picture is logged once, not every frame.
     return loaded[name] = LoadSprite(name);
 }

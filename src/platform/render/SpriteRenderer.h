@@ -74,6 +74,7 @@ SDL_Texture* SpriteTexture(Canvas& canvas, const Sprite& sprite, RasterSize size
 
 // Draws a texture on a projected quad with the given texture rectangle (bottom-left origin,
 // repeating beyond 0..1), splitting the quad where the picture repeats.
-void DrawTiled(Canvas& canvas, SDL_Texture* texture, const std::array<Vector2, 4>& corners, Vector2 uvMin, Vector2 uvMax, Color tint, BlendMode blend);
+void DrawTiled(Canvas& canvas, SDL_Texture* texture, const std::array<Vector2, 4>& corners, Vector2 uvMin,
+               Vector2 uvMax, Color tint, BlendMode blend);
 
 } // namespace platform

@@ -18,8 +18,7 @@ void TextLabel::Changed()
 
 void TextLabel::SetText(std::string text)
 {
-    if (text == text_)
-        return;
+    if (text == text_) return;
     text_ = std::move(text);
     Changed();
 }
@@ -62,8 +61,7 @@ void TextLabel::SetRectSize(Vector2 size)
 
 const TextLayout& TextLabel::DesignLayout() const
 {
-    if (!design_)
-        design_ = TextLayout::Make(text_, style_, 1);
+    if (!design_) design_ = TextLayout::Make(text_, style_, 1);
     return *design_;
 }
 
@@ -84,14 +82,12 @@ void TextLabel::ForceMeshUpdate()
 
 void TextLabel::Draw(const DrawContext& context)
 {
-    if (text_.empty())
-        return;
+    if (text_.empty()) return;
     const Matrix4x4 world = transform().localToWorldMatrix();
     // Rasterise at whole font pixels so a label that grows smoothly is not redrawn each frame.
     const float scale = context.rasterScale() * DrawScale(world);
     const float pixels = std::round(style_.fontSize * scale);
-    if (pixels < 1)
-        return;
+    if (pixels < 1) return;
     const float rasterScale = pixels / style_.fontSize;
     if (!drawn_ || drawnScale_ != rasterScale || drawnRevision_ != revision_) {
         drawn_ = TextLayout::Make(text_, style_, rasterScale);
@@ -102,8 +98,11 @@ void TextLabel::Draw(const DrawContext& context)
     const std::uint64_t variant = (revision_ << 16) ^ static_cast<std::uint64_t>(pixels);
     SDL_Texture* texture = context.canvas().Texture(owner_, variant, [&] { return layout.Rasterize(); });
     const Vector2 origin = layout.RasterOrigin();
-    const Vector2 size{static_cast<float>(layout.RasterWidth()) * layout.UnitsPerPixel(), static_cast<float>(layout.RasterHeight()) * layout.UnitsPerPixel()};
-    context.canvas().DrawQuad(texture, context.Project(world, {origin.x, origin.y - size.y}, {origin.x + size.x, origin.y}), UvRect{}, color(), BlendMode::Alpha);
+    const Vector2 size{static_cast<float>(layout.RasterWidth()) * layout.UnitsPerPixel(),
+                       static_cast<float>(layout.RasterHeight()) * layout.UnitsPerPixel()};
+    context.canvas().DrawQuad(texture,
+                              context.Project(world, {origin.x, origin.y - size.y}, {origin.x + size.x, origin.y}),
+                              UvRect{}, color(), BlendMode::Alpha);
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/Image.h"
 #include "platform/math/Vector.h"
+#include "platform/render/Image.h"
 
 #include <string>
 #include <string_view>
@@ -12,9 +12,15 @@ namespace platform {
 // Where a text block sits in its box: rows top, middle, bottom by columns left, centre, right.
 // None leaves the text unaligned: lines start at the box's left edge, the first line at its top.
 enum class TextAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
     None,
 };
 
@@ -49,8 +55,8 @@ class TextLayout {
 public:
     struct Glyph {
         char32_t code;
-        float x;     // pen position in raster pixels
-        float top;   // top of the glyph's line in raster pixels
+        float x;   // pen position in raster pixels
+        float top; // top of the glyph's line in raster pixels
     };
 
     // pixelScale: raster pixels per design pixel (window height / 1080 x the label's scale).

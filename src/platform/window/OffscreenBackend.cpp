@@ -15,17 +15,16 @@ OffscreenBackend::OffscreenBackend(int width, int height, double frameSeconds)
 
 void OffscreenBackend::PollInput(std::vector<InputEvent>& events)
 {
-    if (sized_ || !canvas_)
-        return;
+    if (sized_ || !canvas_) return;
     sized_ = true;
-    events.push_back(InputEvent::ScreenResized({static_cast<float>(canvas_->Width()), static_cast<float>(canvas_->Height())}));
+    events.push_back(
+        InputEvent::ScreenResized({static_cast<float>(canvas_->Width()), static_cast<float>(canvas_->Height())}));
 }
 
 void OffscreenBackend::Draw(Scene& scene)
 {
     ++frames_;
-    if (canvas_)
-        renderer_.Render(scene, *canvas_);
+    if (canvas_) renderer_.Render(scene, *canvas_);
 }
 
 Image OffscreenBackend::Capture() const

@@ -32,10 +32,8 @@ protected:
     void LateUpdate() override
     {
         const bool front = transform().TransformDirection({0, 0, -1}).z <= 0;
-        if (auto* f = face_.get())
-            f->SetActive(front);
-        if (auto* b = back_.get())
-            b->SetActive(!front);
+        if (auto* f = face_.get()) f->SetActive(front);
+        if (auto* b = back_.get()) b->SetActive(!front);
     }
 
 private:
@@ -49,8 +47,7 @@ protected:
     {
         source_ = GetComponent<AudioSource>();
         DefineOperation("Chime", [this] {
-            if (auto* s = source_.get())
-                s->Play();
+            if (auto* s = source_.get()) s->Play();
         });
     }
 
@@ -76,8 +73,7 @@ class QuitOnEscape : public Component {
 protected:
     void Update() override
     {
-        if (Input::cancelDown())
-            Application::Quit();
+        if (Input::cancelDown()) Application::Quit();
     }
 };
 
@@ -86,14 +82,14 @@ SpritePtr WhiteSquare()
     static const SpritePtr square = [] {
         Image white(100, 100);
         for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x)
-                white.SetPixel(x, y, Color::white());
+            for (int x = 0; x < 100; ++x) white.SetPixel(x, y, Color::white());
         return Sprite::FromImage("sample/white", std::move(white));
     }();
     return square;
 }
 
-SpriteRenderer* Part(Transform& parent, const char* name, const std::string& sprite, Vector3 position, float scale, int order)
+SpriteRenderer* Part(Transform& parent, const char* name, const std::string& sprite, Vector3 position, float scale,
+                     int order)
 {
     GameObject* o = GameObject::Create(name, &parent);
     o->transform().SetLocalPosition(position);

@@ -8,7 +8,8 @@ class Scene;
 
 // A scene of the platform's own, to see drawing work on a new machine: cards from the art
 // folder turned in 3D, sorted and tinted squares, a glow, sparks and text in English,
-// Russian and German, and a chime each time the turning card starts a turn. Escape quits. The smoke test probes the points below.
+// Russian and German, and a chime each time the turning card starts a turn. Escape quits. The smoke test probes the
+// points below.
 class SampleScene {
 public:
     static constexpr const char* kName = "Sample";

@@ -62,8 +62,7 @@ void Screen::SetResolution(int width, int height, bool fullScreen)
 {
     ScreenState& s = State();
     s.fullScreen = fullScreen;
-    if (s.window)
-        s.window->SetResolution(width, height, fullScreen);
+    if (s.window) s.window->SetResolution(width, height, fullScreen);
     else if (width > 0 && height > 0)
         s.offscreen = {width, height};
 }
@@ -85,8 +84,7 @@ void Screen::SetNeverSleep(bool neverSleep)
 {
     State().neverSleep = neverSleep;
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (neverSleep)
-            SDL_DisableScreenSaver();
+        if (neverSleep) SDL_DisableScreenSaver();
         else
             SDL_EnableScreenSaver();
     }
@@ -100,8 +98,7 @@ bool Screen::NeverSleep()
 void Screen::SetCursorVisible(bool visible)
 {
     State().cursorVisible = visible;
-    if (State().window)
-        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    if (State().window) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
 bool Screen::CursorVisible()
@@ -118,16 +115,12 @@ SystemLanguage Screen::LanguageOfLocale(std::string_view locale)
 {
     std::string code;
     for (char c : locale) {
-        if (!std::isalpha(static_cast<unsigned char>(c)))
-            break;
+        if (!std::isalpha(static_cast<unsigned char>(c))) break;
         code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     }
-    if (code == "en")
-        return SystemLanguage::English;
-    if (code == "ru")
-        return SystemLanguage::Russian;
-    if (code == "de")
-        return SystemLanguage::German;
+    if (code == "en") return SystemLanguage::English;
+    if (code == "ru") return SystemLanguage::Russian;
+    if (code == "de") return SystemLanguage::German;
     return SystemLanguage::Other;
 }
 
@@ -135,16 +128,14 @@ SystemLanguage Screen::Language()
 {
     // The messages' locale as POSIX resolves it: the first of these that is set and not empty.
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(name); value && *value)
-            return LanguageOfLocale(value);
+        if (const char* value = std::getenv(name); value && *value) return LanguageOfLocale(value);
     return SystemLanguage::Other;
 }
 
 bool Screen::OpenUrl(const std::string& url)
 {
     auto started = Process::OpenWithDesktop(url);
-    if (!started)
-        Log::Error("cannot open " + url + ": " + started.ErrorMessage());
+    if (!started) Log::Error("cannot open " + url + ": " + started.ErrorMessage());
     return started.Ok();
 }
 

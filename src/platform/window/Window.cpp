@@ -39,8 +39,7 @@ bool VideoStarted()
 
 Resolution WindowedSize(Resolution display, Resolution asked)
 {
-    if (asked.width > 0 && asked.height > 0)
-        return asked;
+    if (asked.width > 0 && asked.height > 0) return asked;
     const int width = static_cast<int>(static_cast<float>(display.width) * 0.8f);
     return {width, static_cast<int>(static_cast<float>(width) / 1.7777f)};
 }
@@ -49,21 +48,20 @@ Resolution WindowedSize(Resolution display, Resolution asked)
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options)
 {
-    if (!VideoStarted())
-        return nullptr;
+    if (!VideoStarted()) return nullptr;
     SDL_DisplayMode mode{};
     Resolution display{1920, 1080};
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
-        display = {mode.w, mode.h};
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) display = {mode.w, mode.h};
     const Resolution size = options.fullScreen ? display : WindowedSize(display, options.size);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullScreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Made for OpenGL from the start, so the accelerated renderer need not destroy and make the
     // window again; without OpenGL, a plain window for the software renderer.
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags | SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.width, size.height, flags | SDL_WINDOW_OPENGL);
     if (!window)
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, flags);
     if (!window) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -89,10 +87,8 @@ bool Window::PollEvents(const std::function<void(const SDL_Event&)>& handler)
 {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT)
-            closed_ = true;
-        if (handler)
-            handler(event);
+        if (event.type == SDL_QUIT) closed_ = true;
+        if (handler) handler(event);
     }
     return !closed_;
 }
@@ -131,8 +127,7 @@ Resolution Window::DisplayResolution() const
 {
     SDL_DisplayMode mode{};
     const int index = SDL_GetWindowDisplayIndex(window_);
-    if (SDL_GetDesktopDisplayMode(index < 0 ? 0 : index, &mode) != 0)
-        return Size();
+    if (SDL_GetDesktopDisplayMode(index < 0 ? 0 : index, &mode) != 0) return Size();
     return {mode.w, mode.h};
 }
 

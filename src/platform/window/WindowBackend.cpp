@@ -16,12 +16,9 @@ namespace {
 
 Key KeyOf(SDL_Keycode code)
 {
-    if (code >= SDLK_a && code <= SDLK_z)
-        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
-    if (code >= SDLK_0 && code <= SDLK_9)
-        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
-    if (code >= SDLK_F1 && code <= SDLK_F12)
-        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
     switch (code) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return Key::Escape;
@@ -72,9 +69,8 @@ bool ButtonOf(Uint8 sdl, MouseButton& button)
 } // namespace
 
 WindowBackend::WindowBackend(Window& window)
-    : window_(window),
-      period_(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-          std::chrono::duration<double>(1.0 / std::max(60, window.RefreshRate()))))
+    : window_(window), period_(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(1.0 / std::max(60, window.RefreshRate()))))
 {
     Screen::Attach(&window);
     Camera::InstallPointerConversion();
@@ -88,7 +84,9 @@ FrameTime WindowBackend::FrameSeconds()
     const double since = std::chrono::duration<double>(now - last_).count();
     // After a rest the frame stands for one period and the rest for the remainder, so the
     // first frame after a long sleep moves animations by a normal step.
-    const FrameTime time = first_ ? FrameTime{period, 0} : rested_ ? FrameTime{period, since - period} : FrameTime{since, 0};
+    const FrameTime time = first_    ? FrameTime{period, 0}
+                           : rested_ ? FrameTime{period, since - period}
+                                     : FrameTime{since, 0};
     first_ = false;
     rested_ = false;
     last_ = now;
@@ -104,7 +102,8 @@ void WindowBackend::WaitForFrame(const FrameDemand& next)
     // event only when it next pumps the queue.
     constexpr double slice = 0.5;
     for (;;) {
-        const double left = next.wakeIn - std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count();
+        const double left = next.wakeIn -
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count();
         if (left <= 0 || window_.WaitForEvent(std::min(left, slice))) return;
     }
 }
@@ -117,28 +116,27 @@ void WindowBackend::PollInput(std::vector<InputEvent>& events)
     const Resolution pixels = window_.PixelSize();
     if (pixels != reported_) {
         reported_ = pixels;
-        events.push_back(InputEvent::ScreenResized({static_cast<float>(pixels.width), static_cast<float>(pixels.height)}));
+        events.push_back(
+            InputEvent::ScreenResized({static_cast<float>(pixels.width), static_cast<float>(pixels.height)}));
     }
     const float scaleX = points.width > 0 ? static_cast<float>(pixels.width) / static_cast<float>(points.width) : 1;
     const float scaleY = points.height > 0 ? static_cast<float>(pixels.height) / static_cast<float>(points.height) : 1;
     const auto height = static_cast<float>(pixels.height);
-    const auto at = [&](Sint32 x, Sint32 y) { return Vector2{static_cast<float>(x) * scaleX, height - static_cast<float>(y) * scaleY}; };
+    const auto at = [&](Sint32 x, Sint32 y) {
+        return Vector2{static_cast<float>(x) * scaleX, height - static_cast<float>(y) * scaleY};
+    };
     closed_ = !window_.PollEvents([&](const SDL_Event& e) {
         MouseButton button{};
         switch (e.type) {
-        case SDL_MOUSEMOTION:
-            events.push_back(InputEvent::PointerMoved(at(e.motion.x, e.motion.y)));
-            break;
+        case SDL_MOUSEMOTION: events.push_back(InputEvent::PointerMoved(at(e.motion.x, e.motion.y))); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (!ButtonOf(e.button.button, button))
-                break;
+            if (!ButtonOf(e.button.button, button)) break;
             events.push_back(InputEvent::PointerMoved(at(e.button.x, e.button.y)));
-            events.push_back(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown(button) : InputEvent::ButtonUp(button));
+            events.push_back(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown(button)
+                                                           : InputEvent::ButtonUp(button));
             break;
-        case SDL_MOUSEWHEEL:
-            events.push_back(InputEvent::Wheel({e.wheel.preciseX, e.wheel.preciseY}));
-            break;
+        case SDL_MOUSEWHEEL: events.push_back(InputEvent::Wheel({e.wheel.preciseX, e.wheel.preciseY})); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             // The window's own keys never reach the game: Alt+Enter is no Enter on the table.
@@ -147,21 +145,20 @@ void WindowBackend::PollInput(std::vector<InputEvent>& events)
                 break;
             }
             if (const Key key = KeyOf(e.key.keysym.sym); key != Key::None)
-                events.push_back(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key, e.key.repeat != 0) : InputEvent::KeyUp(key));
+                events.push_back(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key, e.key.repeat != 0)
+                                                       : InputEvent::KeyUp(key));
             break;
-        case SDL_TEXTINPUT:
-            events.push_back(InputEvent::Text(DecodeUtf8(e.text.text)));
-            break;
+        case SDL_TEXTINPUT: events.push_back(InputEvent::Text(DecodeUtf8(e.text.text))); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 reported_ = window_.PixelSize();
-                events.push_back(InputEvent::ScreenResized({static_cast<float>(reported_.width), static_cast<float>(reported_.height)}));
+                events.push_back(InputEvent::ScreenResized(
+                    {static_cast<float>(reported_.width), static_cast<float>(reported_.height)}));
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 events.push_back(InputEvent::FocusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED));
             }
             break;
-        default:
-            break;
+        default: break;
         }
     });
 }
