@@ -29,6 +29,10 @@ public:
     inline static constexpr int maxRopes = 3;
     inline static constexpr int maxLocks = 3;
     inline static constexpr int maxWall = 5;
+    // Pictures of a spider's web, a root piece and a mist's cloud that a level may name.
+    inline static constexpr int webPictures = 3;
+    inline static constexpr int rootPictures = 3;
+    inline static constexpr int cloudPictures = 3;
 
     // --- Deal and end of a level ---
     // Coins paid by each coin a table card carries.

@@ -1,13 +1,11 @@
 #include "level-compiler/compiler/LevelCompiler.h"
 
+#include "core/s_Const.h"
 #include "level-compiler/compiler/CardRect.h"
 #include "level-compiler/compiler/DesignReader.h"
 #include "platform/io/Files.h"
 #include "table/level/LevelFile.h"
 #include "table/level/LevelLimits.h"
-#include "table/mists/MistsTemplates.h"
-#include "table/roots/RootsTemplates.h"
-#include "table/spider/SpiderTemplates.h"
 
 #include <cmath>
 #include <iomanip>
@@ -64,17 +62,17 @@ void CheckLevelWide(const LevelDesign& design, const std::vector<std::vector<s_c
 {
     const Checker check(design);
     const LevelWideSpec& wide = design.levelWide;
-    const auto picture = [&](int line, const char* what, int index, std::size_t count) {
-        if (index < 0 || static_cast<std::size_t>(index) >= count)
+    const auto picture = [&](int line, const char* what, int index, int count) {
+        if (index < 0 || index >= count)
             check.Fail(line, std::string(what) + " picture " + std::to_string(index) +
                                  " does not exist; there are 0.." + std::to_string(count - 1));
     };
     if (wide.spider.enabled)
         for (const TSavedWeb& web : *wide.spider.webs)
-            picture(wide.spiderLine, "web", web.template_, MakeSpiderTemplates().spiderWebs.size());
+            picture(wide.spiderLine, "web", web.template_, s_Const::webPictures);
     if (wide.roots.enabled)
         for (const TSavedRoot& root : *wide.roots.roots)
-            picture(wide.rootsLine, "root", root.template_, MakeRootsTemplates().rootsTemplates.size());
+            picture(wide.rootsLine, "root", root.template_, s_Const::rootPictures);
     std::vector<std::vector<bool>> linked(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) linked[g].assign(groups[g].size(), false);
     if (wide.mists.enabled) {
@@ -83,7 +81,7 @@ void CheckLevelWide(const LevelDesign& design, const std::vector<std::vector<s_c
             const int line = wide.mistLines[m];
             int healthiest = 0;
             for (const TSavedMistCloud& cloud : *mist.clouds) {
-                picture(line, "cloud", cloud.template_, MakeMistsTemplates().mistsTemplates.size());
+                picture(line, "cloud", cloud.template_, s_Const::cloudPictures);
                 healthiest = std::max(healthiest, cloud.health);
             }
             for (const TSavedMistLinkCard& link : *mist.linkCards) {

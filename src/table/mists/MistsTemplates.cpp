@@ -1,6 +1,7 @@
 #include "table/mists/MistsTemplates.h"
 
 #include "core/Tags.h"
+#include "core/s_Const.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
@@ -15,7 +16,6 @@ using platform::GameObject;
 
 namespace {
 
-constexpr int kCloudPictures = 3;
 // Clouds let a little of the table show through.
 constexpr float kCloudAlpha = 0.94f;
 
@@ -48,6 +48,6 @@ TMistsTemplate MakeMistsTemplates()
     TMistsTemplate mists;
     mists.mistsObject = {"Mists", [](GameObject& root) { root.AddComponent<s_Mists>(); }};
     mists.mistObject = {"Mist", BuildMist};
-    for (int k = 0; k < kCloudPictures; ++k) mists.mistsTemplates.push_back(CloudTemplate(k));
+    for (int k = 0; k < s_Const::cloudPictures; ++k) mists.mistsTemplates.push_back(CloudTemplate(k));
     return mists;
 }

@@ -1,6 +1,7 @@
 #include "table/roots/RootsTemplates.h"
 
 #include "core/Tags.h"
+#include "core/s_Const.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/SortingGroup.h"
@@ -20,7 +21,7 @@ namespace {
 
 // A piece grows out of its base: the piece's origin is the base, the root reaches along +x for
 // its picture's length (in world units at scale 1).
-constexpr std::array<float, 3> kRootLength{4.6f, 3.6f, 2.8f};
+constexpr std::array<float, s_Const::rootPictures> kRootLength{4.6f, 3.6f, 2.8f};
 constexpr int kSplinters = 9;
 // The burst is drawn over the roots.
 constexpr int kBurstOrder = 1250;

@@ -1,6 +1,7 @@
 #include "table/spider/SpiderTemplates.h"
 
 #include "core/Tags.h"
+#include "core/s_Const.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -24,7 +25,6 @@ namespace {
 // Over the cards and their drops; the spider hangs in front of its webs.
 constexpr int kWebsOrder = 1000;
 constexpr int kBodyOrder = 1300;
-constexpr int kWebPictures = 3;
 // The body's picture is 1.3 x 1.2 units; the thread leaves it at the top and reaches far above
 // the table, so it hangs from out of sight wherever the spider is.
 constexpr platform::Vector2 kBodyArea{1.2f, 1.1f};
@@ -124,7 +124,7 @@ TSpiderTemplate MakeSpiderTemplates()
 {
     TSpiderTemplate spider;
     spider.spider = {"Spider", BuildSpider};
-    for (int k = 0; k < kWebPictures; ++k) spider.spiderWebs.push_back(WebTemplate(k));
+    for (int k = 0; k < s_Const::webPictures; ++k) spider.spiderWebs.push_back(WebTemplate(k));
     return spider;
 }
 
