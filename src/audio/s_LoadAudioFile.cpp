@@ -13,10 +13,8 @@ void s_LoadAudioFile::Start()
     clip = SoundFiles::LoadLoose(fileName, source->group() != platform::MixerGroup::Sfx);
     if (!clip) return;
     source->SetClip(clip);
-    if (auto* music = s_MusicAndAmbience::instance.get(); !music) source->Play();
-    else if (restartMusicAndAmbience)
-        music->StartPlaying();
-    else if (playAfterLoading)
+    if (auto* music = s_MusicAndAmbience::instance.get(); music && restartMusicAndAmbience) music->StartPlaying();
+    else if (!music || playAfterLoading)
         source->Play();
     if (auto* map = s_mapAmbience::instance.get(); map && restartMusicAndAmbience) map->StartPlaying();
 }

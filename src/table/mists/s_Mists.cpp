@@ -50,14 +50,14 @@ void s_Mists::LoadFromData(const s_levelData& iData, const s_Level& iLevel)
     if (!saved.enabled || !templates) return;
     platform::GameObject* object = LevelWidePieces::MakeObject(templates->pMists.mistsObject, "Mists");
     s_Mists* container = object ? object->GetComponent<s_Mists>() : nullptr;
-    VM_ASSERT(container, "the mists template needs s_Mists");
+    VM_REQUIRE(container, "the mists template needs s_Mists");
     instance = container;
     if (!saved.mists) return;
     for (const TSavedMist& savedMist : *saved.mists) {
         platform::GameObject* mistObject = platform::Instantiate(templates->pMists.mistObject, {0, 0, 0},
                                                                  platform::Quaternion::identity());
         s_Mist* mist = mistObject ? mistObject->GetComponent<s_Mist>() : nullptr;
-        VM_ASSERT(mist && mist->mistTr && mist->boxCollider2d, "a mist template needs s_Mist, mistTr and a hit area");
+        VM_REQUIRE(mist && mist->mistTr && mist->boxCollider2d, "a mist template needs s_Mist, mistTr and a hit area");
         mistObject->SetName("Mist");
         mistObject->transform().SetParent(&container->transform(), true);
         container->mists.emplace_back(mist);

@@ -26,7 +26,6 @@ using platform::AnimationCurve;
 using platform::Color;
 using platform::GameObject;
 using platform::ParticleSettings;
-using platform::Vector3;
 using platform::WrapMode;
 
 namespace {

@@ -35,8 +35,8 @@ void s_Roots::LoadFromData(const s_levelData& iData)
     if (!saved.enabled || !templates) return;
     platform::GameObject* object = LevelWidePieces::MakeObject(templates->pRoots.rootsObject, "Roots");
     s_Roots* roots = object ? object->GetComponent<s_Roots>() : nullptr;
-    VM_ASSERT(roots && roots->rootsTr && roots->boxCollider2d,
-              "the roots template needs s_Roots, rootsTr and a hit area");
+    VM_REQUIRE(roots && roots->rootsTr && roots->boxCollider2d,
+               "the roots template needs s_Roots, rootsTr and a hit area");
     instance = roots;
     roots->boxCollider2d->offset = {saved.box2d_offset.x, saved.box2d_offset.y};
     roots->boxCollider2d->size = {saved.box2d_size.x, saved.box2d_size.y};

@@ -36,7 +36,7 @@ void s_Spider::LoadFromData(const s_levelData& iData)
     if (!saved.enabled || !templates) return;
     platform::GameObject* object = LevelWidePieces::MakeObject(templates->pSpider.spider, "Spider");
     s_Spider* spider = object ? object->GetComponent<s_Spider>() : nullptr;
-    VM_ASSERT(spider && spider->spiderTr && spider->webTr, "the spider template needs s_Spider, spiderTr and webTr");
+    VM_REQUIRE(spider && spider->spiderTr && spider->webTr, "the spider template needs s_Spider, spiderTr and webTr");
     instance = spider;
     spider->spiderTr->SetPosition(saved.position.vector());
     if (!saved.webs) return;

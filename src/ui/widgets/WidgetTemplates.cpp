@@ -12,6 +12,7 @@
 #include "ui/widgets/s_VerticalTrackBar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -36,7 +37,7 @@ std::string Svg(int w, int h, const std::string& body)
 
 int Px(float worldUnits)
 {
-    return static_cast<int>(worldUnits * 100 + 0.5f);
+    return static_cast<int>(std::lround(worldUnits * 100));
 }
 
 // The glow over a hovered plate: brightest in the middle, gone at the rim.
