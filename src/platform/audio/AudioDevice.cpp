@@ -30,7 +30,8 @@ DeviceState& State()
 // ALSA prints its own complaints (no card, no default device) straight to the terminal when
 // OpenAL Soft probes it; the game says what matters itself. The library is opened here, if
 // present, so OpenAL Soft's later load of it shares this quiet handler.
-void IgnoreAlsa(const char*, int, const char*, int, const char*, ...)
+// The handler's C signature is ALSA's, variadic as it is.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) // NOLINT(cert-dcl50-cpp)
 {
 }
 

@@ -28,7 +28,7 @@ SDL_BlendMode ToSdl(BlendMode mode)
 }
 
 // Opaque parts smaller than this are not worth a copy of their own, nor checking others against.
-constexpr long kMinSolid = 32 * 32;
+constexpr long kMinSolid = 32L * 32L;
 // Threads that rasterise pictures beside the drawing one, when many are made at once.
 constexpr size_t kRasterHelpers = 3;
 // A step cut into more pieces than this by what covers it is drawn in the fewer pieces before
