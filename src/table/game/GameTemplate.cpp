@@ -14,6 +14,7 @@
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
 #include "table/game/s_ComboText.h"
+#include "table/game/s_FocusPause.h"
 #include "table/game/s_Game.h"
 #include "table/keyboard/s_TableKeys.h"
 #include "table/level/s_Level.h"
@@ -172,17 +173,20 @@ void BuildShuffleEffect(platform::GameObject& root, s_Game& game)
     effect->SetActive(false);
 }
 
-// The pointer, the tools it can hold, and the light that follows it.
+// The keyboard's highlight over what the table can take, and the timed difficulty's pause while
+// the window is in the background.
 void BuildTableKeys(platform::GameObject& root)
 {
     auto* keysObj = platform::GameObject::Create("TableKeys", &root.transform());
     auto* keys = keysObj->AddComponent<s_TableKeys>();
+    keysObj->AddComponent<s_FocusPause>();
     auto* ring = platform::GameObject::Create("ring", &keysObj->transform());
     ring->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("ui/focus_ring"))
         ->SetSortingOrder(kHighlightOrder);
     keys->ring = ring;
 }
 
+// The pointer, the tools it can hold, and the light that follows it.
 void BuildCursor(platform::GameObject& root)
 {
     auto* cursorObj = platform::GameObject::Create("Cursor", &root.transform());
