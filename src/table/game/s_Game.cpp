@@ -172,6 +172,11 @@ void s_Game::ResetMoveTimer()
     s_Player::time = s_Const::moveTime;
 }
 
+void s_Game::MoveWasMade()
+{
+    moveWasDone = true;
+}
+
 void s_Game::RaiseCombo()
 {
     ++combo;
@@ -327,7 +332,7 @@ void s_Game::UpdateInput()
     platform::Physics2D::OverlapPointAll(mPos, hits);
     const bool primary = Input::GetMouseButtonDown(MouseButton::Primary);
     const bool cancel = Input::cancelDown();
-    if (primary) moveWasDone = true;
+    if (primary) MoveWasMade();
     s_Cursor* cursor = s_Cursor::instance.get();
     if ((Input::GetMouseButtonDown(MouseButton::Secondary) || cancel) && Holding() && !s_Common::isTutorialNow)
         cursor->UnPick(true);

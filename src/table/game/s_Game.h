@@ -81,6 +81,9 @@ public:
 
     // Every action of the player on the table first gives the move its full time again.
     static void ResetMoveTimer();
+    // The player has acted on the table, by pointer or keys: the timed difficulty's move timer
+    // runs from now on.
+    void MoveWasMade();
     // A table card started its match, or a hammer was clicked: the combo grows, and the best
     // combo of the profile follows it.
     void RaiseCombo();

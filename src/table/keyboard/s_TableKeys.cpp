@@ -134,6 +134,7 @@ void s_TableKeys::Move(const std::vector<Spot>& spots, Vector2 direction)
 
 void s_TableKeys::Play()
 {
+    if (s_Game* game = Table::Game()) game->MoveWasMade();
     switch (current.kind) {
     case Kind::Card:
         if (s_LevelCard* card = current.card.get()) card->OnClick();
@@ -173,7 +174,10 @@ void s_TableKeys::Update()
     if (Input::GetMouseButtonDown(platform::MouseButton::Primary)) shown = false;
     const bool control = Input::GetKey(Key::LeftControl) || Input::GetKey(Key::RightControl);
     if (Input::GetKeyDown(Key::U) || (control && Input::GetKeyDown(Key::Z))) PressUndo();
-    if (Input::GetKeyDown(Key::D)) game->DeckClick();
+    if (Input::GetKeyDown(Key::D)) {
+        game->MoveWasMade();
+        game->DeckClick();
+    }
 
     const std::vector<Spot> spots = Gather();
     const struct {

@@ -1,5 +1,6 @@
 #include "table/keyboard/s_TableKeys.h"
 
+#include "core/s_Const.h"
 #include "platform/scene/GameObject.h"
 #include "table/TableFixture.h"
 #include "table/deck/s_Deck.h"
@@ -88,4 +89,12 @@ TEST_F(TableKeysTest, DTurnsTheDeckAsEnterDoesOnTheDeck)
     Tap(Key::Space);
     Frames(60);
     EXPECT_EQ(deck->GetCardsLeft(), left - 2);
+}
+
+TEST_F(TableKeysTest, AMoveByKeysStartsTheTimedDifficultysMoveTimer)
+{
+    s_Player::saveData.difficulty = 1;
+    Tap(Key::D);
+    Frames(150); // two and a half seconds
+    EXPECT_LT(s_Player::time, s_Const::moveTime);
 }
