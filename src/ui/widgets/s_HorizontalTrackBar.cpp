@@ -96,6 +96,8 @@ void s_HorizontalTrackBar::Write()
 {
     if (dragIndex < 0 || dragIndex >= static_cast<int>(kVolumeKeys.size()) || !drag.get()) return;
     platform::Settings::SetFloat(kVolumeKeys[static_cast<std::size_t>(dragIndex)], Value());
+    // Heard while the knob moves.
+    s_Audio::UpdateVolume();
 }
 
 bool s_HorizontalTrackBar::Step(int iDirection)

@@ -1,6 +1,7 @@
 #include "ui/panels/s_Panel.h"
 
 #include "../UiFixture.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/s_Alpha.h"
@@ -160,6 +161,8 @@ TEST_F(PanelTest, TheKeyboardMovesTheMarkedFocusOverTheWidgetsThatCanTakeItAndPr
     const float before = slider->Value();
     Key(platform::Key::Left);
     EXPECT_NEAR(slider->Value(), before - 0.1f, 1e-4f) << "a focused slider takes the arrows";
+    EXPECT_NEAR(platform::AudioMixer::Level(platform::MixerGroup::Music), s_Common::GetMusicVolume(), 1e-4f)
+        << "and the music is heard at the new volume at once";
     Key(platform::Key::Tab);
     EXPECT_EQ(made.panel->Focused(), made.buttons[0]) << "wraps round";
     Key(platform::Key::Tab, true);
