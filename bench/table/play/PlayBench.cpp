@@ -69,7 +69,9 @@ void BM_PlayFrameDrawn(benchmark::State& state)
 }
 BENCHMARK(BM_PlayFrameDrawn)->Unit(benchmark::kMillisecond);
 
-void BM_AutoplayedLevel(benchmark::State& state)
+// Whole games of the level, one seed after another, by the given player.
+template <class Player>
+void PlayedLevels(benchmark::State& state, Player play)
 {
     int actions = 0;
     int left = 0;
@@ -77,7 +79,7 @@ void BM_AutoplayedLevel(benchmark::State& state)
     for (auto _ : state) {
         tool::Simulation sim(seed++, VELMORIA_SOURCE_ASSETS);
         sim.PlayLevel(0, kLevel);
-        const auto outcome = tool::Autoplay::Play(sim);
+        const tool::Autoplay::Outcome outcome = play(sim);
         actions = outcome.actions;
         left = outcome.cardsLeft;
     }
@@ -85,23 +87,16 @@ void BM_AutoplayedLevel(benchmark::State& state)
     state.counters["actions"] = actions;
     state.counters["cardsLeft"] = left;
 }
+
+void BM_AutoplayedLevel(benchmark::State& state)
+{
+    PlayedLevels(state, [](tool::Simulation& sim) { return tool::Autoplay::Play(sim); });
+}
 BENCHMARK(BM_AutoplayedLevel)->Unit(benchmark::kMillisecond);
 
 void BM_SearchedLevel(benchmark::State& state)
 {
-    int actions = 0;
-    int left = 0;
-    std::uint64_t seed = 1;
-    for (auto _ : state) {
-        tool::Simulation sim(seed++, VELMORIA_SOURCE_ASSETS);
-        sim.PlayLevel(0, kLevel);
-        const auto outcome = tool::Solver::Search(sim);
-        actions = outcome.actions;
-        left = outcome.cardsLeft;
-    }
-    state.counters["level"] = kLevel;
-    state.counters["actions"] = actions;
-    state.counters["cardsLeft"] = left;
+    PlayedLevels(state, [](tool::Simulation& sim) { return tool::Solver::Search(sim); });
 }
 BENCHMARK(BM_SearchedLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 

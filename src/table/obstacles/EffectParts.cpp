@@ -1,6 +1,7 @@
 #include "table/obstacles/EffectParts.h"
 
 #include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 
 using platform::GameObject;
@@ -50,6 +51,20 @@ GameObject& Root(GameObject& root)
 {
     root.AddComponent<platform::SortingGroup>();
     return root;
+}
+
+GameObject& Child(GameObject& parent, const char* name, platform::Vector3 at)
+{
+    GameObject* object = GameObject::Create(name, &parent.transform());
+    object->transform().SetLocalPosition(at);
+    return *object;
+}
+
+platform::SpriteRenderer* Picture(GameObject& object, const std::string& art, int order)
+{
+    auto* sprite = object.AddComponent<platform::SpriteRenderer>(Art(art));
+    sprite->SetSortingOrder(order);
+    return sprite;
 }
 
 } // namespace EffectParts

@@ -8,7 +8,8 @@
 
 namespace platform {
 class GameObject;
-}
+class SpriteRenderer;
+} // namespace platform
 
 // The pieces the table's effect templates are built from: one-shot bursts, their particle
 // children, and the root that makes an effect sort as one.
@@ -23,5 +24,9 @@ platform::ParticleSystem* Particles(platform::GameObject& parent, const char* na
                                     const platform::ParticleSettings& settings, platform::Vector3 at = {});
 // An effect object sorting as one at the order it is spawned with.
 platform::GameObject& Root(platform::GameObject& root);
+// A child object at a local place.
+platform::GameObject& Child(platform::GameObject& parent, const char* name, platform::Vector3 at = {});
+// The art's picture on the object, drawn at this order.
+platform::SpriteRenderer* Picture(platform::GameObject& object, const std::string& art, int order = 0);
 
 } // namespace EffectParts

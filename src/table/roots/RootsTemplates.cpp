@@ -7,6 +7,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "table/obstacles/EffectParts.h"
 #include "table/roots/s_Roots.h"
 #include "table/roots/s_Roots_root.h"
 #include "table/roots/s_Splinter.h"
@@ -15,6 +16,8 @@
 #include <array>
 #include <string>
 
+using EffectParts::Child;
+using EffectParts::Picture;
 using platform::GameObject;
 
 namespace {
@@ -25,20 +28,6 @@ constexpr std::array<float, s_Const::rootPictures> kRootLength{4.6f, 3.6f, 2.8f}
 constexpr int kSplinters = 9;
 // The burst is drawn over the roots.
 constexpr int kBurstOrder = 1250;
-
-GameObject& Child(GameObject& parent, const char* name, platform::Vector3 at = {})
-{
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    object->transform().SetLocalPosition(at);
-    return *object;
-}
-
-platform::SpriteRenderer* Picture(GameObject& object, const std::string& art, int order)
-{
-    auto* sprite = object.AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get(art));
-    sprite->SetSortingOrder(order);
-    return sprite;
-}
 
 void BuildRoots(GameObject& root)
 {

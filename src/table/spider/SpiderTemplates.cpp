@@ -8,6 +8,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "table/obstacles/EffectParts.h"
 #include "table/spider/s_Spider.h"
 #include "table/spider/s_SpiderWeb.h"
 #include "table/spider/s_UnwrapWebFx.h"
@@ -15,6 +16,8 @@
 #include <memory>
 #include <string>
 
+using EffectParts::Child;
+using EffectParts::Picture;
 using platform::AnimatedProperty;
 using platform::AnimationClip;
 using platform::AnimationCurve;
@@ -30,20 +33,6 @@ constexpr int kBodyOrder = 1300;
 constexpr platform::Vector2 kBodyArea{1.2f, 1.1f};
 constexpr float kThreadFoot = 0.42f;
 constexpr float kThreadLength = 12;
-
-GameObject& Child(GameObject& parent, const char* name, platform::Vector3 at = {})
-{
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    object->transform().SetLocalPosition(at);
-    return *object;
-}
-
-platform::SpriteRenderer* Picture(GameObject& object, const std::string& art, int order = 0)
-{
-    auto* sprite = object.AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get(art));
-    sprite->SetSortingOrder(order);
-    return sprite;
-}
 
 // The body sways as it hangs; burned, it curls up, chars and shakes as it climbs away. The
 // idle clip keys every property the kill clip changes, so playing it puts the body back.
