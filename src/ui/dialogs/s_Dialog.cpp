@@ -4,3 +4,8 @@ bool s_Dialog::CheckForDialog()
 {
     return false;
 }
+
+bool s_Dialog::OpenStageDialog(int, bool, std::function<void()>)
+{
+    return false;
+}
