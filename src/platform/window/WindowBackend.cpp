@@ -158,7 +158,7 @@ void WindowBackend::PollInput(std::vector<InputEvent>& events)
                 events.push_back(InputEvent::FocusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED));
             }
             break;
-        default: break;
+        default: gamepads_.Translate(e, events); break;
         }
     });
 }

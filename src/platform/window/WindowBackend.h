@@ -2,6 +2,7 @@
 
 #include "platform/host/Backend.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/window/Gamepads.h"
 #include "platform/window/Window.h"
 
 #include <chrono>
@@ -13,7 +14,8 @@ namespace platform {
 // frame period (60 a second, or the display's rate if faster), with or without vsync; at rest
 // the loop sleeps until an event (input, the window shown again) or a timed routine. A hidden
 // or minimised window draws nothing. F11 and Alt+Enter toggle full screen (Screen); input is
-// reported in the drawing's pixels, and the window's focus as FocusChanged.
+// reported in the drawing's pixels, and the window's focus as FocusChanged. Game controllers
+// come in as the keys they stand for (Gamepads).
 class WindowBackend : public Backend {
 public:
     explicit WindowBackend(Window& window);
@@ -29,6 +31,7 @@ public:
 
 private:
     Window& window_;
+    Gamepads gamepads_;
     SceneRenderer renderer_;
     std::chrono::steady_clock::duration period_;
     std::chrono::steady_clock::time_point last_;
