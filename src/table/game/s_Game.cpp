@@ -238,6 +238,14 @@ void s_Game::CheckForFinishGame()
     if (auto* results = sResults.get(); results && !results->isOpen) results->Open(3);
 }
 
+void s_Game::DropCombo()
+{
+    if (combo == 0) return;
+    combo = 0;
+    ShowCombo();
+    if (s_Gui* gui = sGui.get(); gui && Shown(gui->comboButton)) gui->ButtonFade(gui->comboButton, false, 2.5f);
+}
+
 void s_Game::CashCombo(int iCombo)
 {
     if (iCombo >= s_Const::comboStartsAt)

@@ -89,6 +89,8 @@ public:
     void RaiseCombo();
     // The combo count in the panel.
     void ShowCombo();
+    // The running combo ends unpaid (a hint's price).
+    void DropCombo();
 
     // May table card a be played on target b.
     static bool CompareCards(const s_Card* a, const s_Card* b);

@@ -1,8 +1,10 @@
 #include "table/keyboard/s_TableKeys.h"
 
+#include "core/TDifficulty.h"
 #include "platform/input/Input.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
+#include "profile/s_Player.h"
 #include "startup/s_Common.h"
 #include "table/Table.h"
 #include "table/cards/s_LevelCard.h"
@@ -148,6 +150,31 @@ void s_TableKeys::Play()
     }
 }
 
+void s_TableKeys::Hint(const std::vector<Spot>& spots)
+{
+    const s_Deck* deck = Table::Deck();
+    const s_LevelCard* target = deck ? deck->GetTopCard() : nullptr;
+    const auto playable = [&](const Spot& spot) {
+        s_LevelCard* card = spot.card.get();
+        if (spot.kind != Kind::Card || !card || !target) return false;
+        if (card->cardInfo.kind == TCardKind::Wild) return true;
+        return card->cardInfo.kind == TCardKind::Default && card->isAvaliable(false) &&
+               s_Game::CompareCards(card, target);
+    };
+    // Table cards come before the row's in the spots, so a wild card is offered only when no
+    // table card fits.
+    auto found = std::find_if(spots.begin(), spots.end(), playable);
+    if (found == spots.end())
+        found = std::find_if(spots.begin(), spots.end(), [](const Spot& spot) { return spot.kind == Kind::Deck; });
+    if (found == spots.end()) return;
+    current = *found;
+    shown = true;
+    if (s_LevelCard* card = current.kind == Kind::Card ? current.card.get() : nullptr)
+        card->StartRoutine(card->ISkipedAnim(true));
+    if (s_Game* game = Table::Game(); game && !IsDifficulty(s_Player::saveData.difficulty, TDifficulty::Relaxed))
+        game->DropCombo();
+}
+
 void s_TableKeys::PressUndo() const
 {
     const s_Gui* gui = Table::Gui();
@@ -193,6 +220,7 @@ void s_TableKeys::Update()
             shown = true;
         }
     }
+    if (Input::GetKeyDown(Key::H)) Hint(spots);
     if (shown) shown = Follow(spots);
     if (shown &&
         (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter) || Input::GetKeyDown(Key::Space))) {

@@ -16,9 +16,11 @@ class s_LevelCard;
 // Plays the table without a pointer. The arrow keys move a highlight by position over what a
 // click could reach now: the free table cards, the wild row, the deck and the panel's undo
 // button; Enter or Space plays the highlighted one through the path a click takes, D turns the
-// deck, U or Ctrl+Z undoes. The highlight shows from the first arrow key until the next click
-// and follows the table: when what it marks can no longer be clicked it moves to the nearest
-// thing that can.
+// deck, U or Ctrl+Z undoes, H hints: the highlight goes to a card that can be played on the open
+// card now (a free table card, else a wild card of the row), which wiggles, or else to the deck;
+// on the normal and timed difficulties a hint ends the running combo. The highlight shows from
+// the first arrow key (or hint) until the next click and follows the table: when what it marks
+// can no longer be clicked it moves to the nearest thing that can.
 class s_TableKeys : public platform::Component {
 public:
     // The soft ring drawn round the highlighted thing, sized to it.
@@ -49,6 +51,7 @@ private:
     bool Follow(const std::vector<Spot>& spots);
     void Move(const std::vector<Spot>& spots, platform::Vector2 direction);
     void Play();
+    void Hint(const std::vector<Spot>& spots);
     void PressUndo() const;
     void ShowRing();
 

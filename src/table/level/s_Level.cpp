@@ -1,6 +1,7 @@
 #include "table/level/s_Level.h"
 
 #include "core/F.h"
+#include "core/TDifficulty.h"
 #include "core/s_Const.h"
 #include "platform/diag/Assert.h"
 #include "platform/io/Log.h"
@@ -250,7 +251,8 @@ void s_Level::InitializeRandomCardsInfo(int iCount)
 void s_Level::GenerateCards()
 {
     int n = cardsCount;
-    if (s_Player::saveData.difficulty == 2) n += cardsCount - getInitialLevelCardsCount();
+    if (IsDifficulty(s_Player::saveData.difficulty, TDifficulty::Relaxed))
+        n += cardsCount - getInitialLevelCardsCount();
     cardsCount = n + static_cast<int>(s_Player::GetUpgradeValue(TUpgrade::ExtraDeckCards));
 
     groups.clear();

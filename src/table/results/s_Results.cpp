@@ -3,6 +3,7 @@
 #include "audio/s_Audio.h"
 #include "campaign/awards/s_Awards.h"
 #include "campaign/location/s_Location.h"
+#include "core/TDifficulty.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
@@ -30,7 +31,6 @@
 #include <string>
 
 namespace {
-constexpr int kRelaxed = 2;
 constexpr int kLastLevel = s_Common::maxLevel_ce;
 constexpr int kLastLocation = s_Common::maxLocation_ce;
 
@@ -147,7 +147,7 @@ void s_Results::Book(s_Game& iGame, int iLevel)
     if (data->levels && Get(*data->levels, iLevel) < givenStars + 1) Set(*data->levels, iLevel, givenStars + 1);
 
     int cards = iGame.cardsMatched;
-    if (profile.difficulty != kRelaxed)
+    if (!IsDifficulty(profile.difficulty, TDifficulty::Relaxed))
         if (const s_Deck* deck = iGame.sDeck.get()) cards += deck->GetCardsLeft();
     cardBonus = CardBonus(iGame.multiplier, cards);
     SetLabel(captionCards_value,

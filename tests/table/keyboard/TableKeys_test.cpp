@@ -1,5 +1,6 @@
 #include "table/keyboard/s_TableKeys.h"
 
+#include "core/TDifficulty.h"
 #include "core/s_Const.h"
 #include "platform/scene/GameObject.h"
 #include "table/TableFixture.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 using platform::InputEvent;
 using platform::Key;
@@ -97,4 +99,33 @@ TEST_F(TableKeysTest, AMoveByKeysStartsTheTimedDifficultysMoveTimer)
     Tap(Key::D);
     Frames(150); // two and a half seconds
     EXPECT_LT(s_Player::time, s_Const::moveTime);
+}
+
+TEST_F(TableKeysTest, HPointsAtACardThatFitsTheOpenCardElseAtTheDeck)
+{
+    const s_LevelCard* target = deck->GetTopCard();
+    ASSERT_NE(target, nullptr);
+    const int fits = target->cardInfo.number == 14 ? 13 : target->cardInfo.number + 1;
+    const auto free = level->GetClickableCards();
+    ASSERT_EQ(free.size(), 3u);
+    // None fits: the hint names the deck.
+    for (s_LevelCard* card : free) card->cardInfo.number = target->cardInfo.number;
+    Tap(Key::H);
+    EXPECT_TRUE(keys->DeckHighlighted());
+    // The last free card fits: the hint goes there, whatever was highlighted before.
+    free.back()->cardInfo.number = fits;
+    Tap(Key::H);
+    EXPECT_EQ(keys->HighlightedCard(), free.back());
+    EXPECT_TRUE(free.back()->isAnimating); // the hint's wiggle
+}
+
+TEST_F(TableKeysTest, AHintCostsTheRunningComboExceptOnTheRelaxedDifficulty)
+{
+    for (const auto& [difficulty, kept] : {std::pair{TDifficulty::Normal, false}, std::pair{TDifficulty::Timed, false},
+                                           std::pair{TDifficulty::Relaxed, true}}) {
+        s_Player::saveData.difficulty = static_cast<std::int32_t>(difficulty);
+        game->combo = 3;
+        Tap(Key::H);
+        EXPECT_EQ(game->combo, kept ? 3 : 0) << static_cast<int>(difficulty);
+    }
 }
