@@ -8,6 +8,7 @@
 #include "profile/ProfileCheck.h"
 #include "profile/ProfileFile.h"
 #include "profile/s_Player.h"
+#include "profile/s_Statistics.h"
 #include "startup/s_Common.h"
 
 #include <algorithm>
@@ -228,6 +229,10 @@ void s_SaveData::DeleteFile(const std::string& iPath)
         return;
     }
     if (auto deleted = platform::Files::Delete(iPath); !deleted) platform::Log::Error(deleted.ErrorMessage());
+    // The profile's statistics go with it, so a new profile in its place starts from zero.
+    if (const fs::path stats = s_Statistics::FileFor(iPath); platform::Files::FileExists(stats))
+        if (auto deleted = platform::Files::Delete(stats); !deleted) platform::Log::Error(deleted.ErrorMessage());
+    s_Statistics::Reload();
 }
 
 void s_SaveData::LoadProfilesList()

@@ -180,6 +180,7 @@ void s_Game::MoveWasMade()
 void s_Game::RaiseCombo()
 {
     ++combo;
+    bestCombo = std::max(bestCombo, combo);
     if (combo > s_Player::saveData.maxCombo) {
         s_Player::saveData.maxCombo = combo;
         s_Awards::CheckForNewAwards();

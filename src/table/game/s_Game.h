@@ -63,8 +63,9 @@ public:
     std::int32_t manaCollected = 0;
     std::int32_t cardsMatched = 0;
     float multiplier = 1;
-    // Table cards matched since the last deck turn.
+    // Table cards matched since the last deck turn, and the most of this level.
     std::int32_t combo = 0;
+    std::int32_t bestCombo = 0;
     std::int32_t deckUsing = 0;
     // Coins and mana bottles on their way to the panel.
     std::int32_t flyingResources = 0;

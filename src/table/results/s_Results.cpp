@@ -9,6 +9,7 @@
 #include "platform/time/Time.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
+#include "profile/s_Statistics.h"
 #include "startup/s_Common.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
@@ -107,6 +108,8 @@ void s_Results::Open(int iStars)
 
     Book(*game, level->level);
     static_cast<void>(s_SaveData::SaveCurrentProfile()); // a failure is in the log; play goes on
+    static_cast<void>(s_Statistics::BookLevel(s_Player::saveData.difficulty, level->GetLevelCardsLeft() == 0,
+                                              game->cardsMatched, game->bestCombo));
 
     if (auto* gui = game->sGui.get()) gui->HideGui();
     const TDifficultyData* data = s_Player::CurrentData();

@@ -5,6 +5,7 @@
 #include "platform/io/TempFolder.h"
 #include "profile/ProfileFile.h"
 #include "profile/s_SaveData.h"
+#include "profile/s_Statistics.h"
 #include "startup/InputClaim.h"
 #include "table/results/ResultsRoute.h"
 #include "table/results/s_Results.h"
@@ -186,3 +187,18 @@ TEST_F(Results, PiecesStillInFlightArePaidWhenTheResultsOpen)
 }
 
 } // namespace
+
+TEST_F(Results, TheStatisticsCountTheLevelAndWhetherItsTableWasCleared)
+{
+    s_Player::New("Tester", "");
+    DealTable({{Plain(4)}}, {5, 9, 10, 11});
+    game->cardsMatched = 6;
+    game->bestCombo = 5;
+    Panel().Open(2); // a card is left: passed, not cleared
+    const TPlayStatistics& figures = s_Statistics::Of(s_Player::saveData.difficulty);
+    EXPECT_EQ(figures.levelsPlayed, 1);
+    EXPECT_EQ(figures.levelsCleared, 0);
+    EXPECT_EQ(figures.cardsPlayed, 6);
+    EXPECT_EQ(figures.bestCombo, 5);
+    EXPECT_TRUE(platform::Files::FileExists(s_Statistics::FileFor(s_SaveData::FirstProfilePath())));
+}
