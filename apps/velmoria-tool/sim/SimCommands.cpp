@@ -4,6 +4,7 @@
 #include "velmoria-tool/sim/LevelReport.h"
 #include "velmoria-tool/sim/SimProtocol.h"
 #include "velmoria-tool/sim/Simulation.h"
+#include "velmoria-tool/sim/Soak.h"
 #include "velmoria-tool/sim/Solver.h"
 
 #include "platform/io/Files.h"
@@ -27,6 +28,7 @@ struct SimOptions {
     std::string profileDir;
     int level = 0;
     int games = 1;
+    int levels = 1000;
     bool undo = false;
     std::string file;
     Solver::Options solve;
@@ -88,6 +90,16 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
         run = [options] {
             Autoplay::Run(options->level, options->seed, options->games, options->dataDir, std::cout, options->undo);
         };
+    });
+
+    auto* soak = app.add_subcommand(
+        "soak", "Play many campaign levels in one run, with tools, bonuses and undo, and report the memory in use");
+    AddCommon(*soak, *options);
+    soak->add_option("--levels", options->levels, "How many levels, each another place of the campaign")
+        ->capture_default_str()
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    soak->callback([&run, options] {
+        run = [options] { Soak::Run(options->levels, options->seed, options->dataDir, std::cout); };
     });
 
     auto* solve = app.add_subcommand("solve", "Play many deals of a level file and report how often they are cleared");
