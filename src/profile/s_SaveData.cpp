@@ -29,6 +29,7 @@ float s_SaveData::sfx = 0.9f;
 float s_SaveData::ambience = 0.9f;
 std::string s_SaveData::lastProfile;
 bool s_SaveData::startAtMap = false;
+bool s_SaveData::fastAnimations = false;
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
@@ -42,6 +43,7 @@ namespace {
         s_SaveData::ambience = 0.9f;
         s_SaveData::lastProfile.clear();
         s_SaveData::startAtMap = false;
+        s_SaveData::fastAnimations = false;
     });
     return true;
 }();
@@ -293,6 +295,7 @@ void s_SaveData::LoadCommonData()
     music = GetVolume("music", 0.6f);
     sfx = GetVolume("sfx", 0.9f);
     startAtMap = GetBool("startatmap", false);
+    fastAnimations = GetBool("fastanimations", false);
     ambience = GetVolume("ambience", 0.75f);
     s_Common::rated = GetBool("rated", false);
     LoadLastProfileName();
@@ -308,6 +311,7 @@ void s_SaveData::SaveCommonData()
     platform::Settings::SetFloat("sfx", sfx);
     platform::Settings::SetFloat("ambience", ambience);
     SetBool("startatmap", startAtMap);
+    SetBool("fastanimations", fastAnimations);
     SetBool("rated", s_Common::rated);
     static_cast<void>(platform::Settings::Save());
 }

@@ -37,6 +37,8 @@ public:
     // The file of the profile last written or chosen.
     static std::string lastProfile;
     static bool startAtMap;
+    // Table flights and the deal's delays run twice as fast.
+    static bool fastAnimations;
 
     static std::filesystem::path SaveFolder();
     // <data folder>/Saves/profile.sav.

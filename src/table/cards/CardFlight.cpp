@@ -5,6 +5,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
+#include "profile/s_SaveData.h"
 #include "table/Table.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/deck/s_Deck.h"
@@ -25,9 +26,14 @@ CardFlight::Target CardFlight::PilePlace()
     return {deck ? deck->topCardPlace : platform::Ref<platform::Transform>{}, {}};
 }
 
+float CardFlight::FrameTime()
+{
+    return platform::Time::deltaTime() * (s_SaveData::fastAnimations ? 2.0f : 1.0f);
+}
+
 platform::Routine CardFlight::Delay(float seconds)
 {
-    for (float waited = 0; waited < seconds; waited += platform::Time::deltaTime()) co_await platform::NextFrame{};
+    for (float waited = 0; waited < seconds; waited += FrameTime()) co_await platform::NextFrame{};
 }
 
 Vector3 CardFlight::Control(Vector3 A)
@@ -55,7 +61,7 @@ platform::Routine CardFlight::Fly(s_LevelCard& card, Vector3 A, Vector3 B, Vecto
     platform::Transform& tr = card.transform();
     float t = 0;
     while (t < 1) {
-        t = Step(t, platform::Time::deltaTime());
+        t = Step(t, FrameTime());
         tr.SetPosition(F::AS_BezierCurve(A, B, target.Position(), t));
         tr.SetEulerAngles(Vector3::Lerp(fromAngles, toAngles, t) + Vector3{0, 0, t * 360});
         const float k = s_Const::matchLevelCardScale * std::cos(1.57f - 3.14f * t);

@@ -34,7 +34,10 @@ public:
     static Target PilePlace();
     static Target At(platform::Vector3 point) { return {{}, point}; }
 
-    // Waits this much scaled time, frame by frame: frame times are summed, as the deal's and the
+    // The frame time table flights and the deal's delays run on: the game's, or twice it with
+    // the fast animations of the settings.
+    static float FrameTime();
+    // Waits this much flight time, frame by frame: frame times are summed, as the deal's and the
     // fall-away's delays count them.
     static platform::Routine Delay(float seconds);
     // The control point of a flight that starts at A: above it, a little to one side.

@@ -67,7 +67,7 @@ platform::Routine s_LevelCard::IStartAnimation(float iDelay, Vector3 startFrom)
     co_await CardFlight::Delay(iDelay);
     float t = 0;
     while (self) {
-        const float dt = Time::deltaTime();
+        const float dt = CardFlight::FrameTime();
         t += dt * s_Const::startAnimCardSpeed * 0.025f;
         t = std::min(1.0f, Lerp(t, 1, dt * s_Const::startAnimCardSpeed));
         transform().SetPosition(F::AS_BezierCurve(A, B, C, t));
@@ -93,7 +93,7 @@ platform::Routine s_LevelCard::IFinishAnimation(float iDelay)
     float speed = 1;
     float t = 0;
     while (self) {
-        const float dt = Time::deltaTime();
+        const float dt = CardFlight::FrameTime();
         speed = speed < 2 ? speed + dt : 2;
         t = std::min(1.0f, t + dt * s_Const::finishAnimCardSpeed * speed);
         transform().SetPosition(F::AS_BezierCurve(A, B, C, t));
@@ -124,7 +124,7 @@ platform::Routine s_LevelCard::IStartDeckAnim(float iDelay, Vector3 startFrom, f
     co_await CardFlight::Delay(iDelay);
     float t = 0;
     while (self) {
-        const float dt = Time::deltaTime();
+        const float dt = CardFlight::FrameTime();
         t += dt * iSpeed * 0.025f;
         t = std::min(1.0f, Lerp(t, 1, dt * iSpeed));
         transform().SetLocalPosition(F::AS_BezierCurve(A, B, C, t));

@@ -83,7 +83,7 @@ platform::Routine s_LevelCard::IMatchWildCard()
     float t = 0;
     float angle = startAngles.z;
     while (t < 1) {
-        t = std::min(1.0f, t + 1.5f * Time::deltaTime());
+        t = std::min(1.0f, t + 1.5f * CardFlight::FrameTime());
         angle = Mathf::LerpAngle(startAngles.z, 0,
                                  CommonCurve(0, t, [](float u) { return Mathf::SmoothStep(0, 1, u); }));
         transform().SetEulerAngles({0, 0, angle});
@@ -184,7 +184,7 @@ platform::Routine s_LevelCard::IOpenFromDeck()
     };
 
     while (t < 0.5f) {
-        t = std::min(0.5f, Mathf::Lerp(t, 1, Time::deltaTime() * s_Const::openFromDeckSpeed));
+        t = std::min(0.5f, Mathf::Lerp(t, 1, CardFlight::FrameTime() * s_Const::openFromDeckSpeed));
         step(startScale, midScale, 2 * t);
         co_await platform::NextFrame{};
         if (!self) co_return;
@@ -200,7 +200,7 @@ platform::Routine s_LevelCard::IOpenFromDeck()
     isTurnedOver = true;
 
     while (t < 1) {
-        const float dt = Time::deltaTime();
+        const float dt = CardFlight::FrameTime();
         t += dt * s_Const::openFromDeckSpeed * 0.05f;
         t = std::min(1.0f, Mathf::Lerp(t, 1, dt * s_Const::openFromDeckSpeed));
         step(midScale, startScale, 2 * (t - 0.5f));

@@ -126,7 +126,7 @@ platform::Routine s_LevelCard::IUndoDeckCard(TUndoMove move)
     };
 
     while (t < 0.5f) {
-        t = Mathf::Lerp(t, 1, Time::deltaTime() * s_Const::openFromDeckSpeed);
+        t = Mathf::Lerp(t, 1, CardFlight::FrameTime() * s_Const::openFromDeckSpeed);
         step(startScale, midScale, 2 * t);
         co_await platform::NextFrame{};
         if (!self) co_return;
@@ -143,7 +143,7 @@ platform::Routine s_LevelCard::IUndoDeckCard(TUndoMove move)
     SetShadow(z < s_Deck::kStackFrom);
 
     while (t < 1) {
-        const float dt = Time::deltaTime();
+        const float dt = CardFlight::FrameTime();
         t += dt * s_Const::openFromDeckSpeed * 0.05f;
         t = std::min(1.0f, Mathf::Lerp(t, 1, dt * s_Const::openFromDeckSpeed));
         step(midScale, startScale, 2 * (t - 0.5f));

@@ -84,7 +84,7 @@ platform::Routine s_Drop::IFly()
     }
 
     for (float t = 0; t < 1;) {
-        const float dt = Time::deltaTime();
+        const float dt = CardFlight::FrameTime();
         t = CardFlight::Step(t, dt, Speed(), kLead);
         tr.SetPosition(F::AS_BezierCurve(A, B, C.Position(), t));
         Turn(t, dt, left);

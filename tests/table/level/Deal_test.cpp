@@ -1,5 +1,6 @@
 #include "table/TableFixture.h"
 
+#include "profile/s_SaveData.h"
 #include "startup/s_Common.h"
 #include "table/deck/s_WildCards.h"
 
@@ -288,3 +289,24 @@ TEST_F(LevelTest, TheRowShowsTheFirstSevenOfTheProfilesWildCards)
 }
 
 } // namespace
+
+TEST_F(LevelTest, TheFastAnimationsDealInAboutHalfTheFrames)
+{
+    const auto framesToLand = [this](bool fast) {
+        s_SaveData::fastAnimations = fast;
+        // A new game screen for each deal, as a new level gets.
+        platform::Destroy(&game->gameObject());
+        host.RunFrame();
+        game = platform::Instantiate(MakeGameTemplate())->GetComponent<s_Game>();
+        level = game->sLevel.get();
+        Deal(Level(52, {Pile(4, -3), Pile(4, 0), Pile(4, 3)}));
+        int frames = 0;
+        for (; frames < 1200 && level->startAnimCardsCount > 0; ++frames) host.RunFrame();
+        return frames;
+    };
+    const int normal = framesToLand(false);
+    const int fast = framesToLand(true);
+    ASSERT_GT(normal, 0);
+    EXPECT_LT(fast, normal * 6 / 10);
+    EXPECT_GT(fast, normal * 4 / 10);
+}
