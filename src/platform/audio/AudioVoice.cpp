@@ -38,7 +38,8 @@ void AudioVoice::SetClip(AudioClipPtr clip)
 {
     Stop();
     clip_ = std::move(clip);
-    if (source_) alSourcei(source_, AL_BUFFER, clip_ && !clip_->Streamed() ? static_cast<ALint>(clip_->Buffer()) : 0);
+    // The buffer is bound when the clip first plays, so a clip still decoding holds nothing up.
+    if (source_) alSourcei(source_, AL_BUFFER, 0);
 }
 
 void AudioVoice::Play()
@@ -54,6 +55,7 @@ void AudioVoice::Play()
         alSourcePlay(source_);
     } else if (source_ && clip_->Buffer()) {
         alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(clip_->Buffer()));
         alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
         alSourcef(source_, AL_SEC_OFFSET, from);
         alSourcePlay(source_);

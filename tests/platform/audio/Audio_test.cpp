@@ -69,6 +69,22 @@ TEST(AudioClip, OggFilesDecodeWithTheirLengthAndChannels)
     EXPECT_EQ((*clip)->Name(), "tone");
 }
 
+TEST(AudioClip, LoadedFilesDecodeBesideTheGameAndTheirBufferWaitsForIt)
+{
+    if (!AudioDevice::Available()) GTEST_SKIP() << "no sound device, so nothing is decoded";
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (int k = 0; k < 12; ++k) {
+        const std::string name = "decoded-" + std::to_string(k) + ".ogg";
+        WriteOgg(Temp(name.c_str()), Tone(0.3f, 1, 22050), 1, 22050);
+        auto clip = AudioClip::LoadOgg(Temp(name.c_str()));
+        ASSERT_TRUE(clip.Ok()) << clip.ErrorMessage();
+        EXPECT_NEAR((*clip)->Length(), 0.3f, 0.01f); // known from the header at once
+        // Every other clip goes before it could be decoded; the rest still decode.
+        if (k % 2 == 0) clips.push_back(*clip);
+    }
+    for (const auto& clip : clips) EXPECT_NE(clip->Buffer(), 0u) << clip->Name();
+}
+
 TEST(AudioClip, StreamedOggReadsOnlyItsHeaderFirst)
 {
     const auto path = Temp("stream.ogg");
