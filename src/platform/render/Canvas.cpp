@@ -188,10 +188,14 @@ std::unique_ptr<Canvas> Canvas::Offscreen(int width, int height)
     return std::unique_ptr<Canvas>(new Canvas(renderer, surface));
 }
 
-std::unique_ptr<Canvas> Canvas::ForWindow(SDL_Window* window)
+std::unique_ptr<Canvas> Canvas::ForWindow(SDL_Window* window, bool accelerated)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Unasked, SDL would put the software renderer's picture on the screen through OpenGL too.
+    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = accelerated
+                                 ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                                 : nullptr;
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error(std::string("cannot draw into the window: ") + SDL_GetError());

@@ -37,8 +37,8 @@ class Canvas {
 public:
     // Draws into memory with SDL's software renderer; works with no video driver.
     static std::unique_ptr<Canvas> Offscreen(int width, int height);
-    // Draws into the window (accelerated when possible, else software).
-    static std::unique_ptr<Canvas> ForWindow(SDL_Window* window);
+    // Draws into the window: accelerated when asked and possible, else with the software renderer.
+    static std::unique_ptr<Canvas> ForWindow(SDL_Window* window, bool accelerated);
 
     ~Canvas();
     Canvas(const Canvas&) = delete;

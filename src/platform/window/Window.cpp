@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace platform {
@@ -37,6 +39,19 @@ bool VideoStarted()
     return true;
 }
 
+// OpenGL without a graphics device is the CPU drawing through a shader compiler, which takes
+// longer to start than all the rest of the game and draws no faster than SDL's own software
+// renderer: without a render node of the kernel's graphics drivers the window goes straight to
+// the software renderer. A renderer named in SDL_RENDER_DRIVER is always tried.
+bool GraphicsDeviceLikely()
+{
+    if (const char* asked = std::getenv("SDL_RENDER_DRIVER"); asked && *asked) return true;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
+
 Resolution WindowedSize(Resolution display, Resolution asked)
 {
     if (asked.width > 0 && asked.height > 0) return asked;
@@ -57,8 +72,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options)
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Made for OpenGL from the start, so the accelerated renderer need not destroy and make the
     // window again; without OpenGL, a plain window for the software renderer.
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          size.width, size.height, flags | SDL_WINDOW_OPENGL);
+    const bool accelerated = GraphicsDeviceLikely();
+    SDL_Window* window = accelerated
+                             ? SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                size.width, size.height, flags | SDL_WINDOW_OPENGL)
+                             : nullptr;
     if (!window)
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, flags);
@@ -67,7 +85,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    auto canvas = Canvas::ForWindow(window);
+    auto canvas = Canvas::ForWindow(window, accelerated);
     if (!canvas) {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
