@@ -122,7 +122,7 @@ public:
     static txt_Button awards_buttonBack;
 
     // Mobile
-    static txt_Text ratemyapp_title;
+    static txt_Text ratemyapp_title, ratemyapp_thanks;
     static txt_Button ratemyapp_rate, ratemyapp_remindlater, ratemyapp_no;
 
     // Loads the chosen language's texts once; later calls do nothing. A missing or damaged
