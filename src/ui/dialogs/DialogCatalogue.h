@@ -20,7 +20,7 @@ namespace DialogCatalogue {
 
 inline constexpr int kLocations = 7;
 inline constexpr std::array<int, kLocations> kFirstLevelTemplates{0, 6, 11, 17, 24, 33, 36};
-inline constexpr int kOrder = 700;
+inline constexpr int kOrder = 4300;
 
 struct Speech {
     TCharacter who;

@@ -4,6 +4,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/s_Alpha.h"
 #include "ui/messages/s_Message.h"
 #include "ui/messages/s_MessageScroll.h"
 #include "ui/widgets/WidgetTemplates.h"
@@ -64,10 +65,12 @@ void MessageTemplate::Build(GameObject& iRoot)
     caption->txt->SetRectSize({kTextWidth, 0});
     message->txt = caption;
 
+    GameObject* buttons = GameObject::Create("buttons", &bottom->transform());
+    message->buttonsFader = buttons->AddComponent<s_Alpha>();
     const platform::Ref<s_Message> self(message);
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -kButtonsApart : kButtonsApart;
-        s_Button* button = WidgetTemplates::MakeButton(iRoot, bottom->gameObject(), i == 0 ? "button0" : "button1",
+        s_Button* button = WidgetTemplates::MakeButton(iRoot, *buttons, i == 0 ? "button0" : "button1",
                                                        {x, kButtonsAboveRoller, 0}, kButton, txt_Button{}, order + 4);
         button->txt->SetRectSize({kButton.x - 0.2f, 0});
         // A panel over the paused game: the light and the press run in real time.

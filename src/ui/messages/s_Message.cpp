@@ -13,6 +13,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
 #include "platform/time/Time.h"
+#include "presentation/s_Alpha.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
 #include "startup/s_Fade.h"
@@ -200,6 +201,7 @@ void s_Message::Draw(float iProgress)
         shadow->SetColor(color);
     }
     if (auto* paper = paperScroll.get()) paper->SetHeight(height * iProgress);
+    if (auto* buttons = buttonsFader.get()) buttons->SetAlpha(iProgress * iProgress);
     if (auto* caption = txt.get(); caption && fadeinText) {
         caption->transform().SetLocalScale({startScale.x, startScale.y * iProgress, 0});
         platform::Color color = startTxtColor;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class s_Alpha;
 class s_Button;
 class s_Caption;
 class s_MessageScroll;
@@ -64,6 +65,8 @@ public:
     platform::Ref<platform::SpriteRenderer> shadowRend;
     platform::Ref<s_MessageScroll> paperScroll;
     platform::Ref<s_Button> button0, button1;
+    // The buttons come out with the paper rather than ride on a rolled-up scroll.
+    platform::Ref<s_Alpha> buttonsFader;
     // Unrolls per second.
     float speed = 3;
 
