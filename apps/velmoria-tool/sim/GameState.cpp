@@ -22,6 +22,8 @@
 #include "table/roots/s_Roots_root.h"
 #include "table/spider/s_Spider.h"
 #include "table/undo/s_Undo.h"
+#include "ui/dialogs/s_Dialog.h"
+#include "ui/messages/s_Message.h"
 #include "ui/widgets/s_Button.h"
 
 namespace tool {
@@ -184,6 +186,21 @@ Json Results(const s_Results* results)
                 {"mapShown", map && map->gameObject().activeSelf()}};
 }
 
+// The open message by name and the story dialogue being shown, each null when none.
+Json MessageAndDialog()
+{
+    const auto message = s_Message::OpenName();
+    Json dialog = nullptr;
+    if (const s_Dialog* shown = s_Dialog::instance.get())
+        dialog = Json{{"index", shown->index},
+                      {"stage", shown->stage},
+                      {"panels", shown->Count()},
+                      {"opening", shown->isAnimating},
+                      {"finish", shown->dialogFinish == TDialogFinish::Game ? "game" : "stageComplete"}};
+    return Json{{"message", message ? Json(std::string(MessageNameText(*message))) : Json(nullptr)},
+                {"dialog", std::move(dialog)}};
+}
+
 } // namespace
 
 Json GameState()
@@ -193,6 +210,7 @@ Json GameState()
     if (!game) {
         Json away{{"screen", screen}, {"level", nullptr}, {"audio", Audio()}};
         if (s_Placeholder::instance) away["destination"] = ContinueToName(s_Placeholder::destination);
+        away.update(MessageAndDialog());
         return away;
     }
     const s_Level* level = game->sLevel.get();
@@ -210,7 +228,7 @@ Json GameState()
         for (const auto& card : row->GetWildCards())
             if (card) wild.push_back(card->cardInfo.number);
 
-    return Json{{"screen", screen},
+    Json state{{"screen", screen},
                 {"level", level ? Json(level->level) : Json(nullptr)},
                 {"difficulty", s_Player::saveData.difficulty},
                 {"cardsCount", level ? level->cardsCount : 0},
@@ -236,6 +254,8 @@ Json GameState()
                 {"roots", Roots()},
                 {"mists", Mists()},
                 {"audio", Audio()}};
+    state.update(MessageAndDialog());
+    return state;
 }
 
 } // namespace tool
