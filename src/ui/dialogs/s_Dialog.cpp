@@ -87,7 +87,8 @@ bool s_Dialog::CheckForDialog()
 
 bool s_Dialog::OpenStageDialog(int iTemplate, bool iCompletedLocationAfterAnim, std::function<void()> iOnFinish)
 {
-    if (s_Dialog* dialog = OpenDialogTemplate(iTemplate, iCompletedLocationAfterAnim)) {
+    s_Dialog* dialog = s_Common::showDialogs ? OpenDialogTemplate(iTemplate, iCompletedLocationAfterAnim) : nullptr;
+    if (dialog) {
         dialog->onFinish = std::move(iOnFinish);
         return true;
     }

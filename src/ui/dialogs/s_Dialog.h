@@ -57,8 +57,9 @@ public:
     // Opens the story dialogue of template iTemplate after a building stage and tells whether
     // one opened. When it ends, the LocationComplete message shows and the location is marked
     // completed if iCompletedLocationAfterAnim, then iOnFinish runs (the building screen comes
-    // back). One that cannot open is logged and ends at once: the message and the mark as
-    // asked, but not iOnFinish, and false comes back, so the caller goes on at once.
+    // back). With dialogues switched off none opens, and one that cannot open is logged; either
+    // ends at once: the message and the mark as asked, but not iOnFinish, and false comes back,
+    // so the caller goes on at once.
     static bool OpenStageDialog(int iTemplate, bool iCompletedLocationAfterAnim, std::function<void()> iOnFinish);
     // A copy of template iTemplate of the catalogue at the origin, opened; null when it cannot
     // be shown (logged; nothing of it stays).
