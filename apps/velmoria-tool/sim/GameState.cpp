@@ -186,19 +186,23 @@ Json Results(const s_Results* results)
                 {"mapShown", map && map->gameObject().activeSelf()}};
 }
 
-// The open message by name and the story dialogue being shown, each null when none.
-Json MessageAndDialog()
+// The open message by name, null when none.
+Json Message()
 {
     const auto message = s_Message::OpenName();
-    Json dialog = nullptr;
-    if (const s_Dialog* shown = s_Dialog::instance.get())
-        dialog = Json{{"index", shown->index},
-                      {"stage", shown->stage},
-                      {"panels", shown->Count()},
-                      {"opening", shown->isAnimating},
-                      {"finish", shown->dialogFinish == TDialogFinish::Game ? "game" : "stageComplete"}};
-    return Json{{"message", message ? Json(std::string(MessageNameText(*message))) : Json(nullptr)},
-                {"dialog", std::move(dialog)}};
+    return message ? Json(std::string(MessageNameText(*message))) : Json(nullptr);
+}
+
+// The story dialogue being shown, null when none.
+Json Dialog()
+{
+    const s_Dialog* shown = s_Dialog::instance.get();
+    if (!shown) return nullptr;
+    return Json{{"index", shown->index},
+                {"stage", shown->stage},
+                {"panels", shown->Count()},
+                {"opening", shown->isAnimating},
+                {"finish", shown->dialogFinish == TDialogFinish::Game ? "game" : "stageComplete"}};
 }
 
 } // namespace
@@ -208,9 +212,9 @@ Json GameState()
     const std::string& screen = platform::Runtime::Current().activeSceneName();
     const s_Game* game = s_Game::instance.get();
     if (!game) {
-        Json away{{"screen", screen}, {"level", nullptr}, {"audio", Audio()}};
+        Json away{
+            {"screen", screen}, {"level", nullptr}, {"audio", Audio()}, {"message", Message()}, {"dialog", Dialog()}};
         if (s_Placeholder::instance) away["destination"] = ContinueToName(s_Placeholder::destination);
-        away.update(MessageAndDialog());
         return away;
     }
     const s_Level* level = game->sLevel.get();
@@ -228,34 +232,34 @@ Json GameState()
         for (const auto& card : row->GetWildCards())
             if (card) wild.push_back(card->cardInfo.number);
 
-    Json state{{"screen", screen},
-               {"level", level ? Json(level->level) : Json(nullptr)},
-               {"difficulty", s_Player::saveData.difficulty},
-               {"cardsCount", level ? level->cardsCount : 0},
-               {"table", std::move(table)},
-               {"deck", deck ? Pile(deck->GetDeckCards()) : Json::array()},
-               {"open", deck ? Pile(deck->GetTopCards()) : Json::array()},
-               {"wild", std::move(wild)},
-               {"combo", game->combo},
-               {"multiplier", game->multiplier},
-               {"money", game->money},
-               {"mana", game->mana},
-               {"purse", Purse()},
-               {"cardsMatched", game->cardsMatched},
-               {"deckUsing", game->deckUsing},
-               {"undosLeft", game->undosLeft},
-               {"undoAllowed", game->sUndo && game->sUndo->Allowed()},
-               {"time", s_Player::time},
-               {"held", Held()},
-               {"resultsOpen", results && results->isOpen},
-               {"stars", results ? results->givenStars : 0},
-               {"results", Results(results)},
-               {"spider", Spider()},
-               {"roots", Roots()},
-               {"mists", Mists()},
-               {"audio", Audio()}};
-    state.update(MessageAndDialog());
-    return state;
+    return Json{{"screen", screen},
+                {"level", level ? Json(level->level) : Json(nullptr)},
+                {"difficulty", s_Player::saveData.difficulty},
+                {"cardsCount", level ? level->cardsCount : 0},
+                {"table", std::move(table)},
+                {"deck", deck ? Pile(deck->GetDeckCards()) : Json::array()},
+                {"open", deck ? Pile(deck->GetTopCards()) : Json::array()},
+                {"wild", std::move(wild)},
+                {"combo", game->combo},
+                {"multiplier", game->multiplier},
+                {"money", game->money},
+                {"mana", game->mana},
+                {"purse", Purse()},
+                {"cardsMatched", game->cardsMatched},
+                {"deckUsing", game->deckUsing},
+                {"undosLeft", game->undosLeft},
+                {"undoAllowed", game->sUndo && game->sUndo->Allowed()},
+                {"time", s_Player::time},
+                {"held", Held()},
+                {"resultsOpen", results && results->isOpen},
+                {"stars", results ? results->givenStars : 0},
+                {"results", Results(results)},
+                {"spider", Spider()},
+                {"roots", Roots()},
+                {"mists", Mists()},
+                {"audio", Audio()},
+                {"message", Message()},
+                {"dialog", Dialog()}};
 }
 
 } // namespace tool
