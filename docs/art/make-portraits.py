@@ -291,12 +291,130 @@ def make_roller():
     write(d)
 
 
+# ---------------------------------------------------------------- backdrops
+# Behind a dialogue before a level: the location the player has just reached, in its own
+# light, quiet enough under the dialogue's dimming to leave the panel in front.
+BACKDROP_W, BACKDROP_H = 1920, 1080
+LOCATION_SKY = [("#9fd8ff", "#fbe7c0"), ("#cfe8b0", "#f6e3a0"), ("#a9c4e0", "#f3d9c0"), ("#6cc3d5", "#f1d39b"),
+                ("#9c8fb8", "#cfd8dc"), ("#a9dcf5", "#f3b6c0"), ("#1e1640", "#3a2a6e")]
+
+
+def ridge(rnd, y0, amp, step, w=BACKDROP_W):
+    pts = [(-w / 2, BACKDROP_H / 2)]
+    x = -w / 2
+    while x <= w / 2 + step:
+        pts.append((x, y0 - rnd.uniform(0, amp)))
+        x += step
+    pts.append((w / 2, BACKDROP_H / 2))
+    return art.poly(pts)
+
+
+def soft(fill, d_):
+    return path(d_, fill, INK, 2, stroke_opacity="0.35")
+
+
+def house(x, y, w, h, wall, roof):
+    return [soft(wall, f"M{x:g} {y:g}h{w:g}v{-h:g}h{-w:g}Z"),
+            soft(roof, f"M{x - 8:g} {y - h:g}L{x + w / 2:g} {y - h - w * 0.6:g}L{x + w + 8:g} {y - h:g}Z"),
+            rrect(x + w * 0.35, y - h * 0.55, w * 0.3, h * 0.3, 3, "#ffe9a8", opacity="0.8")]
+
+
+def tower(x, y, w, h, wall, roof=None):
+    parts = [soft(wall, f"M{x:g} {y:g}h{w:g}v{-h:g}h{-w:g}Z")]
+    if roof:
+        parts.append(soft(roof, f"M{x - 6:g} {y - h:g}L{x + w / 2:g} {y - h - w * 1.2:g}L{x + w + 6:g} {y - h:g}Z"))
+    else:
+        n = max(2, int(w // 18))
+        cw = w / (2 * n - 1)
+        parts += [soft(wall, f"M{x + 2 * i * cw:g} {y - h:g}h{cw:g}v-14h{-cw:g}Z") for i in range(n)]
+    parts.append(rrect(x + w / 2 - 6, y - h * 0.7, 12, 20, 6, "#ffe9a8", opacity="0.8"))
+    return parts
+
+
+def tree(x, y, s, fill):
+    return [path(f"M{x:g} {y:g}v{-s * 0.5:g}", "none", "#6b4222", s * 0.12),
+            soft(fill, f"M{x - s * 0.4:g} {y - s * 0.4:g}L{x:g} {y - s * 1.5:g}L{x + s * 0.4:g} {y - s * 0.4:g}Z")]
+
+
+def make_backdrop(k):
+    d = new(f"ui/dialog_backdrop_{k}", BACKDROP_W, BACKDROP_H)
+    rnd = random.Random(100 + k)
+    top, low = LOCATION_SKY[k]
+    W, H = BACKDROP_W, BACKDROP_H
+    d.add(path(f"M{-W / 2:g} {-H / 2:g}H{W / 2:g}V{H / 2:g}H{-W / 2:g}Z", d.lin([(0, top), (1, low)])))
+    sun = (560, -300)
+    glow = d.rad([(0, ("#fff6c8", 0.9)), (1, ("#fff6c8", 0))])
+    d.add(circle(*sun, 260, glow))
+    d.add(circle(*sun, 70 if k != 6 else 50, "#fff3c4" if k != 6 else "#e8e6ff"))
+    if k == 6:
+        d.add(g([path(star(rnd.uniform(-W / 2, W / 2), rnd.uniform(-H / 2, 100), 5, 2, 4, -90), "#e8e6ff",
+                      opacity=f"{rnd.uniform(0.4, 1):.2f}") for _ in range(90)]))
+    far = {0: "#7fb2c9", 1: "#7ea865", 2: "#7d8ea3", 3: "#d9a06a", 4: "#8f9a8a", 5: "#d6e9f5", 6: "#b9b3d9"}[k]
+    near = {0: "#5f8f6a", 1: "#4f7f3a", 2: "#5d6b7a", 3: "#c98a4a", 4: "#5f7f70", 5: "#f4f8fb", 6: "#8d86b8"}[k]
+    amp = {2: 330, 5: 360}.get(k, 120)
+    d.add(path(ridge(rnd, 120, amp, 120 if amp < 200 else 160), far, opacity="0.9"))
+    if k == 0:  # the harbour: sea, a lighthouse on the mole, roofs along the quay
+        d.add(path(f"M{-W / 2:g} 260H{W / 2:g}V{H / 2:g}H{-W / 2:g}Z", d.lin([(0, "#4f9ec4"), (1, "#2f6c8a")])))
+        d.add(g([path(f"M{x:g} {y:g}q20 -10 40 0", "none", "#ffffff", 3, opacity="0.5")
+                 for x, y in ((rnd.uniform(-900, 900), rnd.uniform(300, 520)) for _ in range(26))]))
+        d.add(soft("#c9b79a", "M360 270H960V300H360Z"))
+        for i in range(5):
+            d.add(g(house(400 + i * 112, 270, 90, 80 + rnd.uniform(0, 60), "#f1e2c4", ["#b5562f", "#3fb8a8", "#d9a441"][i % 3])))
+        d.add(g(tower(-300, 260, 70, 300, "#fbf8f1", "#b5562f")))
+        d.add(circle(-265, -60, 30, "#ffe08a", opacity="0.9"))
+        d.add(soft("#a8703f", "M540 360h200l-30 40h-140Z"))
+        d.add(soft("#fbf8f1", "M640 360v-120l70 110Z"))
+    elif k == 1:  # the forest village
+        d.add(path(ridge(rnd, 330, 60, 90), near))
+        for i in range(22):
+            x = -W / 2 + rnd.uniform(0, W)
+            d.add(g(tree(x, 420 + rnd.uniform(0, 90), rnd.uniform(150, 260), rnd.choice(["#2f6b3a", "#3f7f45", "#24552e"]))))
+        for i in range(4):
+            d.add(g(house(-520 + i * 260, 440, 130, 90, "#e8d2a8", "#8a5a2e")))
+    elif k == 2:  # the mountain keep on its peak
+        d.add(path(ridge(rnd, 420, 140, 140), near))
+        d.add(soft("#8d8478", "M-260 160L0 -120L260 160Z"))
+        for x, w, h in ((-150, 80, 300), (-60, 120, 380), (70, 80, 300)):
+            d.add(g(tower(x, 160, w, h, "#b4aca0")))
+    elif k == 3:  # the desert market: dunes, tents, palms
+        for y, c in ((260, "#e6b97a"), (380, "#f1d39b")):
+            d.add(path(f"M{-W / 2:g} {y:g}" + "".join(f"Q{x + 160:g} {y - 90:g} {x + 320:g} {y:g}" for x in range(-960, 960, 320)) + f"V{H / 2:g}H{-W / 2:g}Z", c))
+        for i in range(6):
+            x = -760 + i * 280
+            d.add(soft(["#c9283c", "#3fb8a8", "#d9a441"][i % 3], f"M{x:g} 420L{x + 90:g} 260L{x + 180:g} 420Z"))
+            d.add(path(f"M{x + 90:g} 260V420", "none", "#fffaf0", 4))
+        for x in (-880, 820):
+            d.add(path(f"M{x:g} 440C{x + 10:g} 300 {x - 10:g} 200 {x + 20:g} 120", "none", "#8a5a2e", 14))
+            d.add(g([soft("#4f9a62", f"M{x + 20:g} 120q{dx:g} -40 {dx * 2:g} 20q{-dx:g} -30 {-dx * 2:g} -20Z") for dx in (-60, 60, -40, 40)]))
+    elif k == 4:  # the marsh: still water, reeds, houses on stilts, fog
+        d.add(path(f"M{-W / 2:g} 300H{W / 2:g}V{H / 2:g}H{-W / 2:g}Z", d.lin([(0, "#6f9f9a"), (1, "#3f6f6a")])))
+        for i in range(3):
+            x = -600 + i * 520
+            d.add(path(f"M{x + 20:g} 360V300M{x + 110:g} 360V300", "none", "#5a3a1e", 8))
+            d.add(g(house(x, 300, 130, 90, "#c9b58a", "#b8a86a")))
+        d.add(g([path(f"M{x:g} 540q{rnd.uniform(-20, 20):.0f} -120 {rnd.uniform(-30, 30):.0f} -{rnd.uniform(140, 240):.0f}", "none", "#7a6a3a", 4)
+                 for x in range(-960, 960, 26)]))
+        d.add(g([path(f"M{-W / 2:g} {y:g}H{W / 2:g}", "none", "#f4f7fb", 60, opacity="0.25") for y in (180, 380)]))
+    elif k == 5:  # the ice fortress among the glaciers
+        d.add(path(ridge(rnd, 430, 120, 110), near))
+        for x, w, h, r in ((-320, 90, 300, "#8fd0f2"), (-220, 160, 380, "#8fd0f2"), (-50, 90, 320, "#8fd0f2")):
+            d.add(g(tower(x, 300, w, h, "#e9fbff", r)))
+        d.add(g([circle(rnd.uniform(-W / 2, W / 2), rnd.uniform(-H / 2, H / 2), rnd.uniform(2, 5), "#ffffff", opacity="0.8") for _ in range(120)]))
+    else:  # the sky citadel over the clouds
+        d.add(g([ellipse(x, 360 + rnd.uniform(-40, 60), rnd.uniform(200, 320), rnd.uniform(60, 110), "#b9b3d9", opacity="0.9")
+                 for x in range(-1000, 1100, 220)]))
+        d.add(soft("#5e5680", "M-300 200Q0 420 300 200Z"))
+        for x, w, h in ((-220, 70, 260), (-130, 90, 360), (-20, 110, 460), (110, 90, 340), (210, 70, 240)):
+            d.add(g(tower(x, 210, w, h, "#d9d3ef", "#d9a441")))
+    write(d)
+
+
 # ---------------------------------------------------------------- check
 
 
 def names():
     made = [f"characters/{c}_{m}" for c in CHARACTERS for m in MOODS]
-    made += [f"ui/dialog_panel_{t}" for t in range(6)] + ["ui/dialog_shadow", "ui/message_paper", "ui/message_roller"]
+    made += [f"ui/dialog_panel_{t}" for t in range(6)] + [f"ui/dialog_backdrop_{k}" for k in range(7)] + ["ui/dialog_shadow", "ui/message_paper", "ui/message_roller"]
     return made
 
 
@@ -328,6 +446,8 @@ def main(argv):
     for t in range(6):
         make_panel(t)
     make_ground_shadow()
+    for k in range(7):
+        make_backdrop(k)
     make_paper()
     make_roller()
     return 0

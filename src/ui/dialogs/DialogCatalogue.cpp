@@ -12,6 +12,8 @@
 #include "ui/widgets/WidgetTemplates.h"
 #include "ui/widgets/s_Caption.h"
 
+#include <algorithm>
+
 using platform::GameObject;
 using platform::Vector3;
 
@@ -81,6 +83,8 @@ constexpr float kPortraitY = -2.4f;
 constexpr float kPanelX = 1.35f;
 constexpr float kPanelY = -2.75f;
 constexpr platform::Color kInk{0.2f, 0.13f, 0.08f, 1};
+// The backdrops are drawn for the 16:9 design; a little larger, they fill wider windows too.
+constexpr float kBackdropScale = 1.05f;
 // Mira and Lumo speak from the left, Tobias and the Weaver from the right.
 bool OnLeft(TCharacter iWho)
 {
@@ -201,10 +205,21 @@ platform::Template Template(int iTemplate)
         dialog->index = iTemplate;
         dialog->dialogFinish = entry.finish;
         dialog->rateMyAppMessage = entry.rateMyAppMessage;
+        const auto first = std::ranges::find(kFirstLevelTemplates, iTemplate);
+        const bool beforeLevel = first != kFirstLevelTemplates.end();
+        if (beforeLevel) {
+            // The place just reached, behind its first dialogue; a stage's dialogue shows the
+            // building screen itself behind it.
+            const auto location = first - kFirstLevelTemplates.begin();
+            platform::SpriteRenderer* backdrop = Picture(
+                root, "backdrop", platform::SpriteLibrary::Get("ui/dialog_backdrop_" + std::to_string(location)),
+                kOrder - 1);
+            backdrop->transform().SetLocalScale({kBackdropScale, kBackdropScale, 1});
+        }
         GameObject* shadow = GameObject::Create("shadow", &root.transform());
         shadow->transform().SetLocalScale({60, 60, 1});
         auto* dim = shadow->AddComponent<platform::SpriteRenderer>(WidgetTemplates::ShadowSprite());
-        dim->SetColor({1, 1, 1, 0.55f});
+        dim->SetColor({1, 1, 1, beforeLevel ? 0.2f : 0.55f});
         dim->SetSortingOrder(kOrder);
         dialog->shadowRend = dim;
         for (std::size_t i = 0; i < entry.panels.size(); ++i)
