@@ -73,8 +73,7 @@ const std::vector<Dialog> kDialogs{
     {F::StageComplete, {{C::Lumo, M::Happy}, {C::Weaver, M::Happy}, {C::Tobias, M::Happy}, {C::Mira, M::Happy}}},
 };
 
-// The text rectangle lives at this scale, so the panel shapes' heights read in its units.
-constexpr float kTextScale = 0.32f;
+constexpr float kTextScale = s_DialogObject::kTextScale;
 constexpr float kPanelWidth = 9.2f;
 // The text is wrapped inside the panel's border, in the rectangle's own units.
 constexpr float kTextWidth = (kPanelWidth - 1.1f) / kTextScale;

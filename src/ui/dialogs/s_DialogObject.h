@@ -20,6 +20,9 @@ public:
     // The text rectangle's local y and height for each of the six panel shapes.
     static constexpr std::array<float, 6> templatePosY{0.025f, 0.025f, 0.037f, 0.031f, 0.043f, 0.061f};
     static constexpr std::array<float, 6> templateHeight{2.1f, 3.55f, 4.7f, 6.76f, 8.59f, 10.94f};
+    // The text rectangle is drawn at this scale, so the heights above and the lines' font
+    // sizes read in its units.
+    static constexpr float kTextScale = 0.32f;
 
     // Openings per second.
     float showSpeed = 1;
