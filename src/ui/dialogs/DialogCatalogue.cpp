@@ -111,14 +111,6 @@ const char* MoodStem(TMood iMood)
     return "worried";
 }
 
-platform::SpriteRenderer* Picture(GameObject& parent, const char* name, platform::SpritePtr sprite, int order)
-{
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    auto* picture = object->AddComponent<platform::SpriteRenderer>(std::move(sprite));
-    picture->SetSortingOrder(order);
-    return picture;
-}
-
 void BuildPanel(GameObject& iRoot, s_Dialog& iDialog, int iLine, const Speech& iSpeech)
 {
     const bool left = OnLeft(iSpeech.who);
@@ -139,12 +131,12 @@ void BuildPanel(GameObject& iRoot, s_Dialog& iDialog, int iLine, const Speech& i
 
     GameObject* group = GameObject::Create("group", &object->transform());
     panel->sAlpha = group->AddComponent<s_Alpha>();
-    platform::SpriteRenderer* portrait = Picture(
+    platform::SpriteRenderer* portrait = WidgetTemplates::Picture(
         *group, "character", platform::SpriteLibrary::Get(PortraitName(iSpeech.who, iSpeech.mood)), kOrder + 2);
     portrait->transform().SetLocalPosition({side * kPortraitX, kPortraitY, 0});
     portrait->gameObject().AddComponent<s_Character>();
 
-    platform::SpriteRenderer* speech = Picture(*group, "speech", PanelSprites()[2], kOrder + 3);
+    platform::SpriteRenderer* speech = WidgetTemplates::Picture(*group, "speech", PanelSprites()[2], kOrder + 3);
     speech->SetFlipX(!left);
     speech->transform().SetLocalPosition({side * kPanelX, kPanelY, 0});
     panel->panelTr = &speech->transform();
@@ -153,7 +145,7 @@ void BuildPanel(GameObject& iRoot, s_Dialog& iDialog, int iLine, const Speech& i
     GameObject* name = GameObject::Create("name", &speech->transform());
     name->transform().SetLocalPosition({side * 2.75f, 1.05f, 0});
     panel->nameTr = &name->transform();
-    Picture(*name, "plate", WidgetTemplates::PlateSprite(300, 66), kOrder + 4);
+    WidgetTemplates::Picture(*name, "plate", WidgetTemplates::PlateSprite(300, 66), kOrder + 4);
     GameObject* nameText = GameObject::Create("txt", &name->transform());
     auto* nameCaption = nameText->AddComponent<s_Caption>();
     nameCaption->txt = nameText->AddComponent<platform::TextLabel>();
@@ -210,7 +202,7 @@ platform::Template Template(int iTemplate)
             // The place just reached, behind its first dialogue; a stage's dialogue shows the
             // building screen itself behind it.
             const auto location = first - kFirstLevelTemplates.begin();
-            platform::SpriteRenderer* backdrop = Picture(
+            platform::SpriteRenderer* backdrop = WidgetTemplates::Picture(
                 root, "backdrop", platform::SpriteLibrary::Get("ui/dialog_backdrop_" + std::to_string(location)),
                 kOrder - 1);
             backdrop->transform().SetLocalScale({kBackdropScale, kBackdropScale, 1});

@@ -2,16 +2,13 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Template.h"
+#include "ui/dialogs/TCharacter.h"
 #include "ui/dialogs/TDialogFinish.h"
+#include "ui/dialogs/TMood.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-// The four characters of the story, numbered as the extras' character gallery numbers them.
-enum class TCharacter { Mira = 0, Tobias = 1, Lumo = 2, Weaver = 3 };
-// How a character looks while speaking; each has a portrait per mood.
-enum class TMood { Calm = 0, Happy = 1, Worried = 2 };
 
 // The story dialogues, one template each, indexed as the text list's dialogues: before the
 // first level of location k comes template FirstLevelTemplate(k); the numbers between belong

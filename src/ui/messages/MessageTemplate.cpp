@@ -27,13 +27,6 @@ constexpr float kShadowScale = 60;
 constexpr float kButtonsAboveRoller = 0.95f;
 constexpr float kButtonsApart = 1.55f;
 
-platform::SpriteRenderer* Picture(GameObject& parent, const char* name, const char* sprite, int order)
-{
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    auto* picture = object->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get(sprite));
-    picture->SetSortingOrder(order);
-    return picture;
-}
 } // namespace
 
 void MessageTemplate::Build(GameObject& iRoot)
@@ -49,10 +42,14 @@ void MessageTemplate::Build(GameObject& iRoot)
     dim->SetSortingOrder(order);
     message->shadowRend = dim;
 
-    platform::SpriteRenderer* paper = Picture(iRoot, "paper", "ui/message_paper", order + 1);
+    platform::SpriteRenderer* paper = WidgetTemplates::Picture(
+        iRoot, "paper", platform::SpriteLibrary::Get("ui/message_paper"), order + 1);
     message->paperScroll = paper->gameObject().AddComponent<s_MessageScroll>();
-    message->topTr = &Picture(iRoot, "top", "ui/message_roller", order + 3)->transform();
-    platform::SpriteRenderer* bottom = Picture(iRoot, "bottom", "ui/message_roller", order + 3);
+    message->topTr = &WidgetTemplates::Picture(iRoot, "top", platform::SpriteLibrary::Get("ui/message_roller"),
+                                               order + 3)
+                          ->transform();
+    platform::SpriteRenderer* bottom = WidgetTemplates::Picture(
+        iRoot, "bottom", platform::SpriteLibrary::Get("ui/message_roller"), order + 3);
     bottom->SetFlipY(true);
     message->bottomTr = &bottom->transform();
 

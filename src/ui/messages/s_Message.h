@@ -6,6 +6,7 @@
 #include "platform/scene/Ref.h"
 #include "startup/InputClaim.h"
 #include "ui/messages/TMessageName.h"
+#include "ui/messages/TMessageOperation.h"
 #include "ui/text/TextRecords.h"
 
 #include <functional>
@@ -15,18 +16,6 @@ class s_Alpha;
 class s_Button;
 class s_Caption;
 class s_MessageScroll;
-
-// What a message's first button does; the second one, and the cancel key, only close it.
-enum class TMessageOperation {
-    Close,
-    ExitGame,
-    ExitToMap,
-    Replay,
-    ExitToMenu,
-    DeleteProfile,
-    BadProfile,
-    LocationComplete
-};
 
 // A modal message over any screen: a paper scroll that unrolls with a short text and one or
 // two buttons, a question or a notice. While it is open it holds an input claim scoped to
