@@ -15,7 +15,6 @@
 #include <algorithm>
 
 using platform::GameObject;
-using platform::Vector3;
 
 namespace DialogCatalogue {
 

@@ -13,7 +13,6 @@
 
 using platform::GameObject;
 using platform::Vector2;
-using platform::Vector3;
 
 namespace {
 // Ink on the paper: dark enough to read at a glance, warm like the paper.

@@ -73,7 +73,9 @@ const std::array kMessages{
 void PruneOpen()
 {
     std::erase_if(openMessages, [](const platform::Ref<s_Message>& message) { return !message.get(); });
-    s_Message::instance = openMessages.empty() ? platform::Ref<s_Message>() : openMessages.back();
+    if (openMessages.empty()) s_Message::instance.Reset();
+    else
+        s_Message::instance = openMessages.back();
 }
 
 bool LocationCompleted(const TDifficultyData& iData, int iLocation)
