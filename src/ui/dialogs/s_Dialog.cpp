@@ -208,8 +208,13 @@ void s_Dialog::Finish()
     stage = -1;
     if (instance == this) instance.Reset();
     claim.Release();
+    // Outside a frame the object goes at once: what follows must not need it.
+    const std::function<void()> then = std::move(onFinish);
+    const TDialogFinish finish = dialogFinish;
+    const bool completed = completedLocationAfterAnim;
+    const bool rate = rateMyAppMessage;
     platform::Destroy(&gameObject());
-    AfterDialog(dialogFinish, completedLocationAfterAnim, rateMyAppMessage, onFinish);
+    AfterDialog(finish, completed, rate, then);
 }
 
 void s_Dialog::OnDestroy()
