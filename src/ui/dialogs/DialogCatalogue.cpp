@@ -121,7 +121,8 @@ void BuildPanel(GameObject& iRoot, s_Dialog& iDialog, int iLine, const Speech& i
     panel->mirrored = !left;
 
     GameObject* shadow = GameObject::Create("shadow", &object->transform());
-    shadow->transform().SetLocalPosition({side * kPanelX + 0.08f, kPanelY - 0.12f, 0});
+    // Under the speaker's picture, so it stands on the scene rather than floats.
+    shadow->transform().SetLocalPosition({side * kPortraitX + 0.1f, kPortraitY - 2.7f, 0});
     auto* shade = shadow->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("ui/dialog_shadow"));
     shade->SetColor({1, 1, 1, 0.45f});
     shade->SetSortingOrder(kOrder + 1);
