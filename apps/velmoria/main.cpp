@@ -13,6 +13,7 @@
 #include "table/game/GameScreens.h"
 #include "table/level/LevelFile.h"
 #include "ui/gallery/GalleryScreen.h"
+#include "ui/messages/s_Message.h"
 #include "ui/text/s_TextData.h"
 
 #include <cstdio>
@@ -90,6 +91,15 @@ try {
     app.add_flag("--gallery", gallery,
                  "Open the widget gallery: every widget in each state and every kind of text, in the --language chosen")
         ->excludes(levelOption);
+    std::string message;
+    app.add_option("--message", message,
+                   "Open the named message (ExitGame, Replay, BadProfile, ...) over the first screen, as the game "
+                   "shows it")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+        return MessageNameFromText(text) ? std::string() : "no message is named \"" + text + "\"";
+            },
+            "NAME"));
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
@@ -126,6 +136,7 @@ try {
         PlayLevelRecord(runtime, *record, record->testLevel);
     else
         runtime.LoadScene(platform::SampleScene::kName);
+    if (const auto name = MessageNameFromText(message)) s_Message::Show(*name);
 
     if (!screenshot.empty()) {
         platform::OffscreenBackend offscreen(size.width, size.height);

@@ -70,6 +70,8 @@ TEST_F(SimTest, ACampaignLevelAnswersOnceTheDealHasLanded)
 {
     Do("set wildcards 7,15");
     Do("level 0 0");
+    // The story's first dialogue comes before the first level of a new profile.
+    while (!State()["dialog"].is_null()) Do("dialog next");
     EXPECT_FALSE(s_Common::inputIsBlocked);
     const auto state = State();
     EXPECT_EQ(state["level"], 0);
@@ -116,7 +118,7 @@ TEST_F(SimTest, TheSameSeedDealsTheSameTable)
 TEST_F(SimTest, TheToolAnswersEveryLineOfAScript)
 {
     const auto script = folder / "script.txt";
-    std::ofstream(script) << "set tutorial off\n\nlevel 0 0\nfly\ndeck\nwait-idle\nstate\n";
+    std::ofstream(script) << "set tutorial off\n\nlevel 0 1\nfly\ndeck\nwait-idle\nstate\n";
     auto run = platform::Process::Run({"/bin/sh", "-c", "exec \"$0\" sim --seed 3 --data-dir \"$1\" < \"$2\"",
                                        VELMORIA_TOOL, VELMORIA_SOURCE_ASSETS, script.string()},
                                       true);

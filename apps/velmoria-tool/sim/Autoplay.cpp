@@ -113,6 +113,7 @@ void Autoplay::Run(int level, std::uint64_t seed, int games, const std::filesyst
     for (int k = 0; k < games; ++k) {
         Simulation sim(seed + static_cast<std::uint64_t>(k), dataFolder);
         sim.PlayLevel(level / kLevelsPerLocation, level);
+        sim.FinishDialogs();
         Outcome outcome = Autoplay::Play(sim, useUndo);
         outcome.seed = seed + static_cast<std::uint64_t>(k);
         if (outcome.stars) ++stars[static_cast<std::size_t>(std::clamp(*outcome.stars, 0, 3))];

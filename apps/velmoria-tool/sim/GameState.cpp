@@ -22,6 +22,8 @@
 #include "table/roots/s_Roots_root.h"
 #include "table/spider/s_Spider.h"
 #include "table/undo/s_Undo.h"
+#include "ui/dialogs/s_Dialog.h"
+#include "ui/messages/s_Message.h"
 #include "ui/widgets/s_Button.h"
 
 namespace tool {
@@ -184,6 +186,25 @@ Json Results(const s_Results* results)
                 {"mapShown", map && map->gameObject().activeSelf()}};
 }
 
+// The open message by name, null when none.
+Json Message()
+{
+    const auto message = s_Message::OpenName();
+    return message ? Json(std::string(MessageNameText(*message))) : Json(nullptr);
+}
+
+// The story dialogue being shown, null when none.
+Json Dialog()
+{
+    const s_Dialog* shown = s_Dialog::instance.get();
+    if (!shown) return nullptr;
+    return Json{{"index", shown->index},
+                {"stage", shown->stage},
+                {"panels", shown->Count()},
+                {"opening", shown->isAnimating},
+                {"finish", shown->dialogFinish == TDialogFinish::Game ? "game" : "stageComplete"}};
+}
+
 } // namespace
 
 Json GameState()
@@ -191,7 +212,8 @@ Json GameState()
     const std::string& screen = platform::Runtime::Current().activeSceneName();
     const s_Game* game = s_Game::instance.get();
     if (!game) {
-        Json away{{"screen", screen}, {"level", nullptr}, {"audio", Audio()}};
+        Json away{
+            {"screen", screen}, {"level", nullptr}, {"audio", Audio()}, {"message", Message()}, {"dialog", Dialog()}};
         if (s_Placeholder::instance) away["destination"] = ContinueToName(s_Placeholder::destination);
         return away;
     }
@@ -235,7 +257,9 @@ Json GameState()
                 {"spider", Spider()},
                 {"roots", Roots()},
                 {"mists", Mists()},
-                {"audio", Audio()}};
+                {"audio", Audio()},
+                {"message", Message()},
+                {"dialog", Dialog()}};
 }
 
 } // namespace tool

@@ -31,7 +31,8 @@ const char* SimProtocol::Help()
            "                           unreadable), the current profile into its own file there\n"
            "  set difficulty D | set upgrade KIND LEVEL | set tutorial on|off | set money N\n"
            "  set wildcards N,N,...    (an empty list: 'set wildcards')\n"
-           "  level LOCATION INDEX     a campaign level, dealt and ready\n"
+           "  level LOCATION INDEX     a campaign level, dealt and ready (or, when a story dialogue\n"
+           "                           comes first, with the dialogue shown: see dialog next)\n"
            "  level-file FILE [INDEX]  a level file played as campaign level INDEX (default its testLevel)\n"
            "  frames N                 N frames of 1/60 s\n"
            "  wait-idle                until no card, deck, row or effect animation runs\n"
@@ -40,6 +41,10 @@ const char* SimProtocol::Help()
            "  results replay|continue|map   a button of the results panel, then frames until the\n"
            "                           next level is dealt or the stand-in of a screen still to\n"
            "                           come shows\n"
+           "  message press 0|1        a button of the open message (0 the first), once it has unrolled\n"
+           "  dialog next              a click on the story dialogue shown, once its panel has opened;\n"
+           "                           the last one ends it, and a dialogue before a level then waits\n"
+           "                           until the level is dealt\n"
            "  pointer X Y (world units) | press | release | cancel\n"
            "  state                    the table, deck, pile, row and counters; each table card's\n"
            "                           isAnimating, its coins and manaPieces still to pay (0 once\n"
@@ -49,7 +54,9 @@ const char* SimProtocol::Help()
            "                           screen: the screen shown (Placeholder: destination says which\n"
            "                           screen it stands in for); results: open, and once open stars,\n"
            "                           cardBonus, medal (its text key), continueTo (building, level,\n"
-           "                           map or menu), replayEnabled, mapShown\n"
+           "                           map or menu), replayEnabled, mapShown; message: the open\n"
+           "                           message's name or null; dialog: the story dialogue shown (index,\n"
+           "                           stage, panels, opening, finish: game or stageComplete) or null\n"
            "Every level's results book the outcome into the profile and save it, as in the game.\n";
 }
 
@@ -90,6 +97,8 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::ResultsReplay: return Point(sim_.ClickResults(Simulation::ResultsButton::Replay));
         case Kind::ResultsContinue: return Point(sim_.ClickResults(Simulation::ResultsButton::Continue));
         case Kind::ResultsMap: return Point(sim_.ClickResults(Simulation::ResultsButton::Map));
+        case Kind::MessagePress: return Point(sim_.PressMessage(n[0]));
+        case Kind::DialogNext: return Point(sim_.DialogNext());
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());

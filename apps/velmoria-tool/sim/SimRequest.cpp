@@ -175,6 +175,14 @@ SimRequest SimRequest::Parse(std::string_view line)
         Arguments(words, 2, 2, "pointer X Y");
         request.kind = Kind::Pointer;
         request.point = {Number<float>(words[1], "x"), Number<float>(words[2], "y")};
+    } else if (command == "message") {
+        if (!sub("press") || words.size() != 3 || (words[2] != "0" && words[2] != "1"))
+            throw SimError("usage: message press 0|1");
+        request.kind = Kind::MessagePress;
+        ints({{2, "the button"}});
+    } else if (command == "dialog") {
+        if (!sub("next") || words.size() != 2) throw SimError("usage: dialog next");
+        request.kind = Kind::DialogNext;
     } else {
         throw SimError("unknown command '" + std::string(command) + "'");
     }

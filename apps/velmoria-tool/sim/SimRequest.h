@@ -46,7 +46,9 @@ struct SimRequest {
         ResultsReplay,
         ResultsContinue,
         ResultsMap,
-        State
+        State,
+        MessagePress,
+        DialogNext
     };
 
     Kind kind = Kind::State;

@@ -34,6 +34,8 @@
 #include "table/results/s_Results.h"
 #include "table/roots/s_Roots.h"
 #include "table/spider/s_Spider.h"
+#include "ui/dialogs/s_Dialog.h"
+#include "ui/messages/s_Message.h"
 #include "ui/widgets/s_Button.h"
 #include "velmoria-tool/commands/FileCommands.h"
 
@@ -211,6 +213,8 @@ void Simulation::StartLevel(int location, int index, const std::function<void()>
         // A file that cannot be read is only logged by the game; here it is the answer.
         platform::Log::Capture log;
         load();
+        // The level is dealt when the story dialogue before it has been clicked through.
+        if (s_Dialog::IsOpen()) return;
         s_Level* level = s_Game::instance ? s_Game::instance->sLevel.get() : nullptr;
         if (!level || level->fileName.empty()) {
             for (const auto& line : log.Lines())
@@ -469,6 +473,44 @@ platform::Vector2 Simulation::ClickResults(ResultsButton which)
     }
     if (!s_Placeholder::instance) AwaitDeal();
     return pressed;
+}
+
+platform::Vector2 Simulation::PressMessage(int button)
+{
+    const s_Message* message = s_Message::instance.get();
+    if (!message) throw SimError("no message is open");
+    for (int frame = 0; message->IsAnimating(); ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError("the message never finishes unrolling");
+        Frame();
+    }
+    const s_Button* pressed = button == 0 ? message->button0.get() : message->button1.get();
+    return ClickButton(pressed, button == 0 ? "the message's first button" : "the message's second button");
+}
+
+platform::Vector2 Simulation::DialogNext()
+{
+    const platform::Ref<s_Dialog> dialog = s_Dialog::instance;
+    if (!dialog) throw SimError("no story dialogue is shown");
+    for (int frame = 0; dialog && dialog->isAnimating; ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError("the dialogue's panel never finishes opening");
+        Frame();
+    }
+    if (!dialog) throw SimError("the story dialogue went away");
+    const bool beforeLevel = dialog->dialogFinish == TDialogFinish::Game;
+    // Anywhere on the screen: the dialogue takes every click.
+    constexpr platform::Vector2 kAnywhere{0, 0};
+    backend_.Queue(platform::InputEvent::PointerMoved(ToScreen(kAnywhere)));
+    backend_.Queue(platform::InputEvent::ButtonDown(platform::MouseButton::Primary));
+    Frame();
+    backend_.Queue(platform::InputEvent::ButtonUp(platform::MouseButton::Primary));
+    Frame();
+    if (!dialog && beforeLevel && s_Game::instance && !s_Dialog::IsOpen()) AwaitDeal();
+    return kAnywhere;
+}
+
+void Simulation::FinishDialogs()
+{
+    while (s_Dialog::IsOpen()) DialogNext();
 }
 
 void Simulation::MovePointer(platform::Vector2 world)

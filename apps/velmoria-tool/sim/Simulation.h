@@ -60,7 +60,7 @@ public:
     void SetWildCards(const std::vector<int>& numbers);
 
     // Opens a campaign level's game screen and runs frames until the deal has landed and the
-    // table is the player's.
+    // table is the player's; when a story dialogue comes first, until it shows.
     void PlayLevel(int location, int index);
     // The same with a level file of any place, played as campaign level `index` (by default
     // the file's testLevel).
@@ -87,6 +87,16 @@ public:
     // The results panel's buttons; each runs frames until the player is where the button led:
     // a level dealt and ready, or the stand-in of a screen still to come.
     platform::Vector2 ClickResults(ResultsButton button);
+
+    // A button of the open message (0 the first, 1 the second), pressed once the scroll has
+    // unrolled, as a player would wait for it.
+    platform::Vector2 PressMessage(int button);
+    // A click on the story dialogue shown, once its panel has opened. When it ends the
+    // dialogue before a level, frames run until that level is dealt and the table is the
+    // player's.
+    platform::Vector2 DialogNext();
+    // Clicks through every story dialogue shown until none is left.
+    void FinishDialogs();
 
     // The pointer at a world point, the primary button, the cancel key: one frame each.
     void MovePointer(platform::Vector2 world);

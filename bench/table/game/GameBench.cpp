@@ -54,6 +54,8 @@ struct Game {
         platform::Statics::ResetAll();
         platform::Random::SetReproducible(1);
         s_Player::New("Bench", "");
+        // The deal is measured, not the story dialogue a fresh profile sees before level 0.
+        s_Common::showDialogs = false;
         RegisterGameScreens(runtime);
     }
     ~Game() { platform::Random::ClearReproducible(); }

@@ -40,10 +40,12 @@
 #include "table/spider/s_Spider.h"
 #include "table/undo/s_Undo.h"
 #include "ui/dialogs/s_Dialog.h"
+#include "ui/messages/s_Message.h"
 #include "ui/text/s_TextData.h"
 #include "ui/widgets/s_Button.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 using platform::Input;
@@ -105,10 +107,30 @@ void s_Game::Awake()
     instance = this;
     // Routes the pointer: needs frames only when input or other work brings them.
     KeepAwake(false);
+    LendToDialogsAndMessages();
     if (buildingMode || s_Dialog::CheckForDialog()) gameObject().SetActive(false);
     else
         AwakeAction();
     s_Player::time = s_Const::moveTime;
+}
+
+void s_Game::LendToDialogsAndMessages()
+{
+    s_Dialog::game.levelDue = []() -> std::optional<int> {
+        // Only a level the campaign deals has a story before it, not one laid out by hand.
+        if (!instance || buildingMode || !doLoad) return std::nullopt;
+        return loadLevel;
+    };
+    s_Dialog::game.start = [] {
+        s_Game* game = instance.get();
+        if (!game) return;
+        game->gameObject().SetActive(true);
+        game->AwakeAction();
+    };
+    s_Message::hooks.saveGame = [] {
+        const s_Game* game = instance.get();
+        if (auto* row = game ? game->sWildCards.get() : nullptr) row->SaveWildCardsToData();
+    };
 }
 
 void s_Game::OnEnable()

@@ -126,6 +126,8 @@ protected:
     void Update() override;
 
 private:
+    // What the dialogues and messages need of the game screen, lent to them as it is made.
+    static void LendToDialogsAndMessages();
     void UpdateInput();
     void UpdateMoveTimer();
     // Runs one frame of input against the hit areas; false when the frame's input stopped

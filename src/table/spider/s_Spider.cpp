@@ -74,7 +74,7 @@ void s_Spider::Awake()
 void s_Spider::Start()
 {
     Prepare();
-    if (!s_Dialog::CheckForDialog()) StartAnimation();
+    if (!s_Dialog::IsOpen()) StartAnimation();
 }
 
 void s_Spider::OnDestroy()

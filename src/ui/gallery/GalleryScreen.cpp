@@ -3,6 +3,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/GameObject.h"
+#include "ui/dialogs/s_DialogObject.h"
 #include "ui/panels/s_Panel.h"
 #include "ui/text/s_TextData.h"
 #include "ui/widgets/WidgetTemplates.h"
@@ -116,7 +117,11 @@ void Texts(GameObject& content)
     }
     if (!s_TextData::dialogs.empty() && !s_TextData::dialogs.front().empty()) {
         Plate(content, "dialogPlate", {5.2f, -1.1f, 0}, {7.4f, 1.9f});
-        Text(content, "dialog", {5.2f, -1.1f, 0}, s_TextData::dialogs.front().front(), 6.8f);
+        // A dialogue line is laid out in the units of the speech panel's text rectangle.
+        GameObject* rect = GameObject::Create("dialogRect", &content.transform());
+        rect->transform().SetLocalPosition({5.2f, -1.1f, 0});
+        rect->transform().SetLocalScale({s_DialogObject::kTextScale, s_DialogObject::kTextScale, 1});
+        Text(*rect, "dialog", {}, s_TextData::dialogs.front().front(), 6.8f / s_DialogObject::kTextScale);
     }
     if (!s_TextData::credits.empty()) {
         const txt_Credit& credit = s_TextData::credits.front();

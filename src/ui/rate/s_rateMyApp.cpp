@@ -7,6 +7,7 @@
 #include "platform/scene/Statics.h"
 #include "profile/s_SaveData.h"
 #include "startup/s_Common.h"
+#include "ui/dialogs/s_Dialog.h"
 #include "ui/panels/s_Panel.h"
 #include "ui/text/s_TextData.h"
 #include "ui/widgets/WidgetTemplates.h"
@@ -59,6 +60,8 @@ void s_rateMyApp::Awake()
 {
     instance = this;
     opener = OpenWithXdg;
+    // The story dialogue that asks for a rating opens the panel of the screen it ends on.
+    s_Dialog::openRateMyApp = [] { OpenRateMyAppPanel(); };
     // Needs frames only while the desktop is asked to open the page.
     KeepAwake(false);
 }

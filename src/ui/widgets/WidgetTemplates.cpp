@@ -84,16 +84,6 @@ platform::SpritePtr TickSprite(int d)
                                                 R"(" stroke-linecap="round" stroke-linejoin="round"/>)"));
 }
 
-platform::SpriteRenderer* Picture(GameObject& parent, const char* name, platform::SpritePtr sprite, int order,
-                                  bool shown = true)
-{
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    auto* picture = object->AddComponent<platform::SpriteRenderer>(std::move(sprite));
-    picture->SetSortingOrder(order);
-    object->SetActive(shown);
-    return picture;
-}
-
 // The focus ring round a widget of this size, hidden until it takes the focus.
 void AddFocusMark(s_Focusable& widget, GameObject& parent, Vector2 size, int order)
 {
@@ -139,6 +129,16 @@ Widget* MakeButtonOf(GameObject& iOwner, GameObject& parent, const char* name, V
     return button;
 }
 } // namespace
+
+platform::SpriteRenderer* Picture(GameObject& parent, const char* name, platform::SpritePtr sprite, int order,
+                                  bool shown)
+{
+    GameObject* object = GameObject::Create(name, &parent.transform());
+    auto* picture = object->AddComponent<platform::SpriteRenderer>(std::move(sprite));
+    picture->SetSortingOrder(order);
+    object->SetActive(shown);
+    return picture;
+}
 
 platform::SpritePtr SvgSprite(const std::string& iName, std::string_view iSvg)
 {

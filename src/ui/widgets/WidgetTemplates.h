@@ -11,6 +11,7 @@
 
 namespace platform {
 class GameObject;
+class SpriteRenderer;
 class TextLabel;
 } // namespace platform
 class s_HorizontalTrackBar;
@@ -34,6 +35,9 @@ platform::SpritePtr ShadowSprite();
 // The press-in of every button, with its middle and end events.
 platform::AnimationClipPtr ButtonClickClip();
 
+// A picture below parent, hidden unless shown.
+platform::SpriteRenderer* Picture(platform::GameObject& parent, const char* name, platform::SpritePtr sprite, int order,
+                                  bool shown = true);
 platform::TextLabel* MakeLabel(platform::GameObject& parent, const char* name, platform::Vector3 at, float fontSize,
                                platform::Color color, int order, std::string text = {});
 // A label laid out by its text record.
