@@ -1,5 +1,6 @@
 #include "velmoria-tool/sim/SimProtocol.h"
 
+#include "ui/widgets/s_Button.h"
 #include "velmoria-tool/sim/GameState.h"
 
 #include <optional>
@@ -41,6 +42,13 @@ const char* SimProtocol::Help()
            "                           next level is dealt or the stand-in of a screen still to\n"
            "                           come shows\n"
            "  pointer X Y (world units) | press | release | cancel\n"
+           "  press NAME               the shown button of that name on the open screen (its top panel\n"
+           "                           when one is open), then frames until the click and any change\n"
+           "                           of screen it began are over\n"
+           "  type TEXT                TEXT (spaces and all) into the focused entry\n"
+           "  key NAME                 a key pressed and let go: Escape, Return, Space, Tab, Backspace,\n"
+           "                           Delete, Left, Right, Up, Down, Home, End, PageUp, PageDown,\n"
+           "                           F1..F12, A..Z, 0..9\n"
            "  state                    the table, deck, pile, row and counters; each table card's\n"
            "                           isAnimating, its coins and manaPieces still to pay (0 once\n"
            "                           paid); money and mana: earned in this play; purse: the\n"
@@ -50,6 +58,8 @@ const char* SimProtocol::Help()
            "                           screen it stands in for); results: open, and once open stars,\n"
            "                           cardBonus, medal (its text key), continueTo (building, level,\n"
            "                           map or menu), replayEnabled, mapShown\n"
+           "  state also gives scene (the screen's registered name) and buttons (the names press\n"
+           "                           takes on the open screen)\n"
            "Every level's results book the outcome into the profile and save it, as in the game.\n";
 }
 
@@ -93,8 +103,16 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());
+            // The screen by its registered name and the names `press` takes on it.
+            state["scene"] = sim_.runtime().activeSceneName();
+            Json buttons = Json::array();
+            for (const s_Button* button : Simulation::ScreenButtons()) buttons.push_back(button->gameObject().name());
+            state["buttons"] = std::move(buttons);
             return state;
         }
+        case Kind::PressButton: return Point(sim_.PressButton(request.text));
+        case Kind::Type: sim_.Type(request.text); break;
+        case Kind::KeyPress: sim_.PressKey(request.key); break;
         }
         return Json{{"ok", true}};
     } catch (const std::exception& error) {

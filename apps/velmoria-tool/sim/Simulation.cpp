@@ -11,12 +11,18 @@
 #include "platform/physics2d/Physics2D.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Statics.h"
 #include "profile/ProfileFile.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
 #include "startup/s_Common.h"
+#include "startup/s_Fade.h"
+#include "startup/s_ForceOneInstance.h"
+#include "startup/s_Loading.h"
+#include "startup/screens/Screens.h"
+#include "startup/screens/StartUp.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
@@ -34,6 +40,8 @@
 #include "table/results/s_Results.h"
 #include "table/roots/s_Roots.h"
 #include "table/spider/s_Spider.h"
+#include "ui/panels/s_Panel.h"
+#include "ui/panels/s_PanelStack.h"
 #include "ui/widgets/s_Button.h"
 #include "velmoria-tool/commands/FileCommands.h"
 
@@ -121,12 +129,82 @@ Simulation::Simulation(std::uint64_t seed, const fs::path& dataFolder, const fs:
     platform::Random::SetReproducible(seed);
     s_Player::New("Player", "");
     if (!profileFolder.empty()) LoadProfile(std::nullopt);
-    RegisterGameScreens(runtime_);
+    Screens::Register(runtime_);
 }
 
 Simulation::~Simulation()
 {
+    s_ForceOneInstance::Release();
     platform::Random::ClearReproducible();
+}
+
+void Simulation::FromStart()
+{
+    // The guard's file is in the simulation's own folder, so a run never stops a game.
+    if (!StartUp::GuardInstance()) throw SimError("another copy holds the simulation's instance lock");
+    StartUp::RunHooks({std::nullopt, true});
+    StartUp::OpenFirstScreen(runtime_);
+    for (int frame = 0; frame < kStartFrameLimit; ++frame) {
+        Frame();
+        const std::string& scene = runtime_.activeSceneName();
+        if (scene == Screens::kMainMenu || scene == Screens::kMap) return AwaitSettled();
+    }
+    throw SimError("start-up did not reach the main menu within " + std::to_string(kStartFrameLimit) + " frames");
+}
+
+void Simulation::AwaitSettled()
+{
+    for (int frame = 0; frame < kIdleFrameLimit; ++frame) {
+        const s_Fade* fade = s_Common::instance ? s_Common::instance->sFade.get() : nullptr;
+        const bool loading = runtime_.activeSceneName() == s_Loading::kScene;
+        if (!loading && (!fade || !fade->IsFading())) return;
+        Frame();
+    }
+    throw SimError("the screen was still changing after " + std::to_string(kIdleFrameLimit) + " frames");
+}
+
+std::vector<s_Button*> Simulation::ScreenButtons()
+{
+    std::vector<s_Button*> buttons;
+    if (const s_Panel* panel = s_PanelStack::Top()) {
+        buttons = panel->gameObject().GetComponentsInChildren<s_Button>(false);
+    } else {
+        platform::Runtime::Current().activeScene().Traverse([&](platform::GameObject& object) {
+            if (auto* button = object.GetComponent<s_Button>(); button && button->isActiveAndEnabled())
+                buttons.push_back(button);
+        });
+    }
+    std::erase_if(buttons, [](const s_Button* button) { return !Shown(button); });
+    return buttons;
+}
+
+platform::Vector2 Simulation::PressButton(const std::string& name)
+{
+    const auto buttons = ScreenButtons();
+    const auto found = std::ranges::find(buttons, name, [](const s_Button* b) { return b->gameObject().name(); });
+    if (found == buttons.end()) throw SimError("no button '" + name + "' on the open screen");
+    const platform::Vector2 at = ClickButton(*found, ("the button " + name).c_str());
+    // The click's animation, then whatever change of screen it began.
+    for (int frame = 0; frame < kIdleFrameLimit; ++frame) {
+        if (!std::ranges::any_of(ScreenButtons(), [](const s_Button* b) { return b->IsAnimationNow(); })) break;
+        Frame();
+    }
+    AwaitSettled();
+    return at;
+}
+
+void Simulation::Type(const std::string& text)
+{
+    backend_.Queue(platform::InputEvent::Text(platform::DecodeUtf8(text)));
+    Frame();
+}
+
+void Simulation::PressKey(platform::Key key)
+{
+    backend_.Queue(platform::InputEvent::KeyDown(key));
+    Frame();
+    backend_.Queue(platform::InputEvent::KeyUp(key));
+    Frame();
 }
 
 void Simulation::NewProfile()

@@ -16,6 +16,7 @@ namespace {
 struct ScreenState {
     Window* window = nullptr;
     Resolution offscreen{1920, 1080};
+    Resolution cap{};
     bool fullScreen = false;
     bool neverSleep = false;
     bool cursorVisible = true;
@@ -65,6 +66,20 @@ void Screen::SetResolution(int width, int height, bool fullScreen)
     if (s.window) s.window->SetResolution(width, height, fullScreen);
     else if (width > 0 && height > 0)
         s.offscreen = {width, height};
+}
+
+void Screen::CapDrawingSize(Resolution size)
+{
+    ScreenState& s = State();
+    s.cap = size;
+    if (s.window) s.window->CapDrawingSize(size);
+    else if (size.width > 0 && size.height > 0)
+        s.offscreen = size;
+}
+
+Resolution Screen::DrawingCap()
+{
+    return State().cap;
 }
 
 bool Screen::FullScreen()

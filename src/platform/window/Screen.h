@@ -24,6 +24,11 @@ public:
     // The display's own resolution.
     static Resolution CurrentResolution();
     static void SetResolution(int width, int height, bool fullScreen);
+    // The game draws at no more than this size; a larger window shows the drawing scaled up.
+    // Without a window it is the offscreen size. The display's mode never changes.
+    static void CapDrawingSize(Resolution size);
+    // The cap, zero when none.
+    static Resolution DrawingCap();
     static bool FullScreen();
     // Full screen on or off, kept in the stored settings ("fullscreen", 0 or 1) for the next
     // start. The windowed size is the one the window had before.

@@ -75,6 +75,13 @@ void s_Placeholder::Register(platform::Runtime& runtime)
     runtime.RegisterScene(std::string(kScreen), [](platform::Scene&) { Build(); });
 }
 
+void s_Placeholder::BuildFor(TContinueTo iWhere)
+{
+    VM_ASSERT(iWhere != TContinueTo::Level, "a level has its own screen");
+    destination = iWhere;
+    Build();
+}
+
 void s_Placeholder::Show(platform::Runtime& runtime, TContinueTo iWhere)
 {
     VM_ASSERT(iWhere != TContinueTo::Level, "a level has its own screen");
