@@ -93,6 +93,15 @@ try {
         ->excludes(levelOption);
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
+    // A picture that could never be written is refused before anything runs.
+    if (!screenshot.empty()) {
+        const std::filesystem::path folder = std::filesystem::absolute(screenshot).parent_path();
+        if (!std::filesystem::is_directory(folder)) {
+            std::fprintf(stderr, "velmoria: screenshot %s: cannot write %s: no folder %s\n", screenshot.c_str(),
+                         screenshot.c_str(), folder.c_str());
+            return cli::kRefused;
+        }
+    }
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
     // The game itself, from its start: everything else opens one screen for development.
     const bool fromStart = !gallery && level < 0 && levelFile.empty();

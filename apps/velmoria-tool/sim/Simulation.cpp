@@ -174,7 +174,10 @@ std::vector<s_Button*> Simulation::ScreenButtons()
                 buttons.push_back(button);
         });
     }
-    std::erase_if(buttons, [](const s_Button* button) { return !Shown(button); });
+    // A disabled button is still on the screen; pressing it is refused.
+    std::erase_if(buttons, [](const s_Button* button) {
+        return !button->gameObject().activeInHierarchy() || !button->box2d || !button->box2d->isActiveAndEnabled();
+    });
     return buttons;
 }
 
