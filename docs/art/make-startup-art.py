@@ -173,14 +173,15 @@ def make_title(lang, word, sub_width):
     d = art.new(f"startup/logo_{lang}", 1200, 440)
     # A fan of three cards behind the title, the lantern's glow on them.
     glow = d.rad([(0, "#ffcf7a"), (0.5, "#7a3a16"), (1, NIGHT)])
-    d.add(art.ellipse(0, -40, 420, 190, fill=glow, opacity="0.45"))
+    d.add(art.ellipse(0, -50, 420, 165, fill=glow, opacity="0.45"))
     paper = d.lin([(0, art.PAPER_HI), (1, art.PAPER_LO)])
-    for angle, suit in ((-16, 0), (16, 3), (0, 2)):
-        d.add(f'<g transform="translate(0 -70) rotate({angle}) translate(0 -40)">')
+    # Each card turns about the foot of the fan.
+    for angle, suit in ((-24, 0), (24, 3), (-8, 1), (8, 2)):
+        d.add(f'<g transform="translate(0 20) rotate({angle}) translate(0 -120)">')
         d.add(art.rrect(-62, -88, 124, 176, 12, fill=paper, stroke=art.INK, sw=4))
         hi, mid, lo = art.suit_colours(suit)
         d.add(f'<path d="{art.SUIT_PATH[suit]}" fill="{mid}" stroke="{art.INK}" stroke-width="2.5" '
-              f'transform="scale(1.35)"/>')
+              f'transform="translate(0 -46) scale(0.9)"/>')
         d.add("</g>")
     # In the document's units: a vertical stroke has no width for a gradient of its own box.
     gold = d.lin([(0, art.GOLD_HI), (0.55, art.GOLD), (1, art.GOLD_LO)], 0, 71, 0, 149, "userSpaceOnUse")

@@ -179,11 +179,12 @@ void s_Loading::Update()
     } else if (alphaStage == 2) {
         progressAlpha = std::min(1.0f, progressAlpha + dt * 0.5f);
     }
-    // The percentage shows from the start of the load; it brightens as it grows.
+    // The percentage shows from the start of the load, brightening as it grows and as the
+    // screen has been up longer (a quick load never reaches the second stage).
     if (platform::TextLabel* text = progressTxt.get()) {
         const int shown = Percentage(progress);
         text->SetText(std::to_string(shown) + "%");
-        const float alpha = (static_cast<float>(shown) * 1.5f + 55) / 255 * std::max(progressAlpha, 0.35f);
+        const float alpha = (static_cast<float>(shown) * 1.5f + 55) / 255 * (0.6f + 0.4f * progressAlpha);
         text->SetColor({kCaption.r, kCaption.g, kCaption.b, std::min(alpha, 1.0f)});
     }
 }
