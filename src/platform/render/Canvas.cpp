@@ -482,6 +482,8 @@ void Canvas::Flush()
     Run(from, steps_.size());
     std::swap(steps_, last_);
     steps_.clear();
+    // Between frames the output is the target, so its size reads true.
+    if (target) SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 void Canvas::DropKept()
@@ -633,10 +635,14 @@ std::string Canvas::DriverName() const
 Image Canvas::ReadPixels()
 {
     Flush();
+    // The drawing itself: a capped one is read from its texture, shown or not.
+    if (capped_) SDL_SetRenderTarget(renderer_, capped_);
     Image image(Width(), Height());
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Row(0),
-                             static_cast<int>(image.Pitch())) != 0)
+    const SDL_Rect all{0, 0, image.Width(), image.Height()};
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, image.Row(0), static_cast<int>(image.Pitch())) !=
+        0)
         Log::Error(std::string("cannot read the drawn picture: ") + SDL_GetError());
+    if (capped_) SDL_SetRenderTarget(renderer_, nullptr);
     return image;
 }
 
@@ -645,7 +651,6 @@ void Canvas::Present()
     Flush();
     if (capped_) {
         // The capped drawing, scaled up onto the whole output.
-        SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetTextureBlendMode(capped_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, capped_, nullptr, nullptr);
     }

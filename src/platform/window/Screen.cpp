@@ -19,6 +19,7 @@ struct ScreenState {
     Resolution cap{};
     bool fullScreen = false;
     bool neverSleep = false;
+    bool focused = true;
     bool cursorVisible = true;
 };
 
@@ -91,18 +92,37 @@ void Screen::ToggleFullScreen()
 {
     const bool fullScreen = !FullScreen();
     SetResolution(0, 0, fullScreen);
+    // The screen may sleep in a window, as ChangeFullScreen has it.
+    SetNeverSleep(fullScreen);
     Settings::SetInt("fullscreen", fullScreen ? 1 : 0);
     (void)Settings::Save(); // a failure is logged; the value is saved with the next change
 }
 
+namespace {
+void ApplyScreensaver()
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (Screen::HoldsOffScreensaver()) SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+} // namespace
+
 void Screen::SetNeverSleep(bool neverSleep)
 {
     State().neverSleep = neverSleep;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (neverSleep) SDL_DisableScreenSaver();
-        else
-            SDL_EnableScreenSaver();
-    }
+    ApplyScreensaver();
+}
+
+void Screen::SetFocused(bool focused)
+{
+    State().focused = focused;
+    ApplyScreensaver();
+}
+
+bool Screen::HoldsOffScreensaver()
+{
+    return State().neverSleep && State().focused;
 }
 
 bool Screen::NeverSleep()

@@ -34,9 +34,15 @@ public:
     // start. The windowed size is the one the window had before.
     static void ToggleFullScreen();
 
-    // Never lets the screen sleep while true; false lets the system decide.
+    // Never lets the screen sleep while true (and the window has the focus); false lets the
+    // system decide.
     static void SetNeverSleep(bool neverSleep);
     static bool NeverSleep();
+    // The window gained or lost the keyboard focus: the screensaver is held off only while
+    // the game is in front.
+    static void SetFocused(bool focused);
+    // The screensaver is held off now.
+    static bool HoldsOffScreensaver();
     static void SetCursorVisible(bool visible);
     static bool CursorVisible();
 

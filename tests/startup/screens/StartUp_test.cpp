@@ -67,8 +67,8 @@ TEST_F(StartFlowTest, PlayerGoesFromTheFirstScreenThroughTheSplashAndLoadingToTh
     Start();
     ASSERT_TRUE(RunUntil(std::string(Screens::kMainMenu)));
     // The start-up step goes on within its first frame, so no frame ends on it.
-    EXPECT_EQ(shown, (std::vector<std::string>{std::string(StartUp::kFirstScreen), "SplashScreen", "Loading",
-                                               "MainMenu"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{std::string(StartUp::kFirstScreen), "SplashScreen", "Loading", "MainMenu"}));
     // The common object with its fader lives through it all.
     EXPECT_NE(s_Common::instance, nullptr);
 }
@@ -114,8 +114,8 @@ TEST(LowQuality, IsForWeakShaderLevelsAndOpenGlEs2Only)
         const char* drawing;
         bool low;
     } rows[] = {
-        {50, "opengl", false}, {50, "software", false}, {21, "opengl", false},
-        {50, "opengles2", true}, {20, "opengl", true},  {0, "software", true},
+        {50, "opengl", false},   {50, "software", false}, {21, "opengl", false},
+        {50, "opengles2", true}, {20, "opengl", true},    {0, "software", true},
     };
     for (const auto& row : rows)
         EXPECT_EQ(s_Common::IsLowQuality(row.shaderModel, row.drawing), row.low) << row.shaderModel << row.drawing;
@@ -130,8 +130,7 @@ protected:
         Screens::Register(runtime);
         runtime.LoadScene(s_SplashScreen::kScene);
         auto* splash = runtime.activeScene().Find("SplashScreen")->GetComponent<s_SplashScreen>();
-        if (withPublisherLogo)
-            splash->logos[0] = platform::Sprite::FromImage("logo_0", platform::Image(64, 32));
+        if (withPublisherLogo) splash->logos[0] = platform::Sprite::FromImage("logo_0", platform::Image(64, 32));
         Frames(2);
         return *splash;
     }
@@ -201,8 +200,8 @@ TEST_F(SplashTest, LogoFilesAreReadFromTheDataFolderAndABrokenOneCountsAsMissing
     ASSERT_TRUE(platform::Files::CreateFolder(data / "Logos"));
     ASSERT_TRUE(platform::Image(40, 20).SavePng(data / "Logos" / "logo_0.png"));
     const std::string junk = "not a picture";
-    ASSERT_TRUE(platform::Files::Write(data / "Logos" / "logo_1.png",
-                                       std::vector<std::uint8_t>(junk.begin(), junk.end())));
+    ASSERT_TRUE(
+        platform::Files::Write(data / "Logos" / "logo_1.png", std::vector<std::uint8_t>(junk.begin(), junk.end())));
     platform::Paths::SetGameDataFolder(data);
     platform::Log::Capture log;
     EXPECT_EQ(s_SplashScreen::LogoPath(2), data / "Logos" / "logo_2.png");
