@@ -56,7 +56,8 @@ try {
     app.add_option("--data-dir", dataDir, "Read the game's data from this folder")->check(CLI::ExistingDirectory);
     std::string screenshot;
     app.add_option("--screenshot", screenshot,
-                   "Draw the scene offscreen for --frames frames (at least one), save it as this PNG and quit");
+                   "Draw offscreen for --frames frames (at least one), save the last as this PNG and quit: the "
+                   "start-up screens, or the screen --level, --level-file or --gallery opens");
     int level = -1;
     auto* levelOption = app.add_option("--level", level,
                                        "Open the game screen of this campaign level (0 to 279) and deal it; a level "

@@ -63,7 +63,7 @@ protected:
 // Two copies started at the same moment, again and again: exactly one runs each time.
 TEST_F(InstanceTest, TwoCopiesStartedTogetherNeverBothRun)
 {
-    // scripts/soak runs more rounds.
+    // VELMORIA_SOAK_INSTANCE_ROUNDS sets the rounds (scripts/soak runs 1,000).
     const char* soak = std::getenv("VELMORIA_SOAK_INSTANCE_ROUNDS");
     const int rounds = soak ? std::atoi(soak) : 200;
     for (int round = 0; round < rounds; ++round) {
