@@ -191,8 +191,9 @@ void s_Loading::Update()
 
 void s_Loading::OnDestroy()
 {
-    // The new screen has replaced this one: it comes up out of the dark.
-    if (!loadStatus) return;
+    // The new screen has replaced this one: it comes up out of the dark. Gone any other way
+    // (the end of the run), nothing follows.
+    if (!loadStatus || loadStatus->progress() < 1) return;
     newScene.clear();
     s_Fade::FadeIn(s_Const::fadeMiddle);
 }
