@@ -548,6 +548,8 @@ platform::Vector2 Simulation::ClickResults(ResultsButton which)
         if (frame == kIdleFrameLimit) throw SimError("the results never led away");
         Frame();
     }
+    // Through a fade and the loading screen, when the way leads there.
+    AwaitSettled();
     if (!s_Placeholder::instance) AwaitDeal();
     return pressed;
 }
