@@ -13,7 +13,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/TextLayout.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Statics.h"
 #include "profile/ProfileFile.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
@@ -125,7 +124,7 @@ Simulation::Simulation(std::uint64_t seed, const fs::path& dataFolder, const fs:
 {
     // The simulation reports the sounds by name and never plays them; the solver forks it.
     platform::AudioDevice::KeepSilent();
-    platform::Statics::ResetAll();
+    StartUp::ResetStatics();
     platform::Random::SetReproducible(seed);
     s_Player::New("Player", "");
     if (!profileFolder.empty()) LoadProfile(std::nullopt);
