@@ -16,6 +16,8 @@ std::string HelpFooter()
            place("settings    ", platform::Settings::File(), "$XDG_CONFIG_HOME/velmoria") +
            place("profiles    ", Paths::DataFolder() / "Saves",
                  "$XDG_DATA_HOME/velmoria/Saves, profile.sav and profile-N.sav") +
+           place("lock        ", Paths::DataFolder() / "foi.dan",
+                 "$XDG_DATA_HOME/velmoria; held while the game runs, so a second copy quits") +
            place("log         ", platform::Log::DefaultFilePath(), "$XDG_STATE_HOME/velmoria") +
            "The game writes nowhere else.";
 }

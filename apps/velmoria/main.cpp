@@ -5,11 +5,11 @@
 #include "platform/io/Log.h"
 #include "platform/io/Paths.h"
 #include "platform/window/OffscreenBackend.h"
-#include "platform/window/SampleScene.h"
 #include "platform/window/WindowBackend.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
 #include "startup/s_Common.h"
+#include "startup/screens/StartUp.h"
 #include "table/game/GameScreens.h"
 #include "table/level/LevelFile.h"
 #include "ui/gallery/GalleryScreen.h"
@@ -41,7 +41,8 @@ std::optional<platform::Resolution> ParseSize(const std::string& text)
 
 int main(int argc, char** argv)
 try {
-    CLI::App app{"Velmoria: a solitaire adventure in seven locations."};
+    CLI::App app{"Velmoria: a solitaire adventure in seven locations. With no options the game starts as a "
+                 "player starts it: studio logo, loading screen, main menu."};
     cli::AddVersionFlag(app, "velmoria");
     // A callback, so that the places are resolved only when help is asked for.
     app.footer(HelpFooter);
@@ -56,7 +57,8 @@ try {
     app.add_option("--data-dir", dataDir, "Read the game's data from this folder")->check(CLI::ExistingDirectory);
     std::string screenshot;
     app.add_option("--screenshot", screenshot,
-                   "Draw the scene offscreen for --frames frames (at least one), save it as this PNG and quit");
+                   "Draw offscreen for --frames frames (at least one), save the last as this PNG and quit: the "
+                   "start-up screens, or the screen --level, --level-file or --gallery opens");
     int level = -1;
     auto* levelOption = app.add_option("--level", level,
                                        "Open the game screen of this campaign level (0 to 279) and deal it; a level "
@@ -102,12 +104,23 @@ try {
             "NAME"));
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
+    // A picture that could never be written is refused before anything runs.
+    if (!screenshot.empty()) {
+        const std::filesystem::path folder = std::filesystem::absolute(screenshot).parent_path();
+        if (!std::filesystem::is_directory(folder)) {
+            std::fprintf(stderr, "velmoria: screenshot %s: cannot write %s: no folder %s\n", screenshot.c_str(),
+                         screenshot.c_str(), folder.c_str());
+            return cli::kRefused;
+        }
+    }
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
+    // The game itself, from its start: everything else opens one screen for development.
+    const bool fromStart = !gallery && level < 0 && levelFile.empty();
+    const bool inWindow = screenshot.empty() && !headless;
+    // Before every other start hook: a second copy started at the same moment quits here.
+    if (fromStart && inWindow && !StartUp::GuardInstance()) return 0;
     s_TextData::debugLanguage = language;
-    s_TextData::LoadTexts();
     s_SaveData::LoadCommonData();
-    // Missing or unreadable, a default profile has already taken its place.
-    if (auto profile = s_SaveData::LoadProfileData(false)) s_Player::saveData = std::move(*profile);
 
     // A level that cannot be played is refused here, before a screen opens on an empty table.
     if (level >= 0)
@@ -126,24 +139,34 @@ try {
     }
 
     platform::Runtime runtime;
-    runtime.RegisterScene(platform::SampleScene::kName, platform::SampleScene::Build);
-    RegisterGameScreens(runtime);
-    runtime.RegisterScene(std::string(GalleryScreen::kName), GalleryScreen::Build);
-    if (gallery) runtime.LoadScene(std::string(GalleryScreen::kName));
-    else if (level >= 0)
-        PlayLevel(runtime, level);
-    else if (record)
-        PlayLevelRecord(runtime, *record, record->testLevel);
-    else
-        runtime.LoadScene(platform::SampleScene::kName);
-    if (const auto name = MessageNameFromText(message)) s_Message::Show(*name);
+    // After the start hooks (texts, settings), with the screen the run draws on.
+    const auto openScreens = [&] {
+        if (fromStart) {
+            StartUp::OpenFirstScreen(runtime);
+        } else {
+            // Start-up reads the profile on the way; a screen opened directly reads it here.
+            if (auto profile = s_SaveData::LoadProfileData(false)) s_Player::saveData = std::move(*profile);
+            RegisterGameScreens(runtime);
+            runtime.RegisterScene(std::string(GalleryScreen::kName), GalleryScreen::Build);
+            if (gallery) runtime.LoadScene(std::string(GalleryScreen::kName));
+            else if (level >= 0)
+                PlayLevel(runtime, level);
+            else
+                PlayLevelRecord(runtime, *record, record->testLevel);
+        }
+        if (const auto name = MessageNameFromText(message)) s_Message::Show(*name);
+    };
+    // An offscreen canvas keeps the size it was given.
+    const TStartOptions offscreen{std::nullopt, true};
 
     if (!screenshot.empty()) {
-        platform::OffscreenBackend offscreen(size.width, size.height);
-        offscreen.QuitAfter(std::max(frames, 1));
-        platform::Host(runtime, offscreen).Run();
+        platform::OffscreenBackend canvas(size.width, size.height);
+        StartUp::RunHooks(offscreen);
+        openScreens();
+        canvas.QuitAfter(std::max(frames, 1));
+        platform::Host(runtime, canvas).Run();
         // The picture's place came on the command line: one that cannot be written is refused.
-        if (auto saved = offscreen.Capture().SavePng(screenshot); !saved) {
+        if (auto saved = canvas.Capture().SavePng(screenshot); !saved) {
             std::fprintf(stderr, "velmoria: screenshot %s: %s\n", screenshot.c_str(), saved.ErrorMessage().c_str());
             return cli::kRefused;
         }
@@ -151,6 +174,8 @@ try {
     }
     if (headless) {
         platform::HeadlessBackend backend;
+        StartUp::RunHooks(offscreen);
+        openScreens();
         const std::int64_t ran = platform::Host(runtime, backend).Run(frames);
         platform::Log::Info("headless run ended after " + std::to_string(ran) + " frames");
         return 0;
@@ -162,10 +187,9 @@ try {
     auto window = platform::Window::Open(options);
     if (!window) return cli::kRefused;
     platform::WindowBackend backend(*window);
-    s_Common::SaveDesktopResolution();
     // A size asked for on the command line stands for this run.
-    if (sizeText.empty()) s_Common::ChangeFullScreen(options.fullScreen);
-    s_Common::ChangeCursor(s_SaveData::cursor);
+    StartUp::RunHooks({options.fullScreen, !sizeText.empty()});
+    openScreens();
     platform::Host(runtime, backend).Run(frames > 0 ? std::optional<std::int64_t>(frames) : std::nullopt);
     return 0;
 } catch (...) {

@@ -3,6 +3,9 @@
 #include "platform/input/Input.h"
 #include "platform/math/OrthoView.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+
+#include <string>
 
 #include <algorithm>
 
@@ -37,6 +40,22 @@ void s_Camera::UpdateVerticalRectValue()
     const float ratio = ScreenRatio();
     rect->SetActive(ratio > kVerticalRatio);
     if (platform::Camera* camera = platform::Camera::main()) camera->SetOrthographicSize(OrthographicSizeFor(ratio));
+}
+
+platform::GameObject* s_Camera::CreateMain(platform::Color iBackground)
+{
+    auto* root = platform::GameObject::Create("Main Camera");
+    root->SetTag(std::string(platform::Camera::kMainTag));
+    root->transform().SetPosition({0, 0, -10});
+    root->AddComponent<platform::Camera>()->SetBackgroundColor(iBackground);
+    auto* side = platform::GameObject::Create("sideRect", &root->transform());
+    auto* vertical = platform::GameObject::Create("verticalRect", &root->transform());
+    auto* fit = root->AddComponent<s_Camera>();
+    fit->sideRect = side;
+    fit->verticalRect = vertical;
+    // The fit ran in Awake, before the rectangles were known.
+    fit->Fit();
+    return root;
 }
 
 void s_Camera::Fit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -29,6 +30,10 @@ public:
     static float OrthographicSizeFor(float iRatio);
     // Height over width of the screen as Input knows it.
     static float ScreenRatio();
+
+    // A main camera at (0, 0, -10) for a screen of flat colour beyond its design area (the
+    // start-up screens): its side and vertical rectangles are empty, so only the fit acts.
+    static platform::GameObject* CreateMain(platform::Color iBackground);
 
 protected:
     void Awake() override;

@@ -1,8 +1,13 @@
 #include "startup/s_Common.h"
 
+#include "platform/input/Input.h"
+#include "platform/io/Log.h"
 #include "platform/io/Settings.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
 #include "platform/window/Screen.h"
+#include "startup/s_Fade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +21,9 @@ bool s_Common::showDialogs = true;
 bool s_Common::showTutorials = true;
 bool s_Common::fixedCardsAlways = false;
 bool s_Common::rated = false;
+bool s_Common::showSplashScreen = true;
+bool s_Common::forceOneInstance = true;
+int s_Common::shaderModel = platform::Screen::kShaderLevel;
 platform::Resolution s_Common::desktopResolution;
 
 namespace {
@@ -31,6 +39,10 @@ namespace {
         s_Common::showTutorials = true;
         s_Common::fixedCardsAlways = false;
         s_Common::rated = false;
+        s_Common::showSplashScreen = true;
+        s_Common::forceOneInstance = true;
+        s_Common::shaderModel = platform::Screen::kShaderLevel;
+        s_Common::gameCursor.Reset();
         s_Common::desktopResolution = {};
     });
     return true;
@@ -74,6 +86,44 @@ void s_Common::ChangeFullScreen(bool iFullScreen)
 void s_Common::ChangeCursor(bool iCursor)
 {
     platform::Screen::SetCursorVisible(!iCursor);
+    platform::GameObject* cursor = gameCursor.get();
+    if (!cursor) return;
+    cursor->SetActive(iCursor);
+    if (iCursor) {
+        const platform::Vector2 at = platform::Input::pointerWorld();
+        const platform::Vector3 was = cursor->transform().position();
+        cursor->transform().SetPosition({at.x, at.y, was.z});
+    }
+}
+
+void s_Common::HideCursor()
+{
+    platform::Screen::SetCursorVisible(false);
+    if (platform::GameObject* cursor = gameCursor.get()) cursor->SetActive(false);
+}
+
+bool s_Common::IsLowQuality(int iShaderModel, const std::string& iGraphicsInterface)
+{
+    // A desktop OpenGL context (or the software renderer) draws every effect; only OpenGL ES 2
+    // and weak shader levels fall back on the plain looks.
+    return iShaderModel <= kLowShaderModel || iGraphicsInterface == "opengles2";
+}
+
+void s_Common::MeasureShaderModel()
+{
+    shaderModel = platform::Screen::ShaderLevel();
+    lowQuality = IsLowQuality(shaderModel, platform::Screen::GraphicsInterface());
+    platform::Log::Info("Shader model = " + std::to_string(shaderModel));
+}
+
+s_Common& s_Common::Ensure()
+{
+    if (instance) return *instance;
+    auto* object = platform::GameObject::Create("Common");
+    platform::Runtime::Current().KeepAcrossScenes(*object);
+    auto* common = object->AddComponent<s_Common>();
+    common->sFade = s_Fade::Create(*object);
+    return *common;
 }
 
 void s_Common::ClearFlags()
@@ -84,6 +134,11 @@ void s_Common::ClearFlags()
 
 void s_Common::Awake()
 {
+    // One common object for the whole run: a second one (a screen that brings its own) goes.
+    if (instance && instance != this) {
+        platform::Destroy(&gameObject());
+        return;
+    }
     instance = this;
 }
 

@@ -2,20 +2,30 @@
 
 #include "platform/curve/AnimationCurve.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/window/Window.h"
 #include "startup/InputBlockFlag.h"
 
 #include <string>
 #include <vector>
 
+class s_Fade;
+
 // The common object: game-wide flags and settings, and the easing curves the screens share.
-// The flags are static so that every screen reads them without holding the object.
+// The flags are static so that every screen reads them without holding the object. The
+// object itself (with the fader) is made once and kept across every change of screen.
 class s_Common : public platform::Component {
 public:
     s_Common();
 
     // Shared easing curves, by index; 0 eases panels open and shut.
     std::vector<platform::AnimationCurve> curves;
+    // The full-screen fader every change of screen goes through.
+    platform::Ref<s_Fade> sFade;
+
+    // The registered common object; made with its fader (and kept across screens) when
+    // there is none yet.
+    static s_Common& Ensure();
 
     inline static const std::string version = "1.6";
     static constexpr float versionCode = 1.6f;
@@ -34,6 +44,13 @@ public:
     static bool showTutorials;
     // The deal always keeps the level file's fixed values, tutorials or not.
     static bool fixedCardsAlways;
+    // Start-up shows the splash sequence before the main menu.
+    static bool showSplashScreen;
+    // A second running copy of the game quits at start.
+    static bool forceOneInstance;
+    // The drawing's shader level, measured at start; 20 and below (or OpenGL ES 2) is low quality.
+    static int shaderModel;
+    static constexpr int kLowShaderModel = 20;
     // The player has answered the rate prompt; kept in the stored settings.
     static bool rated;
     // The display's size when the game started, which the windowed size is taken from.
@@ -51,6 +68,16 @@ public:
     static void ChangeFullScreen(bool iFullScreen);
     // The system pointer shows exactly when the game's own pointer does not.
     static void ChangeCursor(bool iCursor);
+    // Neither the system pointer nor the game's own shows (the splash).
+    static void HideCursor();
+    // The game's own pointer, where a screen has one; ChangeCursor shows it at the mouse.
+    static inline platform::Ref<platform::GameObject> gameCursor;
+
+    // The start hook of the common flags: the shader level and low quality, and the log's
+    // "Shader model = " line.
+    static void MeasureShaderModel();
+    // Low quality for this drawing interface and shader level.
+    static bool IsLowQuality(int iShaderModel, const std::string& iGraphicsInterface);
 
     // Releases every input claim and ends the tutorial flag (a change of screen).
     static void ClearFlags();

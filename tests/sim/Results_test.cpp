@@ -35,8 +35,8 @@ TEST_F(ResultsTest, EachButtonLeadsWhereTheRouteSays)
     const Case cases[] = {
         {0, "continue", "building", false, "Placeholder", "building"},
         {1, "continue", "level", true, "Location_0", 2},
-        {100, "map", "map", true, "Placeholder", "map"},
-        {100, "continue", "map", true, "Placeholder", "map"},
+        {100, "map", "map", true, "Map", "map"},
+        {100, "continue", "map", true, "Map", "map"},
         {1, "replay", "level", true, "Location_0", 1},
     };
     for (const auto& row : cases) {

@@ -1,3 +1,6 @@
+#include "platform/io/ExclusiveFile.h"
+#include "platform/io/Paths.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -149,6 +152,25 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         EXPECT_EQ(run.exitCode, 0) << answer;
         EXPECT_EQ(run.errors, "") << answer;
     }
+}
+
+// The game started while another copy holds the lock says so and quits before anything opens;
+// once the lock is free the next start runs.
+TEST(CommandLine, SecondCopyQuitsAndTheNextStartRuns)
+{
+    const auto lock = platform::Paths::DataFolder() / "foi.dan";
+    {
+        auto held = platform::ExclusiveFile::Open(lock);
+        ASSERT_TRUE(held) << held.ErrorMessage();
+        const Outcome second = RunGame({"--windowed", "--frames", "30"});
+        EXPECT_EQ(second.exitCode, 0) << second.errors;
+        EXPECT_THAT(second.errors, HasSubstr("Velmoria. Force one application instance"));
+        EXPECT_THAT(second.errors, testing::Not(HasSubstr("first frame shown")));
+    }
+    const Outcome next = RunGame({"--windowed", "--frames", "30"});
+    EXPECT_EQ(next.exitCode, 0) << next.errors;
+    EXPECT_THAT(next.errors, testing::Not(HasSubstr("Force one application instance")));
+    EXPECT_THAT(next.errors, HasSubstr("first frame shown"));
 }
 
 // With no display the game says so and ends, rather than drawing unseen on every core.

@@ -26,6 +26,7 @@ struct SimOptions {
     std::uint64_t seed = 1;
     std::string dataDir;
     std::string profileDir;
+    bool fromStart = false;
     int level = 0;
     int games = 1;
     int levels = 1000;
@@ -69,10 +70,13 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
                     "Keep the profiles in DIR/Saves and start from its chosen profile, as the game does with "
                     "its data folder (default: a folder of the simulation's own, removed at the end)")
         ->check(CLI::ExistingDirectory);
+    sim->add_flag("--from-start", options->fromStart,
+                  "Start the whole game as a player does (start-up, logos, loading) and wait at the main menu");
     sim->footer(SimProtocol::Help());
     sim->callback([&run, options] {
         run = [options] {
             Simulation simulation(options->seed, options->dataDir, options->profileDir);
+            if (options->fromStart) simulation.FromStart();
             SimProtocol(simulation).Run(std::cin, std::cout);
         };
     });

@@ -1,5 +1,6 @@
 #include "velmoria-tool/sim/SimProtocol.h"
 
+#include "ui/widgets/s_Button.h"
 #include "velmoria-tool/sim/GameState.h"
 
 #include <optional>
@@ -46,6 +47,13 @@ const char* SimProtocol::Help()
            "                           the last one ends it, and a dialogue before a level then waits\n"
            "                           until the level is dealt\n"
            "  pointer X Y (world units) | press | release | cancel\n"
+           "  press NAME               the shown button of that name on the open screen (its top panel\n"
+           "                           when one is open), then frames until the click and any change\n"
+           "                           of screen it began are over\n"
+           "  type TEXT                TEXT (spaces and all) into the focused entry\n"
+           "  key NAME                 a key pressed and let go: Escape, Return, Space, Tab, Backspace,\n"
+           "                           Delete, Left, Right, Up, Down, Home, End, PageUp, PageDown,\n"
+           "                           F1..F12, A..Z, 0..9\n"
            "  state                    the table, deck, pile, row and counters; each table card's\n"
            "                           isAnimating, its coins and manaPieces still to pay (0 once\n"
            "                           paid); money and mana: earned in this play; purse: the\n"
@@ -57,6 +65,8 @@ const char* SimProtocol::Help()
            "                           map or menu), replayEnabled, mapShown; message: the open\n"
            "                           message's name or null; dialog: the story dialogue shown (index,\n"
            "                           stage, panels, opening, finish: game or stageComplete) or null\n"
+           "  state also gives scene (the screen's registered name) and buttons (the names press\n"
+           "                           takes on the open screen)\n"
            "Every level's results book the outcome into the profile and save it, as in the game.\n";
 }
 
@@ -102,8 +112,16 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());
+            // The screen by its registered name and the names `press` takes on it.
+            state["scene"] = sim_.runtime().activeSceneName();
+            Json buttons = Json::array();
+            for (const s_Button* button : Simulation::ScreenButtons()) buttons.push_back(button->gameObject().name());
+            state["buttons"] = std::move(buttons);
             return state;
         }
+        case Kind::PressButton: return Point(sim_.PressButton(request.text));
+        case Kind::Type: sim_.Type(request.text); break;
+        case Kind::KeyPress: sim_.PressKey(request.key); break;
         }
         return Json{{"ok", true}};
     } catch (const std::exception& error) {

@@ -82,6 +82,32 @@ constexpr Plain kPlain[] = {
     {"click-roots", SimRequest::Kind::ClickRoots},
 };
 
+// A key by the name the protocol gives it: Escape, Return, Space, Tab, Backspace, Delete, the
+// arrows (Left, Right, Up, Down), Home, End, PageUp, PageDown, F1 to F12, A to Z, 0 to 9.
+platform::Key KeyNamed(std::string_view name)
+{
+    using platform::Key;
+    constexpr std::pair<std::string_view, Key> kNamed[] = {
+        {"Escape", Key::Escape}, {"Return", Key::Return},       {"Space", Key::Space},
+        {"Tab", Key::Tab},       {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
+        {"Left", Key::Left},     {"Right", Key::Right},         {"Up", Key::Up},
+        {"Down", Key::Down},     {"Home", Key::Home},           {"End", Key::End},
+        {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+    };
+    for (const auto& [named, key] : kNamed)
+        if (name == named) return key;
+    const auto offset = [](Key first, int by) { return static_cast<Key>(static_cast<int>(first) + by); };
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return offset(Key::A, name[0] - 'A');
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return offset(Key::Digit0, name[0] - '0');
+    if (name.size() >= 2 && name[0] == 'F') {
+        int n = 0;
+        const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+        if (error == std::errc() && end == name.data() + name.size() && n >= 1 && n <= 12)
+            return offset(Key::F1, n - 1);
+    }
+    throw SimError("no key named '" + std::string(name) + "'");
+}
+
 } // namespace
 
 SimRequest SimRequest::Parse(std::string_view line)
@@ -94,6 +120,28 @@ SimRequest SimRequest::Parse(std::string_view line)
     const auto ints = [&](std::initializer_list<std::pair<std::size_t, const char*>> at) {
         for (const auto& [index, what] : at) request.numbers.push_back(Int(words[index], what));
     };
+    // "press" alone is the primary button; with a name, that button of the open screen.
+    if (command == "press" && words.size() == 2) {
+        request.kind = Kind::PressButton;
+        request.text = words[1];
+        return request;
+    }
+    if (command == "type") {
+        // Everything after the command and one space, spaces included.
+        const auto at = static_cast<std::size_t>(command.data() - line.data()) + command.size() + 1;
+        if (words.size() < 2 || at >= line.size()) throw SimError("usage: type TEXT");
+        std::string_view typed = line.substr(at);
+        while (!typed.empty() && typed.back() == '\r') typed.remove_suffix(1);
+        request.kind = Kind::Type;
+        request.text = typed;
+        return request;
+    }
+    if (command == "key") {
+        Arguments(words, 1, 1, "key NAME");
+        request.kind = Kind::KeyPress;
+        request.key = KeyNamed(words[1]);
+        return request;
+    }
     for (const Plain& plain : kPlain) {
         if (command != plain.name) continue;
         Arguments(words, 0, 0, plain.name.data());

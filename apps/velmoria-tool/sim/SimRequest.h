@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/Key.h"
 #include "platform/math/Vector.h"
 
 #include <stdexcept>
@@ -48,14 +49,20 @@ struct SimRequest {
         ResultsMap,
         State,
         MessagePress,
-        DialogNext
+        DialogNext,
+        // The whole game: a named button of the open screen, typing, a key.
+        PressButton,
+        Type,
+        KeyPress
     };
 
     Kind kind = Kind::State;
-    std::vector<int> numbers; // the whole-number arguments in order; the list of WildCards
-    platform::Vector2 point;  // Pointer
-    std::string file;         // LevelFile; ProfileLoad, ProfileSave (empty: the profile's own file)
-    bool on = false;          // Tutorial
+    std::vector<int> numbers;                // the whole-number arguments in order; the list of WildCards
+    platform::Vector2 point;                 // Pointer
+    std::string file;                        // LevelFile; ProfileLoad, ProfileSave (empty: the profile's own file)
+    bool on = false;                         // Tutorial
+    std::string text;                        // PressButton: the button's name; Type: what is typed
+    platform::Key key = platform::Key::None; // KeyPress
 
     // Throws SimError naming the usage or the word at fault.
     static SimRequest Parse(std::string_view line);

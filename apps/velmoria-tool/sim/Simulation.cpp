@@ -11,12 +11,17 @@
 #include "platform/physics2d/Physics2D.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Statics.h"
 #include "profile/ProfileFile.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
 #include "startup/s_Common.h"
+#include "startup/s_Fade.h"
+#include "startup/s_ForceOneInstance.h"
+#include "startup/s_Loading.h"
+#include "startup/screens/Screens.h"
+#include "startup/screens/StartUp.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
@@ -36,6 +41,8 @@
 #include "table/spider/s_Spider.h"
 #include "ui/dialogs/s_Dialog.h"
 #include "ui/messages/s_Message.h"
+#include "ui/panels/s_Panel.h"
+#include "ui/panels/s_PanelStack.h"
 #include "ui/widgets/s_Button.h"
 #include "velmoria-tool/commands/FileCommands.h"
 
@@ -119,16 +126,89 @@ Simulation::Simulation(std::uint64_t seed, const fs::path& dataFolder, const fs:
 {
     // The simulation reports the sounds by name and never plays them; the solver forks it.
     platform::AudioDevice::KeepSilent();
-    platform::Statics::ResetAll();
+    StartUp::ResetStatics();
     platform::Random::SetReproducible(seed);
     s_Player::New("Player", "");
     if (!profileFolder.empty()) LoadProfile(std::nullopt);
-    RegisterGameScreens(runtime_);
+    Screens::Register(runtime_);
 }
 
 Simulation::~Simulation()
 {
+    s_ForceOneInstance::Release();
     platform::Random::ClearReproducible();
+}
+
+void Simulation::FromStart()
+{
+    // The guard's file is in the simulation's own folder, so a run never stops a game.
+    if (!StartUp::GuardInstance()) throw SimError("another copy holds the simulation's instance lock");
+    StartUp::RunHooks({std::nullopt, true});
+    StartUp::OpenFirstScreen(runtime_);
+    for (int frame = 0; frame < kStartFrameLimit; ++frame) {
+        Frame();
+        const std::string& scene = runtime_.activeSceneName();
+        if (scene == Screens::kMainMenu || scene == Screens::kMap) return AwaitSettled();
+    }
+    throw SimError("start-up did not reach the main menu within " + std::to_string(kStartFrameLimit) + " frames");
+}
+
+void Simulation::AwaitSettled()
+{
+    for (int frame = 0; frame < kIdleFrameLimit; ++frame) {
+        const s_Fade* fade = s_Common::instance ? s_Common::instance->sFade.get() : nullptr;
+        const bool loading = runtime_.activeSceneName() == s_Loading::kScene;
+        if (!loading && (!fade || !fade->IsFading())) return;
+        Frame();
+    }
+    throw SimError("the screen was still changing after " + std::to_string(kIdleFrameLimit) + " frames");
+}
+
+std::vector<s_Button*> Simulation::ScreenButtons()
+{
+    std::vector<s_Button*> buttons;
+    if (const s_Panel* panel = s_PanelStack::Top()) {
+        buttons = panel->gameObject().GetComponentsInChildren<s_Button>(false);
+    } else {
+        platform::Runtime::Current().activeScene().Traverse([&](platform::GameObject& object) {
+            if (auto* button = object.GetComponent<s_Button>(); button && button->isActiveAndEnabled())
+                buttons.push_back(button);
+        });
+    }
+    // A disabled button is still on the screen; pressing it is refused.
+    std::erase_if(buttons, [](const s_Button* button) {
+        return !button->gameObject().activeInHierarchy() || !button->box2d || !button->box2d->isActiveAndEnabled();
+    });
+    return buttons;
+}
+
+platform::Vector2 Simulation::PressButton(const std::string& name)
+{
+    const auto buttons = ScreenButtons();
+    const auto found = std::ranges::find(buttons, name, [](const s_Button* b) { return b->gameObject().name(); });
+    if (found == buttons.end()) throw SimError("no button '" + name + "' on the open screen");
+    const platform::Vector2 at = ClickButton(*found, ("the button " + name).c_str());
+    // The click's animation, then whatever change of screen it began.
+    for (int frame = 0; frame < kIdleFrameLimit; ++frame) {
+        if (!std::ranges::any_of(ScreenButtons(), [](const s_Button* b) { return b->IsAnimationNow(); })) break;
+        Frame();
+    }
+    AwaitSettled();
+    return at;
+}
+
+void Simulation::Type(const std::string& text)
+{
+    backend_.Queue(platform::InputEvent::Text(platform::DecodeUtf8(text)));
+    Frame();
+}
+
+void Simulation::PressKey(platform::Key key)
+{
+    backend_.Queue(platform::InputEvent::KeyDown(key));
+    Frame();
+    backend_.Queue(platform::InputEvent::KeyUp(key));
+    Frame();
 }
 
 void Simulation::NewProfile()
@@ -471,6 +551,8 @@ platform::Vector2 Simulation::ClickResults(ResultsButton which)
         if (frame == kIdleFrameLimit) throw SimError("the results never led away");
         Frame();
     }
+    // Through a fade and the loading screen, when the way leads there.
+    AwaitSettled();
     if (!s_Placeholder::instance) AwaitDeal();
     return pressed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/Host.h"
+#include "platform/input/Key.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Runtime.h"
 #include "velmoria-tool/sim/SimBackend.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -34,6 +36,8 @@ public:
     static constexpr int kIdleFrameLimit = 60 * 30;
     // One hour of play in one `frames` request.
     static constexpr int kFramesLimit = 60 * 60 * 60;
+    // Start-up to the main menu: every logo, the loading screen and the fades, with room to spare.
+    static constexpr int kStartFrameLimit = 60 * 60;
 
     enum class ResultsButton { Replay, Continue, Map };
 
@@ -97,6 +101,19 @@ public:
     platform::Vector2 DialogNext();
     // Clicks through every story dialogue shown until none is left.
     void FinishDialogs();
+    // The whole game from its start: the start hooks and the first screen, then frames until
+    // start-up has handed over to the main menu or the map (or what stands in for them).
+    void FromStart();
+    // The buttons the player can press on the open screen: the top panel's when a panel is
+    // open, else every shown button of the screen.
+    static std::vector<s_Button*> ScreenButtons();
+    // Clicks the shown button of that name on the open screen, then runs frames until its click
+    // has played out and any change of screen it started has arrived.
+    platform::Vector2 PressButton(const std::string& name);
+    // Types the text into the focused entry; one frame.
+    void Type(const std::string& text);
+    // Presses and lets go of the key; a frame each.
+    void PressKey(platform::Key key);
 
     // The pointer at a world point, the primary button, the cancel key: one frame each.
     void MovePointer(platform::Vector2 world);
@@ -115,6 +132,8 @@ public:
 
 private:
     void RequireLevel() const;
+    // Runs frames until no fade runs and the loading screen has handed over.
+    void AwaitSettled();
     void Frame();
     void StartLevel(int location, int index, const std::function<void()>& load);
     // Runs frames until the level's deal has landed and the table is the player's.

@@ -13,9 +13,19 @@ namespace platform {
 
 Result<ExclusiveFile> ExclusiveFile::Open(const std::filesystem::path& file)
 {
+    auto locked = Lock(file);
+    if (!locked) return Error{locked.ErrorMessage()};
+    if (!*locked) return Error{"'" + file.string() + "' is in use by another instance"};
+    return std::move(**locked);
+}
+
+Result<std::optional<ExclusiveFile>> ExclusiveFile::Lock(const std::filesystem::path& file)
+{
     if (Result<void> folder = Files::CreateFolder(file.parent_path()); !folder) return Error{folder.ErrorMessage()};
     // Close-on-exec: a program the game starts (a file browser) must not inherit the lock.
     int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A read-only place can still hold a lock on a file that is already there.
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Error{"cannot open '" + file.string() + "': " + std::strerror(errno)};
     int result;
     do {
@@ -24,10 +34,10 @@ Result<ExclusiveFile> ExclusiveFile::Open(const std::filesystem::path& file)
     if (result != 0) {
         int code = errno;
         close(fd);
-        if (code == EWOULDBLOCK) return Error{"'" + file.string() + "' is in use by another instance"};
+        if (code == EWOULDBLOCK) return std::optional<ExclusiveFile>();
         return Error{"cannot lock '" + file.string() + "': " + std::strerror(code)};
     }
-    return ExclusiveFile(fd);
+    return std::optional<ExclusiveFile>(ExclusiveFile(fd));
 }
 
 ExclusiveFile::ExclusiveFile(ExclusiveFile&& other) noexcept : fd(std::exchange(other.fd, -1))

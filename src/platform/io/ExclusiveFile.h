@@ -3,6 +3,7 @@
 #include "platform/io/Result.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 
@@ -14,6 +15,9 @@ public:
     // Creates the file (and its folder) when missing, opens it for reading and writing and
     // locks it. Fails when someone else holds it.
     static Result<ExclusiveFile> Open(const std::filesystem::path& file);
+    // The same, telling a lock held by another opener (nothing) from a file that cannot be
+    // made or opened at all (the error).
+    static Result<std::optional<ExclusiveFile>> Lock(const std::filesystem::path& file);
 
     ExclusiveFile(ExclusiveFile&& other) noexcept;
     ExclusiveFile& operator=(ExclusiveFile&& other) noexcept;

@@ -207,6 +207,7 @@ std::unique_ptr<Canvas> Canvas::ForWindow(SDL_Window* window, bool accelerated)
 Canvas::~Canvas()
 {
     DropKept();
+    if (capped_) SDL_DestroyTexture(capped_);
     for (auto& [key, entry] : textures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(renderer_);
@@ -217,14 +218,42 @@ int Canvas::Width() const
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w;
+    return capWidth_ > 0 && w > capWidth_ ? capWidth_ : w;
 }
 
 int Canvas::Height() const
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return h;
+    if (capWidth_ <= 0 || w <= capWidth_) return h;
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * capWidth_ / w)));
+}
+
+void Canvas::CapWidth(int width)
+{
+    capWidth_ = std::max(width, 0);
+}
+
+SDL_Texture* Canvas::DrawTarget()
+{
+    // Measured on the output itself: while a texture is the target, SDL reports its size.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const int width = Width(), height = Height();
+    if (width == w && height == h) {
+        if (capped_) SDL_DestroyTexture(capped_);
+        capped_ = nullptr;
+        return nullptr;
+    }
+    if (!capped_ || cappedWidth_ != width || cappedHeight_ != height) {
+        if (capped_) SDL_DestroyTexture(capped_);
+        capped_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        cappedWidth_ = width;
+        cappedHeight_ = height;
+        if (!capped_) Log::Error(std::string("cannot make the capped drawing: ") + SDL_GetError());
+    }
+    return capped_;
 }
 
 void Canvas::Resize(int width, int height)
@@ -427,6 +456,8 @@ void Canvas::Run(size_t from, size_t to)
 void Canvas::Flush()
 {
     if (steps_.empty()) return;
+    SDL_Texture* target = DrawTarget();
+    SDL_SetRenderTarget(renderer_, target);
     size_t shared = 0;
     while (shared < steps_.size() && shared < last_.size() && steps_[shared] == last_[shared]) ++shared;
     const int width = Width(), height = Height();
@@ -442,7 +473,7 @@ void Canvas::Flush()
         }
         if (keptPicture_ && SDL_SetRenderTarget(renderer_, keptPicture_) == 0) {
             Run(kept_, shared);
-            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetRenderTarget(renderer_, target);
             kept_ = shared;
         }
     }
@@ -455,6 +486,8 @@ void Canvas::Flush()
     Run(from, steps_.size());
     std::swap(steps_, last_);
     steps_.clear();
+    // Between frames the output is the target, so its size reads true.
+    if (target) SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 void Canvas::DropKept()
@@ -606,16 +639,25 @@ std::string Canvas::DriverName() const
 Image Canvas::ReadPixels()
 {
     Flush();
+    // The drawing itself: a capped one is read from its texture, shown or not.
+    if (capped_) SDL_SetRenderTarget(renderer_, capped_);
     Image image(Width(), Height());
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Row(0),
-                             static_cast<int>(image.Pitch())) != 0)
+    const SDL_Rect all{0, 0, image.Width(), image.Height()};
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, image.Row(0), static_cast<int>(image.Pitch())) !=
+        0)
         Log::Error(std::string("cannot read the drawn picture: ") + SDL_GetError());
+    if (capped_) SDL_SetRenderTarget(renderer_, nullptr);
     return image;
 }
 
 void Canvas::Present()
 {
     Flush();
+    if (capped_) {
+        // The capped drawing, scaled up onto the whole output.
+        SDL_SetTextureBlendMode(capped_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, capped_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 

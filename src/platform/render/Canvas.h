@@ -49,6 +49,9 @@ public:
     int Height() const;
     // Offscreen canvases take a new size; window canvases follow their window.
     void Resize(int width, int height);
+    // Draws at most this many pixels wide (0: no cap), the height in the output's shape; a
+    // wider output shows the drawing scaled up. Width and Height are the drawing's size.
+    void CapWidth(int width);
 
     void Clear(Color color);
     // Draws the texture on the quad given by its screen corners in the order top-left,
@@ -107,6 +110,8 @@ public:
 
 private:
     Canvas(SDL_Renderer* renderer, SDL_Surface* surface);
+    // Where a frame is drawn: the capped drawing's texture, or null for the output itself.
+    SDL_Texture* DrawTarget();
 
     // A texture's user data points to its entry (map nodes stay put).
     struct Entry {
@@ -187,6 +192,10 @@ private:
     std::vector<Box> occluders_, cut_, uncut_;
     // The picture of last_[0, kept_), at the output size it was made at.
     SDL_Texture* keptPicture_ = nullptr;
+    // The capped drawing, scaled onto the output when shown; null when drawing directly.
+    SDL_Texture* capped_ = nullptr;
+    int cappedWidth_ = 0, cappedHeight_ = 0;
+    int capWidth_ = 0;
     size_t kept_ = 0;
     int keptWidth_ = 0, keptHeight_ = 0;
 };

@@ -16,8 +16,10 @@ namespace {
 struct ScreenState {
     Window* window = nullptr;
     Resolution offscreen{1920, 1080};
+    Resolution cap{};
     bool fullScreen = false;
     bool neverSleep = false;
+    bool focused = true;
     bool cursorVisible = true;
 };
 
@@ -67,6 +69,20 @@ void Screen::SetResolution(int width, int height, bool fullScreen)
         s.offscreen = {width, height};
 }
 
+void Screen::CapDrawingSize(Resolution size)
+{
+    ScreenState& s = State();
+    s.cap = size;
+    if (s.window) s.window->CapDrawingSize(size);
+    else if (size.width > 0 && size.height > 0)
+        s.offscreen = size;
+}
+
+Resolution Screen::DrawingCap()
+{
+    return State().cap;
+}
+
 bool Screen::FullScreen()
 {
     return State().window ? State().window->IsFullScreen() : State().fullScreen;
@@ -76,18 +92,37 @@ void Screen::ToggleFullScreen()
 {
     const bool fullScreen = !FullScreen();
     SetResolution(0, 0, fullScreen);
+    // The screen may sleep in a window, as ChangeFullScreen has it.
+    SetNeverSleep(fullScreen);
     Settings::SetInt("fullscreen", fullScreen ? 1 : 0);
     (void)Settings::Save(); // a failure is logged; the value is saved with the next change
 }
 
+namespace {
+void ApplyScreensaver()
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (Screen::HoldsOffScreensaver()) SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+} // namespace
+
 void Screen::SetNeverSleep(bool neverSleep)
 {
     State().neverSleep = neverSleep;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (neverSleep) SDL_DisableScreenSaver();
-        else
-            SDL_EnableScreenSaver();
-    }
+    ApplyScreensaver();
+}
+
+void Screen::SetFocused(bool focused)
+{
+    State().focused = focused;
+    ApplyScreensaver();
+}
+
+bool Screen::HoldsOffScreensaver()
+{
+    return State().neverSleep && State().focused;
 }
 
 bool Screen::NeverSleep()

@@ -24,14 +24,25 @@ public:
     // The display's own resolution.
     static Resolution CurrentResolution();
     static void SetResolution(int width, int height, bool fullScreen);
+    // The game draws at no more than this size; a larger window shows the drawing scaled up.
+    // Without a window it is the offscreen size. The display's mode never changes.
+    static void CapDrawingSize(Resolution size);
+    // The cap, zero when none.
+    static Resolution DrawingCap();
     static bool FullScreen();
     // Full screen on or off, kept in the stored settings ("fullscreen", 0 or 1) for the next
     // start. The windowed size is the one the window had before.
     static void ToggleFullScreen();
 
-    // Never lets the screen sleep while true; false lets the system decide.
+    // Never lets the screen sleep while true (and the window has the focus); false lets the
+    // system decide.
     static void SetNeverSleep(bool neverSleep);
     static bool NeverSleep();
+    // The window gained or lost the keyboard focus: the screensaver is held off only while
+    // the game is in front.
+    static void SetFocused(bool focused);
+    // The screensaver is held off now.
+    static bool HoldsOffScreensaver();
     static void SetCursorVisible(bool visible);
     static bool CursorVisible();
 

@@ -58,6 +58,8 @@ public:
     // Full screen takes the display's resolution whatever size is asked (the desktop keeps
     // its mode); windowed takes the size and centres the window.
     void SetResolution(int width, int height, bool fullScreen);
+    // The canvas draws at most size.width pixels wide and is scaled up onto a larger window.
+    void CapDrawingSize(Resolution size) { canvas_->CapWidth(size.width); }
 
 private:
     Window(SDL_Window* window, std::unique_ptr<Canvas> canvas) : window_(window), canvas_(std::move(canvas)) {}

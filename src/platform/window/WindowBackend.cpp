@@ -141,7 +141,12 @@ void WindowBackend::PollInput(std::vector<InputEvent>& events)
         case SDL_KEYUP:
             // The window's own keys never reach the game: Alt+Enter is no Enter on the table.
             if (TogglesFullScreen(e.key.keysym)) {
-                if (e.type == SDL_KEYDOWN && e.key.repeat == 0) Screen::ToggleFullScreen();
+                if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
+                    Screen::ToggleFullScreen();
+                    // Reported again next frame, even at the same size, so the game checks the
+                    // screen's shape after every toggle.
+                    reported_ = {};
+                }
                 break;
             }
             if (const Key key = KeyOf(e.key.keysym.sym); key != Key::None)
@@ -155,7 +160,9 @@ void WindowBackend::PollInput(std::vector<InputEvent>& events)
                 events.push_back(InputEvent::ScreenResized(
                     {static_cast<float>(reported_.width), static_cast<float>(reported_.height)}));
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                events.push_back(InputEvent::FocusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED));
+                const bool gained = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                Screen::SetFocused(gained);
+                events.push_back(InputEvent::FocusChanged(gained));
             }
             break;
         default: gamepads_.Translate(e, events); break;

@@ -78,11 +78,17 @@ void PlayLevelRecord(platform::Runtime& runtime, const s_levelData& data, int iL
     level->fileName = std::to_string(played);
 }
 
+std::string AskForLevel(int iLevel)
+{
+    VM_ASSERT(iLevel >= 0 && iLevel <= s_Common::maxLevel_ce, "a level of the campaign");
+    s_Game::loadLevel = std::clamp(iLevel, 0, s_Common::maxLevel_ce);
+    s_Game::loadLocation = LocationOfLevel(s_Game::loadLevel);
+    s_Game::doLoad = true;
+    return LocationScreenName(s_Game::loadLocation);
+}
+
 bool PlayLevel(platform::Runtime& runtime, int iLevel)
 {
     if (iLevel < 0 || iLevel > s_Common::maxLevel_ce) return false;
-    s_Game::loadLevel = iLevel;
-    s_Game::loadLocation = LocationOfLevel(iLevel);
-    s_Game::doLoad = true;
-    return runtime.LoadScene(LocationScreenName(s_Game::loadLocation));
+    return runtime.LoadScene(AskForLevel(iLevel));
 }

@@ -16,9 +16,12 @@ int LocationOfLevel(int iLevel);
 // location builds the camera, the template catalogue of the table and the game screen object,
 // which loads the level asked for (s_Game::doLoad).
 void RegisterGameScreens(platform::Runtime& runtime);
-// Asks for level iLevel (0..279) and changes to its location's screen; false, changing
-// nothing, for a level outside the campaign.
+// Asks for level iLevel (0..279) and changes to its location's screen at once (development and
+// tests); false, changing nothing, for a level outside the campaign.
 bool PlayLevel(platform::Runtime& runtime, int iLevel);
+// Asks for level iLevel (0..279) to be loaded by the next location screen; the screen of that
+// location is returned, for the caller to change to.
+std::string AskForLevel(int iLevel);
 // Plays a level record (a level file from anywhere) as campaign level iLevel, clamped into the
 // campaign, on that level's location screen.
 void PlayLevelRecord(platform::Runtime& runtime, const s_levelData& data, int iLevel);

@@ -1,5 +1,6 @@
 #include "table/game/s_Placeholder.h"
 
+#include "core/s_Const.h"
 #include "platform/diag/Assert.h"
 #include "platform/io/Log.h"
 #include "platform/math/Quaternion.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
 #include "profile/s_Player.h"
+#include "startup/s_Fade.h"
 #include "table/game/CameraTemplate.h"
 #include "table/game/GameScreens.h"
 #include "ui/panels/s_Panel.h"
@@ -75,6 +77,13 @@ void s_Placeholder::Register(platform::Runtime& runtime)
     runtime.RegisterScene(std::string(kScreen), [](platform::Scene&) { Build(); });
 }
 
+void s_Placeholder::BuildFor(TContinueTo iWhere)
+{
+    VM_ASSERT(iWhere != TContinueTo::Level, "a level has its own screen");
+    destination = iWhere;
+    Build();
+}
+
 void s_Placeholder::Show(platform::Runtime& runtime, TContinueTo iWhere)
 {
     VM_ASSERT(iWhere != TContinueTo::Level, "a level has its own screen");
@@ -87,7 +96,8 @@ void s_Placeholder::Show(platform::Runtime& runtime, TContinueTo iWhere)
 
 void s_Placeholder::Play()
 {
-    PlayLevel(platform::Runtime::Current(), s_Player::GetLastOpenedLevel(s_Player::saveData.difficulty));
+    const std::string screen = AskForLevel(s_Player::GetLastOpenedLevel(s_Player::saveData.difficulty));
+    s_Fade::ChangeScene(screen, s_Const::fadeMiddle, true);
 }
 
 void s_Placeholder::Awake()

@@ -28,6 +28,8 @@ public:
 
     // Registers the placeholder screen.
     static void Register(platform::Runtime& runtime);
+    // Builds the placeholder standing in for iWhere: the builder of a named screen not built yet.
+    static void BuildFor(TContinueTo iWhere);
     // Changes to the placeholder standing in for iWhere (not Level).
     static void Show(platform::Runtime& runtime, TContinueTo iWhere);
 

@@ -86,3 +86,30 @@ TEST(Canvas, TexturesAreMadeOnceAndDroppedWhenUnused)
     EXPECT_EQ(canvas->CachedTextures(), 1u);
     EXPECT_EQ(made, 3);
 }
+
+// A capped canvas draws a smaller picture in the output's shape and shows it scaled up.
+TEST(Canvas, CappedWidthDrawsSmallerAndShowsItScaledUp)
+{
+    auto canvas = Canvas::Offscreen(100, 60);
+    ASSERT_TRUE(canvas);
+    canvas->CapWidth(50);
+    EXPECT_EQ(canvas->Width(), 50);
+    EXPECT_EQ(canvas->Height(), 30);
+    canvas->Clear({0, 0, 0, 1});
+    SDL_Texture* white = canvas->Texture(Canvas::NewOwnerId(), 0, [] { return Solid(8, 8, Color::white()); });
+    ASSERT_TRUE(white);
+    // The drawing's left half.
+    canvas->DrawQuad(white, {Vector2{0, 0}, {25, 0}, {25, 30}, {0, 30}}, {}, {1, 0, 0, 1}, BlendMode::Alpha);
+    const Image drawn = canvas->ReadPixels();
+    EXPECT_EQ(drawn.Width(), 50);
+    EXPECT_EQ(drawn.GetPixel(10, 15), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(drawn.GetPixel(40, 15), (Color{0, 0, 0, 1}));
+    // Once shown (scaled onto the output) the drawing still reads back as it was drawn.
+    canvas->Present();
+    const Image shown = canvas->ReadPixels();
+    EXPECT_EQ(shown.Width(), 50);
+    EXPECT_EQ(shown.GetPixel(10, 15), (Color{1, 0, 0, 1}));
+    // No cap: the output's own size again.
+    canvas->CapWidth(0);
+    EXPECT_EQ(canvas->Width(), 100);
+}

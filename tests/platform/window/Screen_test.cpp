@@ -42,6 +42,18 @@ TEST(Screen, WithoutAWindowTheSettingsAreKeptAndReadBack)
     EXPECT_FALSE(Screen::CursorVisible());
     Screen::SetNeverSleep(true);
     EXPECT_TRUE(Screen::NeverSleep());
+    // The screensaver is held off only while the game is also in front.
+    EXPECT_TRUE(Screen::HoldsOffScreensaver());
+    Screen::SetFocused(false);
+    EXPECT_FALSE(Screen::HoldsOffScreensaver());
+    Screen::SetFocused(true);
+    Screen::ToggleFullScreen();
+    EXPECT_FALSE(Screen::FullScreen());
+    EXPECT_FALSE(Screen::HoldsOffScreensaver()) << "a window lets the screen sleep";
+    // A drawing cap with no window is the offscreen size.
+    Screen::CapDrawingSize({1920, 800});
+    EXPECT_EQ(Screen::Width(), 1920);
+    EXPECT_EQ(Screen::Height(), 800);
     EXPECT_EQ(Screen::GraphicsInterface(), "software");
     Screen::Reset();
     EXPECT_TRUE(Screen::CursorVisible());

@@ -194,6 +194,8 @@ TEST_F(MessageTest, TheLastLocationOfAFinishedCampaignLeadsToTheCredits)
     Press(Open().button0.get());
     Frames(2);
     EXPECT_TRUE(s_Player::exitToCredits);
+    // Through the fader's slow fade.
+    for (int k = 0; k < 300 && runtime.activeSceneName() != "MainMenu"; ++k) Frames(1);
     EXPECT_EQ(runtime.activeSceneName(), "MainMenu");
 }
 

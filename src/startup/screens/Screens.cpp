@@ -1,0 +1,52 @@
+#include "startup/screens/Screens.h"
+
+#include "audio/s_Audio.h"
+#include "audio/s_MusicAndAmbience.h"
+#include "platform/scene/Runtime.h"
+#include "startup/s_Common.h"
+#include "startup/s_Loading.h"
+#include "startup/screens/StartUp.h"
+#include "startup/screens/s_ChangeResolution.h"
+#include "startup/screens/s_SplashScreen.h"
+#include "table/game/GameScreens.h"
+#include "table/game/s_Placeholder.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct TScreen {
+    std::string_view name;
+    std::function<void()> build;
+};
+
+// The first screen: what every later screen needs, made once and kept (the common object
+// with its fader, the sound catalogue), then on to the start-up step.
+void BuildFirstScreen()
+{
+    s_Common::Ensure();
+    s_Audio::Ensure();
+    s_Loading::LoadAtOnce(s_ChangeResolution::kScene);
+}
+
+} // namespace
+
+void Screens::Register(platform::Runtime& iRuntime)
+{
+    s_Loading::fadeOutMusic = [] {
+        if (s_MusicAndAmbience* music = s_MusicAndAmbience::instance.get()) music->FadeOut();
+    };
+    const TScreen screens[] = {
+        {StartUp::kFirstScreen, BuildFirstScreen},
+        {s_ChangeResolution::kScene, s_ChangeResolution::Build},
+        {s_SplashScreen::kScene, s_SplashScreen::Build},
+        {s_Loading::kScene, s_Loading::Build},
+        {kMainMenu, [] { s_Placeholder::BuildFor(TContinueTo::Menu); }},
+        {kMap, [] { s_Placeholder::BuildFor(TContinueTo::Map); }},
+    };
+    for (const TScreen& screen : screens)
+        iRuntime.RegisterScene(std::string(screen.name), [build = screen.build](platform::Scene&) { build(); });
+    // "Location_0" to "Location_6": the table of each location with its building screen.
+    RegisterGameScreens(iRuntime);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/window/Window.h"
+
+#include <string>
+#include <string_view>
+
+// The start-up step: reads the common settings and the profile, caps the drawing size of a
+// screen wider than the design, measures the shader level and goes on to the splash, the main
+// menu or (for a player who has reached the map before) the map. Low quality changes only the
+// widgets' looks; start-up goes on as usual.
+class s_ChangeResolution : public platform::Component {
+public:
+    static constexpr std::string_view kScene = "ChangeResolution";
+    // The widest drawing; a wider screen shows it scaled up.
+    static constexpr int kMaxWidth = 1920;
+
+    // The drawing size for a screen: at most kMaxWidth wide, the height scaled by the same
+    // factor; a screen no wider is left as it is.
+    static platform::Resolution CappedResolution(platform::Resolution iScreen);
+    // Where start-up goes from here: "Map" when the stored startatmap is on, else the splash
+    // when it is shown, else "MainMenu".
+    static std::string NextScene();
+
+    static void Build();
+
+protected:
+    void Start() override;
+};
