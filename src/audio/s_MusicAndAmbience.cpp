@@ -6,6 +6,7 @@
 #include "platform/scene/Statics.h"
 #include "platform/scene/Template.h"
 #include "platform/time/Time.h"
+#include "startup/s_Fade.h"
 
 #include <algorithm>
 
@@ -17,6 +18,12 @@ namespace {
         s_MusicAndAmbience::dontRestoreMusic = false;
         s_MusicAndAmbience::buildingScreenActive = false;
     });
+    return true;
+}();
+
+// Every change of screen fades the music out; linked in wherever music is made.
+[[maybe_unused]] const bool hooked = [] {
+    s_Fade::onLeaveScene = &s_MusicAndAmbience::FadeOutForSceneChange;
     return true;
 }();
 
@@ -112,6 +119,11 @@ void s_MusicAndAmbience::FadeOutForOST_panel()
     SaveMusic();
     fadeType = TFadeAudioType::FadeOutForOSTPanel;
     KeepAwake(true);
+}
+
+void s_MusicAndAmbience::FadeOutForSceneChange()
+{
+    if (auto* music = instance.get(); music && music->fadeType != TFadeAudioType::FadeOut) music->FadeOut();
 }
 
 void s_MusicAndAmbience::SetMusicLowPass(bool iValue)

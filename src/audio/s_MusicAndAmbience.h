@@ -57,6 +57,8 @@ public:
     // Remembers the place and fades out faster, staying (the soundtrack player takes over).
     void FadeOutForOST_panel();
     void SetMusicLowPass(bool iValue);
+    // The current scene's music fades out across a change of screen (the fader calls it).
+    static void FadeOutForSceneChange();
     // The scene the object was made in: the one its music is remembered for.
     const std::string& sceneName() const { return sceneName_; }
 

@@ -23,6 +23,7 @@ void s_Fade::FadeOut(float, bool)
     if (newScene.empty()) return;
     auto& runtime = platform::Runtime::Current();
     VM_ASSERT(runtime.HasScene(newScene), "no screen of that name is registered");
+    if (onLeaveScene) onLeaveScene();
     s_Common::ClearFlags();
     runtime.LoadScene(newScene);
     newScene.clear();

@@ -17,4 +17,7 @@ public:
 
     // The screen a change is on its way to; empty when none.
     static inline std::string newScene;
+    // Runs when a change leaves the current screen, before the next one loads; the music sets
+    // it, so that it fades out under the loading screen. Nothing while unset.
+    static inline void (*onLeaveScene)() = nullptr;
 };

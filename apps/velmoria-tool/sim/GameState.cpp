@@ -160,6 +160,9 @@ Json Audio()
                      {"scene", sam->sceneName()},
                      {"index", sam->musicIndex},
                      {"playing", source && source->isPlaying()}};
+        const auto* ambience = sam->ambience.get();
+        const auto* ambienceClip = ambience ? ambience->clip().get() : nullptr;
+        music["ambience"] = ambienceClip ? Json(ambienceClip->Name()) : Json(nullptr);
     }
     using platform::AudioMixer;
     using platform::MixerGroup;
