@@ -15,6 +15,7 @@ bool s_Common::lowQuality = false;
 bool s_Common::showDialogs = true;
 bool s_Common::showTutorials = true;
 bool s_Common::fixedCardsAlways = false;
+bool s_Common::loadSoundDataFromExternalFiles = false;
 bool s_Common::rated = false;
 platform::Resolution s_Common::desktopResolution;
 
@@ -30,6 +31,7 @@ namespace {
         s_Common::showDialogs = true;
         s_Common::showTutorials = true;
         s_Common::fixedCardsAlways = false;
+        s_Common::loadSoundDataFromExternalFiles = false;
         s_Common::rated = false;
         s_Common::desktopResolution = {};
     });

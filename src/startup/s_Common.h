@@ -34,6 +34,9 @@ public:
     static bool showTutorials;
     // The deal always keeps the level file's fixed values, tutorials or not.
     static bool fixedCardsAlways;
+    // Every sound is expected as a loose file of the data folder; the first scene tells each
+    // one that is not there.
+    static bool loadSoundDataFromExternalFiles;
     // The player has answered the rate prompt; kept in the stored settings.
     static bool rated;
     // The display's size when the game started, which the windowed size is taken from.
