@@ -62,8 +62,10 @@ s_MusicAndAmbience* SceneMusic::Add(std::string_view iScene)
         std::vector<platform::AudioClipPtr> clips;
         for (std::string_view track : scene.tracks)
             if (auto clip = SoundFiles::Load(track, true)) clips.push_back(std::move(clip));
+        // A location's game screen starts its music when it is made.
         return s_MusicAndAmbience::Create(std::move(clips),
-                                          scene.ambience.empty() ? nullptr : SoundFiles::Load(scene.ambience, true));
+                                          scene.ambience.empty() ? nullptr : SoundFiles::Load(scene.ambience, true),
+                                          !iScene.starts_with("Location_"));
     }
     return nullptr;
 }

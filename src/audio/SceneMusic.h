@@ -15,7 +15,8 @@ public:
 
     // The music object of the scene: the main menu plays the main theme, the map its road
     // tune, and each location screen its own piece, then the table's, over its own ambience.
-    // Null for a scene without music (start-up, splash, loading).
+    // A location's music waits for its game screen to start it. Null for a scene without music
+    // (start-up, splash, loading).
     static s_MusicAndAmbience* Add(std::string_view iScene);
     // The map's four loops, each over a quarter of its scroll (1 down to -71).
     static s_mapAmbience* AddMapAmbience();

@@ -36,7 +36,7 @@ constexpr float kMuffledCutoffHz = 800;
 } // namespace
 
 s_MusicAndAmbience* s_MusicAndAmbience::Create(std::vector<platform::AudioClipPtr> iPlaylist,
-                                               platform::AudioClipPtr iAmbience)
+                                               platform::AudioClipPtr iAmbience, bool iAutoStart)
 {
     auto* object = platform::GameObject::Create("Music");
     object->SetActive(false);
@@ -61,6 +61,7 @@ s_MusicAndAmbience* s_MusicAndAmbience::Create(std::vector<platform::AudioClipPt
     sam->music->SetLoop(!playlist);
     sam->ambience = source("ambience", platform::MixerGroup::Ambience, std::move(iAmbience), sam->lowPassAmbience);
     if (playlist) sam->musicClips = std::move(iPlaylist);
+    sam->autoStart = iAutoStart;
     object->SetActive(true);
     return sam;
 }
@@ -123,6 +124,9 @@ void s_MusicAndAmbience::FadeOutForOST_panel()
 
 void s_MusicAndAmbience::FadeOutForSceneChange()
 {
+    // The flag is for a level rebuilt in the same scene; left set, it would keep the next
+    // scene's music from starting.
+    dontRestoreMusic = false;
     if (auto* music = instance.get(); music && music->fadeType != TFadeAudioType::FadeOut) music->FadeOut();
 }
 

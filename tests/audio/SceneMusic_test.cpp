@@ -49,6 +49,9 @@ TEST_F(SceneMusicTest, EveryScreenWithMusicPlaysItsOwnPieceOverItsAmbience)
         EXPECT_EQ(Tracks(*music), c.tracks);
         const auto& ambience = music->ambience->clip();
         EXPECT_EQ(ambience ? ambience->Name() : "none", c.ambience ? c.ambience : "none");
+        const bool location = std::string_view(c.scene).starts_with("Location_");
+        EXPECT_EQ(music->music->isPlaying(), !location) << "a location's game screen starts its music";
+        music->StartPlaying();
         EXPECT_TRUE(music->music->isPlaying());
         heard.insert(c.tracks.begin(), c.tracks.end());
         platform::Destroy(&music->gameObject());
@@ -79,6 +82,7 @@ TEST_F(SceneMusicTest, AChangeOfScreenFadesTheMusicOutUnderTheNext)
     EXPECT_EQ(first->volumeCounter, 1);
     first->music->SetTime(12);
 
+    s_MusicAndAmbience::dontRestoreMusic = true; // as a replay on the first screen leaves it
     s_Fade::ChangeScene("Second", 2, false);
     RunSeconds(0.5f);
     EXPECT_EQ(runtime.activeSceneName(), "Second");
@@ -90,6 +94,7 @@ TEST_F(SceneMusicTest, AChangeOfScreenFadesTheMusicOutUnderTheNext)
     EXPECT_NEAR(s_MusicAndAmbience::savedMusic[0].time, 12, 0.2f) << "where it stood when the change began";
     ASSERT_TRUE(s_MusicAndAmbience::instance);
     EXPECT_EQ(s_MusicAndAmbience::instance->music->clip()->Name(), "second");
+    EXPECT_TRUE(s_MusicAndAmbience::instance->music->isPlaying()) << "a replay's flag stays on its own screen";
     RunSeconds(4);
     EXPECT_FALSE(leaving) << "gone once silent";
     EXPECT_TRUE(s_MusicAndAmbience::instance) << "the new screen's music stays";

@@ -1,6 +1,7 @@
 #include "table/results/s_Results.h"
 
 #include "audio/s_Audio.h"
+#include "audio/s_MusicAndAmbience.h"
 #include "campaign/awards/s_Awards.h"
 #include "campaign/location/s_Location.h"
 #include "platform/scene/GameObject.h"
@@ -224,6 +225,7 @@ void s_Results::Close(TContinueTo iWhere)
 void s_Results::Leave(TContinueTo iWhere)
 {
     if (iWhere == TContinueTo::Level) {
+        s_MusicAndAmbience::dontRestoreMusic = true;
         s_Game::NextLevel();
         return;
     }
@@ -242,6 +244,7 @@ void s_Results::Replay()
     isAnimating = true;
     auto again = [] {
         if (const s_Level* level = s_Level::instance.get()) s_Game::loadLevel = level->level;
+        s_MusicAndAmbience::dontRestoreMusic = true;
         s_Game::RecreateGameScreen();
     };
     if (s_Panel* shown = panel.get()) {
