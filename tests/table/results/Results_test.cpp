@@ -1,11 +1,15 @@
 #include "table/cards/MatchingFixture.h"
 
+#include "audio/s_MusicAndAmbience.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/TempFolder.h"
 #include "profile/ProfileFile.h"
 #include "profile/s_SaveData.h"
 #include "startup/InputClaim.h"
+#include "table/cards/s_Templates.h"
+#include "table/game/GameTemplate.h"
 #include "table/results/ResultsRoute.h"
 #include "table/results/s_Results.h"
 #include "ui/text/s_TextData.h"
@@ -183,6 +187,28 @@ TEST_F(Results, PiecesStillInFlightArePaidWhenTheResultsOpen)
     EXPECT_EQ(Panel().captionMana_value->text(), "1 / " + std::to_string(game->manaMax));
     for (int frame = 0; frame < 300; ++frame) host.RunFrame();
     EXPECT_EQ(Data().money - money, 150 + Panel().cardBonus) << "paid once";
+}
+
+// The location's music runs on through a replay: the rebuilt game screen does not start it again.
+TEST_F(Results, AReplayKeepsTheMusicWhereItWas)
+{
+    auto* music = s_MusicAndAmbience::Create(
+        {*platform::AudioClip::FromSamples("track", std::vector<std::int16_t>(8000 * 60), 1, 8000)}, nullptr, false);
+    music->StartPlaying();
+    music->music->SetTime(20);
+    s_Templates::instance->pGame = MakeGameTemplate();
+    DealTable({{Plain(4)}}, {5, 9});
+    level->level = 1;
+    Panel().Open(3);
+    for (int frame = 0; frame < 600 && Panel().isAnimating; ++frame) host.RunFrame();
+    const s_Game* played = game;
+    Panel().Replay();
+    for (int frame = 0; frame < 120 && s_Game::instance.get() == played; ++frame) host.RunFrame();
+    ASSERT_NE(s_Game::instance.get(), played) << "the level was rebuilt";
+    EXPECT_EQ(s_MusicAndAmbience::instance.get(), music);
+    EXPECT_TRUE(music->music->isPlaying());
+    EXPECT_GE(music->music->time(), 20) << "not started over";
+    EXPECT_FALSE(s_MusicAndAmbience::dontRestoreMusic);
 }
 
 } // namespace
