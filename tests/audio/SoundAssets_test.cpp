@@ -155,6 +155,19 @@ float EndingLevel(const Decoded& sound)
     return end / sound.peak;
 }
 
+// How far the last iSeconds lie below the whole sound, in dB (RMS of the first channel).
+double EndingDrop(const Decoded& sound, float iSeconds)
+{
+    const auto& channel = sound.channels[0];
+    const size_t tail = std::min(channel.size(), static_cast<size_t>(iSeconds * static_cast<float>(sound.rate)));
+    const auto meanSquare = [&](size_t from) {
+        double sum = 0;
+        for (size_t i = from; i < channel.size(); ++i) sum += static_cast<double>(channel[i]) * channel[i];
+        return sum / static_cast<double>(channel.size() - from) + 1e-12;
+    };
+    return 10 * std::log10(meanSquare(0) / meanSquare(channel.size() - tail));
+}
+
 const fs::path kSound = fs::path(VELMORIA_SOURCE_ASSETS) / "sound";
 
 bool IsLoop(const fs::path& file)
@@ -196,6 +209,8 @@ TEST(SoundAssets, EveryCommittedFileDecodesAtASaneLengthLevelAndSeam)
         if (folder == "Music") {
             EXPECT_GE(sound.seconds(), 90);
             EXPECT_LT(sound.seconds(), 400);
+            // In a playlist a piece stops at its end: it must have finished its last chord there.
+            EXPECT_GT(EndingDrop(sound, 0.3f), 15) << "ends on a breath, not mid-phrase";
         } else if (folder == "Ambience") {
             EXPECT_GE(sound.seconds(), 8);
             EXPECT_LT(sound.seconds(), 60);
