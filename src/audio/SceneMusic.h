@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 class s_MusicAndAmbience;
@@ -8,9 +9,14 @@ class s_mapAmbience;
 // Each scene's music and ambience as the game sets them up.
 class SceneMusic {
 public:
-    // The music object of the scene: the location screens play the table's playlist over
-    // its ambience, the main menu and the map the menu's piece. Null for a scene without
-    // music (start-up, splash, loading).
+    // The soundtrack's seven pieces, below the sound folder, in the order of the extras' track
+    // titles ("extras_ost_track_<i>" of the text tables).
+    static const std::array<std::string_view, 7>& Soundtrack();
+
+    // The music object of the scene: the main menu plays the main theme, the map its road
+    // tune, and each location screen its own piece, then the table's, over its own ambience.
+    // A location's music waits for its game screen to start it. Null for a scene without music
+    // (start-up, splash, loading).
     static s_MusicAndAmbience* Add(std::string_view iScene);
     // The map's four loops, each over a quarter of its scroll (1 down to -71).
     static s_mapAmbience* AddMapAmbience();

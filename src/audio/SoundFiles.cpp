@@ -46,9 +46,14 @@ std::filesystem::path SoundFiles::OwnFolder()
     return platform::Paths::GameDataFolder() / "sound";
 }
 
+std::filesystem::path SoundFiles::LoosePath(std::string_view iPath)
+{
+    return Below(LooseFolder(), iPath);
+}
+
 platform::AudioClipPtr SoundFiles::LoadLoose(std::string_view iPath, bool iStream)
 {
-    const std::filesystem::path file = Below(LooseFolder(), iPath);
+    const std::filesystem::path file = LoosePath(iPath);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return nullptr;
     return Open(file, iStream);

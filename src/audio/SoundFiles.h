@@ -14,6 +14,8 @@ public:
     static std::filesystem::path LooseFolder();
     // <game data folder>/sound.
     static std::filesystem::path OwnFolder();
+    // Where the loose file of iPath (beginning with a slash) would be.
+    static std::filesystem::path LoosePath(std::string_view iPath);
 
     // The clip at iPath (beginning with a slash), loose file first. A damaged loose file is
     // logged and the game's own file is used instead. Null when neither can be read.

@@ -6,6 +6,7 @@
 #include "platform/scene/Statics.h"
 #include "platform/scene/Template.h"
 #include "platform/time/Time.h"
+#include "startup/s_Loading.h"
 
 #include <algorithm>
 
@@ -20,6 +21,12 @@ namespace {
     return true;
 }();
 
+// Every change of screen fades the music out; linked in wherever music is made.
+[[maybe_unused]] const bool hooked = [] {
+    s_Loading::fadeOutMusic = &s_MusicAndAmbience::FadeOutForSceneChange;
+    return true;
+}();
+
 // Seconds of the track still sounding when the watcher begins the gap.
 constexpr float kTrackEndLead = 1;
 // Silence between the end of one track and the start of the next.
@@ -29,7 +36,7 @@ constexpr float kMuffledCutoffHz = 800;
 } // namespace
 
 s_MusicAndAmbience* s_MusicAndAmbience::Create(std::vector<platform::AudioClipPtr> iPlaylist,
-                                               platform::AudioClipPtr iAmbience)
+                                               platform::AudioClipPtr iAmbience, bool iAutoStart)
 {
     auto* object = platform::GameObject::Create("Music");
     object->SetActive(false);
@@ -54,6 +61,7 @@ s_MusicAndAmbience* s_MusicAndAmbience::Create(std::vector<platform::AudioClipPt
     sam->music->SetLoop(!playlist);
     sam->ambience = source("ambience", platform::MixerGroup::Ambience, std::move(iAmbience), sam->lowPassAmbience);
     if (playlist) sam->musicClips = std::move(iPlaylist);
+    sam->autoStart = iAutoStart;
     object->SetActive(true);
     return sam;
 }
@@ -112,6 +120,14 @@ void s_MusicAndAmbience::FadeOutForOST_panel()
     SaveMusic();
     fadeType = TFadeAudioType::FadeOutForOSTPanel;
     KeepAwake(true);
+}
+
+void s_MusicAndAmbience::FadeOutForSceneChange()
+{
+    // The flag is for a level rebuilt in the same scene; left set, it would keep the next
+    // scene's music from starting.
+    dontRestoreMusic = false;
+    if (auto* music = instance.get(); music && music->fadeType != TFadeAudioType::FadeOut) music->FadeOut();
 }
 
 void s_MusicAndAmbience::SetMusicLowPass(bool iValue)

@@ -47,8 +47,9 @@ public:
 
     // A music object on a new object named "Music": a source for each (music through the
     // music group, ambience through the ambience group, both looping when alone) with its
-    // low-pass filter, switched off.
-    static s_MusicAndAmbience* Create(std::vector<platform::AudioClipPtr> iPlaylist, platform::AudioClipPtr iAmbience);
+    // low-pass filter, switched off. Without iAutoStart it waits for StartPlaying.
+    static s_MusicAndAmbience* Create(std::vector<platform::AudioClipPtr> iPlaylist, platform::AudioClipPtr iAmbience,
+                                      bool iAutoStart = true);
 
     void StartPlaying();
     // Remembers the music's place and fades both out, across the coming scene change; the
@@ -57,6 +58,9 @@ public:
     // Remembers the place and fades out faster, staying (the soundtrack player takes over).
     void FadeOutForOST_panel();
     void SetMusicLowPass(bool iValue);
+    // The current scene's music fades out across a change of screen (the loading screen calls it), and
+    // a dontRestoreMusic meant for this scene is dropped.
+    static void FadeOutForSceneChange();
     // The scene the object was made in: the one its music is remembered for.
     const std::string& sceneName() const { return sceneName_; }
 

@@ -20,6 +20,7 @@ bool s_Common::lowQuality = false;
 bool s_Common::showDialogs = true;
 bool s_Common::showTutorials = true;
 bool s_Common::fixedCardsAlways = false;
+bool s_Common::loadSoundDataFromExternalFiles = false;
 bool s_Common::rated = false;
 bool s_Common::showSplashScreen = true;
 bool s_Common::forceOneInstance = true;
@@ -38,6 +39,7 @@ namespace {
         s_Common::showDialogs = true;
         s_Common::showTutorials = true;
         s_Common::fixedCardsAlways = false;
+        s_Common::loadSoundDataFromExternalFiles = false;
         s_Common::rated = false;
         s_Common::showSplashScreen = true;
         s_Common::forceOneInstance = true;

@@ -51,6 +51,9 @@ public:
     // The drawing's shader level, measured at start; 20 and below (or OpenGL ES 2) is low quality.
     static int shaderModel;
     static constexpr int kLowShaderModel = 20;
+    // Every sound is expected as a loose file of the data folder; the first scene tells each
+    // one that is not there.
+    static bool loadSoundDataFromExternalFiles;
     // The player has answered the rate prompt; kept in the stored settings.
     static bool rated;
     // The display's size when the game started, which the windowed size is taken from.

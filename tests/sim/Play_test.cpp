@@ -46,7 +46,8 @@ TEST_F(PlayTest, AMatchedCardLeavesTheTableForTheOpenPile)
     EXPECT_EQ(state["deck"].size(), 1u);
     EXPECT_EQ(state["resultsOpen"], false);
     EXPECT_EQ(state["audio"]["sfx"].back(), "sfx_card_match");
-    EXPECT_EQ(state["audio"]["music"]["track"], "music_table_0");
+    EXPECT_EQ(state["audio"]["music"]["track"], "music_stone_and_root") << "the mountain keep's own piece first";
+    EXPECT_EQ(state["audio"]["music"]["ambience"], "ambience_location_2");
     EXPECT_EQ(state["audio"]["music"]["scene"], "Location_2");
     EXPECT_EQ(state["audio"]["levels"]["sfx"], 0);
 }

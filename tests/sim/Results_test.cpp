@@ -49,8 +49,14 @@ TEST_F(ResultsTest, EachButtonLeadsWhereTheRouteSays)
         EXPECT_EQ(results["mapShown"], row.mapShown) << row.level;
         EXPECT_EQ(results["replayEnabled"], true) << row.level;
 
+        const auto music = State()["audio"]["music"];
         Do(std::string("results ") + row.button);
         const auto state = State();
+        if (row.there.is_number()) {
+            // A level rebuilt in place neither restarts nor fades its music.
+            EXPECT_EQ(state["audio"]["music"]["track"], music["track"]) << row.button;
+            EXPECT_GE(state["audio"]["music"]["volume"].get<float>(), music["volume"].get<float>()) << row.button;
+        }
         EXPECT_EQ(state["screen"], row.screen) << row.level << " " << row.button;
         EXPECT_EQ(state[row.there.is_string() ? "destination" : "level"], row.there) << row.level << " " << row.button;
         if (row.there.is_number()) {

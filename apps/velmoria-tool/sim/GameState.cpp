@@ -161,7 +161,11 @@ Json Audio()
         music = Json{{"track", clip ? Json(clip->Name()) : Json(nullptr)},
                      {"scene", sam->sceneName()},
                      {"index", sam->musicIndex},
-                     {"playing", source && source->isPlaying()}};
+                     {"playing", source && source->isPlaying()},
+                     {"volume", sam->volumeCounter}};
+        const auto* ambience = sam->ambience.get();
+        const auto* ambienceClip = ambience ? ambience->clip().get() : nullptr;
+        music["ambience"] = ambienceClip ? Json(ambienceClip->Name()) : Json(nullptr);
     }
     using platform::AudioMixer;
     using platform::MixerGroup;

@@ -1,7 +1,6 @@
 #include "startup/screens/Screens.h"
 
 #include "audio/s_Audio.h"
-#include "audio/s_MusicAndAmbience.h"
 #include "platform/scene/Runtime.h"
 #include "startup/s_Common.h"
 #include "startup/s_Loading.h"
@@ -34,9 +33,6 @@ void BuildFirstScreen()
 
 void Screens::Register(platform::Runtime& iRuntime)
 {
-    s_Loading::fadeOutMusic = [] {
-        if (s_MusicAndAmbience* music = s_MusicAndAmbience::instance.get()) music->FadeOut();
-    };
     const TScreen screens[] = {
         {StartUp::kFirstScreen, BuildFirstScreen},
         {s_ChangeResolution::kScene, s_ChangeResolution::Build},

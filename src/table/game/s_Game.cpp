@@ -1,6 +1,7 @@
 #include "table/game/s_Game.h"
 
 #include "audio/s_Audio.h"
+#include "audio/s_MusicAndAmbience.h"
 #include "campaign/awards/s_Awards.h"
 #include "campaign/location/s_Location.h"
 #include "campaign/tutorial/s_Tutorial.h"
@@ -112,6 +113,8 @@ void s_Game::Awake()
     else
         AwakeAction();
     s_Player::time = s_Const::moveTime;
+    // A level rebuilt in place only clears dontRestoreMusic: its music runs on.
+    if (auto* music = s_MusicAndAmbience::instance.get()) music->StartPlaying();
 }
 
 void s_Game::LendToDialogsAndMessages()

@@ -11,13 +11,18 @@
 #include "table/cursor/s_Cursor.h"
 #include "table/deck/s_Deck.h"
 #include "table/game/s_Game.h"
+#include "table/level/s_Level.h"
 
 #include <algorithm>
 
 void s_GuiBonus::SetProgress(float iProgress)
 {
     progress = std::min(1.0f, iProgress);
-    if (progress >= 1 && !isActive) SetIsActive(true);
+    if (progress < 1 || isActive) return;
+    // A charge that completes while the deal still flies in is not announced.
+    if (const s_Level* level = Table::Level(); !level || level->startAnimCardsCount <= 0)
+        s_Audio::PlaySfx(s_Audio::Sfx().sfx_bonusComplete);
+    SetIsActive(true);
 }
 
 void s_GuiBonus::SetIsActive(bool value)

@@ -1,9 +1,11 @@
 #include "table/results/s_Results.h"
 
 #include "audio/s_Audio.h"
+#include "audio/s_MusicAndAmbience.h"
 #include "campaign/awards/s_Awards.h"
 #include "campaign/location/s_Location.h"
 #include "core/TDifficulty.h"
+#include "core/s_Const.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
@@ -11,6 +13,7 @@
 #include "profile/s_SaveData.h"
 #include "profile/s_Statistics.h"
 #include "startup/s_Common.h"
+#include "startup/s_Fade.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
 #include "table/drops/s_Drop.h"
@@ -227,12 +230,15 @@ void s_Results::Close(TContinueTo iWhere)
 void s_Results::Leave(TContinueTo iWhere)
 {
     if (iWhere == TContinueTo::Level) {
+        s_MusicAndAmbience::dontRestoreMusic = true;
         s_Game::NextLevel();
         return;
     }
     platform::Runtime& runtime = platform::Runtime::Current();
     if (iWhere != TContinueTo::Building && runtime.HasScene(ScreenOf(iWhere))) {
-        runtime.LoadScene(ScreenOf(iWhere));
+        // Back to the menu slowly, to the map at the usual pace; the music fades out on the way.
+        s_Fade::ChangeScene(ScreenOf(iWhere), iWhere == TContinueTo::Menu ? s_Const::fadeSlow : s_Const::fadeMiddle,
+                            true);
         return;
     }
     // Until that screen exists the player waits on a stand-in that leads back to play.
@@ -245,6 +251,7 @@ void s_Results::Replay()
     isAnimating = true;
     auto again = [] {
         if (const s_Level* level = s_Level::instance.get()) s_Game::loadLevel = level->level;
+        s_MusicAndAmbience::dontRestoreMusic = true;
         s_Game::RecreateGameScreen();
     };
     if (s_Panel* shown = panel.get()) {

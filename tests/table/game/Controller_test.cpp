@@ -1,5 +1,6 @@
 #include "table/game/s_Game.h"
 
+#include "audio/s_Audio.h"
 #include "core/s_Const.h"
 #include "platform/host/Application.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -95,13 +96,17 @@ TEST_F(ControllerTest, ACashedComboRaisesTheMultiplierByItsLengthAndTheComboUpgr
         int combo, upgradeLevel;
         float raise;
     };
+    const auto ComboCompletes = [] { return std::ranges::count(s_Audio::RecentSfx(), "sfx_comboComplete"); };
+    s_Audio::Ensure();
     Play(TwoPiles());
     for (const Row row : {Row{7, 2, 0.5f}, Row{4, 2, 0}, Row{5, 0, 0.1f}, Row{6, 1, 0.3f}}) {
         (*Data().upgrades)[UpgradeRow(TUpgrade::ComboBonus)] = row.upgradeLevel;
         game->multiplier = 1;
         game->combo = row.combo;
+        const auto before = ComboCompletes();
         game->CheckForCombo(TEventName::onDeckStartOpening);
         EXPECT_NEAR(game->multiplier, 1 + row.raise, 1e-5f) << "combo " << row.combo;
+        EXPECT_EQ(ComboCompletes() - before, row.raise > 0 ? 1 : 0) << "the multiplier flies off with its sound";
     }
 }
 

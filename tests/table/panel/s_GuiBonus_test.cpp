@@ -1,8 +1,11 @@
 #include "table/panel/s_GuiBonus.h"
 
+#include "audio/s_Audio.h"
 #include "platform/scene/GameObject.h"
 #include "table/TableFixture.h"
 #include "table/panel/s_Gui.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,15 +39,20 @@ TEST_F(GuiBonusTest, PlainCardsOfItsSuitChargeABoughtBonusUntilItIsReady)
 {
     (*Data().upgrades)[UpgradeRow(TUpgrade::CardChangerBonus)] = 1; // spades
     game->sGui->InitializeBonuses();
+    s_Audio::Ensure();
     for (int card = 1; card <= 10; ++card) game->ProgressSuit(0);
     EXPECT_FALSE(Bonus(TBonus::CardChanger).IsActive());
     EXPECT_FALSE(Shown(Bonus(TBonus::CardChanger).activeObj));
+    const auto completes = [] { return std::ranges::count(s_Audio::RecentSfx(), "sfx_bonusComplete"); };
+    EXPECT_EQ(completes(), 0);
     game->ProgressSuit(0); // 11 x 0.092 at charge level 0
     EXPECT_TRUE(Bonus(TBonus::CardChanger).IsActive());
+    EXPECT_EQ(completes(), 1) << "ready, and heard once";
     EXPECT_TRUE(Shown(Bonus(TBonus::CardChanger).activeObj));
     game->ProgressSuit(0);
     EXPECT_FLOAT_EQ(Bonus(TBonus::CardChanger).Progress(), 1);
     EXPECT_GT(Stored(TBonus::CardChanger), 1.0f);
+    EXPECT_EQ(completes(), 1) << "a full charge is not announced again";
 
     // Clubs are not bought: their cards charge nothing.
     game->ProgressSuit(1);

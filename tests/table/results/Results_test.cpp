@@ -1,5 +1,7 @@
 #include "table/cards/MatchingFixture.h"
 
+#include "audio/s_MusicAndAmbience.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/TempFolder.h"
@@ -7,6 +9,8 @@
 #include "profile/s_SaveData.h"
 #include "profile/s_Statistics.h"
 #include "startup/InputClaim.h"
+#include "table/cards/s_Templates.h"
+#include "table/game/GameTemplate.h"
 #include "table/results/ResultsRoute.h"
 #include "table/results/s_Results.h"
 #include "ui/text/s_TextData.h"
@@ -31,6 +35,23 @@ protected:
         platform::Paths::Reset();
     }
     s_Results& Panel() const { return *game->sResults; }
+    // The location's music, started as the game screen starts it, a minute of quiet.
+    static s_MusicAndAmbience* Music()
+    {
+        auto* music = s_MusicAndAmbience::Create(
+            {*platform::AudioClip::FromSamples("track", std::vector<std::int16_t>(8000 * 60), 1, 8000)}, nullptr,
+            false);
+        music->StartPlaying();
+        return music;
+    }
+    // Opens the panel on a cleared table and lets the stars fly in.
+    void Finish(int iLevel)
+    {
+        DealTable({{Plain(4)}}, {5, 9});
+        level->level = iLevel;
+        Panel().Open(3);
+        for (int frame = 0; frame < 600 && Panel().isAnimating; ++frame) host.RunFrame();
+    }
     int LevelEntry(int iLevel) const { return (*Data().levels)[static_cast<std::size_t>(iLevel)]; }
 
     TempFolder folder;
@@ -184,6 +205,35 @@ TEST_F(Results, PiecesStillInFlightArePaidWhenTheResultsOpen)
     EXPECT_EQ(Panel().captionMana_value->text(), "1 / " + std::to_string(game->manaMax));
     for (int frame = 0; frame < 300; ++frame) host.RunFrame();
     EXPECT_EQ(Data().money - money, 150 + Panel().cardBonus) << "paid once";
+}
+
+// The location's music runs on through a replay: the rebuilt game screen does not start it again.
+TEST_F(Results, AReplayKeepsTheMusicWhereItWas)
+{
+    auto* music = Music();
+    music->music->SetTime(20);
+    s_Templates::instance->pGame = MakeGameTemplate();
+    Finish(1);
+    const s_Game* played = game;
+    Panel().Replay();
+    for (int frame = 0; frame < 120 && s_Game::instance.get() == played; ++frame) host.RunFrame();
+    ASSERT_NE(s_Game::instance.get(), played) << "the level was rebuilt";
+    EXPECT_EQ(s_MusicAndAmbience::instance.get(), music);
+    EXPECT_TRUE(music->music->isPlaying());
+    EXPECT_GE(music->music->time(), 20) << "not started over";
+    EXPECT_FALSE(s_MusicAndAmbience::dontRestoreMusic);
+}
+
+TEST_F(Results, LeavingForTheMapFadesTheLocationsMusicOutOnTheWay)
+{
+    runtime.RegisterScene("Map", [](platform::Scene&) {});
+    const platform::Ref<s_MusicAndAmbience> music = Music();
+    Finish(12);
+    Panel().Map();
+    for (int frame = 0; frame < 120 && runtime.activeSceneName() != "Map"; ++frame) host.RunFrame();
+    EXPECT_EQ(runtime.activeSceneName(), "Map");
+    ASSERT_TRUE(music) << "it goes along while it fades";
+    EXPECT_EQ(music->fadeType, TFadeAudioType::FadeOut);
 }
 
 } // namespace
