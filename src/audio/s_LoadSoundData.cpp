@@ -3,8 +3,8 @@
 #include "audio/SoundFiles.h"
 #include "audio/s_Audio.h"
 #include "platform/io/Log.h"
-#include "platform/scene/Runtime.h"
 #include "startup/s_Common.h"
+#include "startup/s_Loading.h"
 
 #include <system_error>
 
@@ -19,5 +19,5 @@ void s_LoadSoundData::Start()
             if (!std::filesystem::is_regular_file(file, error))
                 platform::Log::Error("sound " + file.string() + ": missing; the game's own sound plays");
         }
-    platform::Runtime::Current().LoadScene(kNextScene);
+    s_Loading::LoadAtOnce(kNextScene);
 }

@@ -1,6 +1,7 @@
 #include "startup/screens/Screens.h"
 
-#include "audio/s_Audio.h"
+#include "audio/s_LoadSoundData.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "startup/s_Common.h"
 #include "startup/s_Loading.h"
@@ -21,12 +22,11 @@ struct TScreen {
 };
 
 // The first screen: what every later screen needs, made once and kept (the common object
-// with its fader, the sound catalogue), then on to the start-up step.
+// with its fader; the sound catalogue, by its loader), then on to the start-up step.
 void BuildFirstScreen()
 {
     s_Common::Ensure();
-    s_Audio::Ensure();
-    s_Loading::LoadAtOnce(s_ChangeResolution::kScene);
+    platform::GameObject::Create("LoadSoundData")->AddComponent<s_LoadSoundData>();
 }
 
 } // namespace

@@ -66,9 +66,8 @@ TEST_F(StartFlowTest, PlayerGoesFromTheFirstScreenThroughTheSplashAndLoadingToTh
 {
     Start();
     ASSERT_TRUE(RunUntil(std::string(Screens::kMainMenu)));
-    // The start-up step goes on within its first frame, so no frame ends on it.
-    EXPECT_EQ(shown,
-              (std::vector<std::string>{std::string(StartUp::kFirstScreen), "SplashScreen", "Loading", "MainMenu"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{std::string(StartUp::kFirstScreen), "ChangeResolution", "SplashScreen",
+                                               "Loading", "MainMenu"}));
     // The common object with its fader lives through it all.
     EXPECT_NE(s_Common::instance, nullptr);
 }
@@ -79,7 +78,8 @@ TEST_F(StartFlowTest, StartAtMapGoesStraightThroughTheLoadingScreenToTheMap)
     platform::Settings::SetInt("startatmap", 1);
     Start();
     ASSERT_TRUE(RunUntil(std::string(Screens::kMap)));
-    EXPECT_EQ(shown, (std::vector<std::string>{std::string(StartUp::kFirstScreen), "Loading", "Map"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{std::string(StartUp::kFirstScreen), "ChangeResolution", "Loading", "Map"}));
 }
 
 // A screen wider than the design draws at 1920 wide, scaled up; the screen mode stays.
