@@ -1,11 +1,12 @@
 #include "HelpFooter.h"
+#include "campaign/map/MapScreen.h"
+#include "campaign/map/s_Map.h"
 #include "cli/CommandLine.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
 #include "platform/io/Log.h"
 #include "platform/io/Paths.h"
 #include "platform/window/OffscreenBackend.h"
-#include "platform/window/SampleScene.h"
 #include "platform/window/WindowBackend.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
@@ -116,8 +117,8 @@ try {
     }
 
     platform::Runtime runtime;
-    runtime.RegisterScene(platform::SampleScene::kName, platform::SampleScene::Build);
     RegisterGameScreens(runtime);
+    RegisterMapScreen(runtime);
     runtime.RegisterScene(std::string(GalleryScreen::kName), GalleryScreen::Build);
     if (gallery) runtime.LoadScene(std::string(GalleryScreen::kName));
     else if (level >= 0)
@@ -125,7 +126,7 @@ try {
     else if (record)
         PlayLevelRecord(runtime, *record, record->testLevel);
     else
-        runtime.LoadScene(platform::SampleScene::kName);
+        runtime.LoadScene(std::string(s_Map::kScreen));
 
     if (!screenshot.empty()) {
         platform::OffscreenBackend offscreen(size.width, size.height);
