@@ -338,12 +338,12 @@ def make_layers():
 
 
 def level_disc(name, face, rim, glow=None):
-    d = new(name, 84, 84)
-    parts = [circle(0, 2, 34, d.lin([(0, rim[0]), (1, rim[1])], 0, 0, 1, 1), INK, 2.5),
-             circle(0, 0, 25, d.lin([(0, face[0]), (1, face[1])], 0, 0, 0, 1), INK_SOFT, 1.5),
-             path("M-18 -14A24 24 0 0 1 10 -23", "none", "#ffffff", 3, opacity="0.65")]
+    d = new(name, 72, 72)
+    parts = [circle(0, 2, 29, d.lin([(0, rim[0]), (1, rim[1])], 0, 0, 1, 1), INK, 2.5),
+             circle(0, 0, 21, d.lin([(0, face[0]), (1, face[1])], 0, 0, 0, 1), INK_SOFT, 1.5),
+             path("M-15 -12A20 20 0 0 1 8 -19", "none", "#ffffff", 3, opacity="0.65")]
     if glow:
-        parts.insert(0, circle(0, 0, 40, d.rad([(0.6, (glow, 0.9)), (1, (glow, 0))])))
+        parts.insert(0, circle(0, 0, 35, d.rad([(0.6, (glow, 0.9)), (1, (glow, 0))])))
     d.add(drop_shadow(d, parts, 2, 3, 0.35, 2))
     write(d)
 

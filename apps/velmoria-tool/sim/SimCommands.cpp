@@ -25,6 +25,7 @@ struct SimOptions {
     std::uint64_t seed = 1;
     std::string dataDir;
     std::string profileDir;
+    bool map = false;
     int level = 0;
     int games = 1;
     bool undo = false;
@@ -67,10 +68,12 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
                     "Keep the profiles in DIR/Saves and start from its chosen profile, as the game does with "
                     "its data folder (default: a folder of the simulation's own, removed at the end)")
         ->check(CLI::ExistingDirectory);
+    sim->add_flag("--map", options->map, "Start on the campaign map (as 'map open'), not on an empty screen");
     sim->footer(SimProtocol::Help());
     sim->callback([&run, options] {
         run = [options] {
             Simulation simulation(options->seed, options->dataDir, options->profileDir);
+            if (options->map) simulation.OpenMap();
             SimProtocol(simulation).Run(std::cin, std::cout);
         };
     });

@@ -1,6 +1,7 @@
 #include "velmoria-tool/sim/SimProtocol.h"
 
 #include "velmoria-tool/sim/GameState.h"
+#include "velmoria-tool/sim/MapState.h"
 
 #include <optional>
 
@@ -50,6 +51,20 @@ const char* SimProtocol::Help()
            "                           screen it stands in for); results: open, and once open stars,\n"
            "                           cardBonus, medal (its text key), continueTo (building, level,\n"
            "                           map or menu), replayEnabled, mapShown\n"
+           "  map open                 the campaign map, once its opening has ended\n"
+           "  map scroll X             drag the map X world units sideways (positive: towards the start)\n"
+           "  map level N              press level N's button (dragged to first), opening its pre-start panel\n"
+           "  map play                 the pre-start panel's play button while it is open, else the map's:\n"
+           "                           frames until the level is dealt or a message keeps the player there\n"
+           "  map button NAME          play, location, shop, options, backs, awards or menu\n"
+           "  placeholder play|map     a button of the stand-in of a screen still to come: the furthest\n"
+           "                           open level (dealt), or the map (once it takes input)\n"
+           "  set passed N [STARS]     the first N levels passed with STARS (default 3), the rest unplayed\n"
+           "  set built LOCATION on|off   every building of that location built, or not\n"
+           "  state also gives scene (the screen's name), message (the open message or null) and map\n"
+           "                           (null off the map): levels (280 of status and stars), lastOpened,\n"
+           "                           player, progress, scroll, animating, shopEnabled,\n"
+           "                           preStart (open, level, stars, mana), exitOpen\n"
            "Every level's results book the outcome into the profile and save it, as in the game.\n";
 }
 
@@ -93,8 +108,18 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());
+            state.update(MapState());
             return state;
         }
+        case Kind::MapOpen: sim_.OpenMap(); break;
+        case Kind::MapScroll: sim_.ScrollMap(request.point.x); break;
+        case Kind::MapLevel: return Point(sim_.ClickMapLevel(n[0]));
+        case Kind::MapPlay: return Point(sim_.ClickMapPlay());
+        case Kind::MapButton: return Point(sim_.ClickMapButton(request.name));
+        case Kind::Passed: sim_.SetPassed(n[0], n.size() > 1 ? n[1] : 3); break;
+        case Kind::LocationBuilt: sim_.SetLocationBuilt(n[0], request.on); break;
+        case Kind::PlaceholderPlay: return Point(sim_.ClickPlaceholder(false));
+        case Kind::PlaceholderMap: return Point(sim_.ClickPlaceholder(true));
         }
         return Json{{"ok", true}};
     } catch (const std::exception& error) {

@@ -46,14 +46,25 @@ struct SimRequest {
         ResultsReplay,
         ResultsContinue,
         ResultsMap,
-        State
+        State,
+        // The campaign map.
+        MapOpen,
+        MapScroll,
+        MapLevel,
+        MapPlay,
+        MapButton,
+        Passed,
+        LocationBuilt,
+        PlaceholderPlay,
+        PlaceholderMap
     };
 
     Kind kind = Kind::State;
     std::vector<int> numbers; // the whole-number arguments in order; the list of WildCards
-    platform::Vector2 point;  // Pointer
+    platform::Vector2 point;  // Pointer; MapScroll (x, the distance dragged)
     std::string file;         // LevelFile; ProfileLoad, ProfileSave (empty: the profile's own file)
-    bool on = false;          // Tutorial
+    bool on = false;          // Tutorial, LocationBuilt
+    std::string name;         // MapButton
 
     // Throws SimError naming the usage or the word at fault.
     static SimRequest Parse(std::string_view line);

@@ -7,8 +7,8 @@
 
 // Where everything lies on the map's landscape, in units below the landscape object (which
 // sits at the origin at scroll 0). The landscape is seven parts side by side, one a location,
-// and the path winds through each of them in the same serpentine, so the 40 levels of a
-// location always stand on its own part and the spacing runs on evenly across the seams.
+// and the path meanders through each of them, so the 40 levels of a location always stand on
+// its own part, one unit apart along the path.
 class MapLayout {
 public:
     MapLayout() = delete;
@@ -26,13 +26,10 @@ public:
     // The parts' pictures overlap their right neighbour by this much, which fades in over it.
     static constexpr float kPartOverlap = 2;
     // The path keeps clear of the arrows at either end of the screen: it starts this far right
-    // of the first part's left edge and ends as far left of the last part's right edge, and
-    // each location has an equal stretch of it.
+    // of the first part's left edge and ends as far left of the last part's right edge.
     static constexpr float kPathMargin = 2.7f;
-    static constexpr float kPathLeft = kLeftEdge + kPathMargin;
-    static constexpr float kPathWidth = kPartWidth - 2 * kPathMargin / kLocations;
     // Path dots between two levels.
-    static constexpr int kDotsPerGap = 2;
+    static constexpr int kDotsPerGap = 1;
 
     // The centre of the part of location iLocation.
     static float PartCentre(int iLocation);

@@ -85,8 +85,8 @@ s_mapLevel* MakeLevel(GameObject& parent, int iLevel)
     level->lightedRend = light;
     level->baseRend = Picture(*obj, "base", "map/level_solved", {}, kLevelOrder);
     level->completedObj =
-        &Picture(*obj, "completed", "map/completed_mark", {0.27f, -0.22f, 0}, kLevelOrder + 1)->gameObject();
-    constexpr Vector3 kStars[3] = {{-0.3f, 0.4f, 0}, {0, 0.5f, 0}, {0.3f, 0.4f, 0}};
+        &Picture(*obj, "completed", "map/completed_mark", {0.23f, -0.19f, 0}, kLevelOrder + 1)->gameObject();
+    constexpr Vector3 kStars[3] = {{-0.26f, 0.36f, 0}, {0, 0.44f, 0}, {0.26f, 0.36f, 0}};
     for (std::size_t i = 0; i < 3; ++i) {
         level->starsEmpty[i] = &Picture(*obj, "starEmpty", "map/star_empty", kStars[i], kLevelOrder + 2)->gameObject();
         level->starsCompleted[i] =

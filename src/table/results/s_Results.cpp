@@ -3,12 +3,14 @@
 #include "audio/s_Audio.h"
 #include "campaign/awards/s_Awards.h"
 #include "campaign/location/s_Location.h"
+#include "core/s_Const.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
 #include "startup/s_Common.h"
+#include "startup/s_Fade.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
 #include "table/drops/s_Drop.h"
@@ -229,7 +231,8 @@ void s_Results::Leave(TContinueTo iWhere)
     }
     platform::Runtime& runtime = platform::Runtime::Current();
     if (iWhere != TContinueTo::Building && runtime.HasScene(ScreenOf(iWhere))) {
-        runtime.LoadScene(ScreenOf(iWhere));
+        s_Fade::ChangeScene(ScreenOf(iWhere), iWhere == TContinueTo::Menu ? s_Const::fadeSlow : s_Const::fadeMiddle,
+                            true);
         return;
     }
     // Until that screen exists the player waits on a stand-in that leads back to play.
