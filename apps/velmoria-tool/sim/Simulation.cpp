@@ -585,11 +585,20 @@ platform::Vector2 Simulation::ClickMapLevel(int level)
 
 void Simulation::AwaitLeaving()
 {
+    // A level file that cannot be read is only logged by the game; here it is the answer.
+    platform::Log::Capture log;
     for (int frame = 0; frame < kIdleFrameLimit; ++frame) {
         const std::string& scene = runtime_.activeSceneName();
         if (scene != s_Map::kScreen) {
             // A level asked for is dealt; the building screen and the others are simply there.
-            if (s_Game::instance && !s_Game::buildingMode && s_Game::instance->gameObject().activeSelf()) AwaitDeal();
+            if (!s_Game::instance || s_Game::buildingMode || !s_Game::instance->gameObject().activeSelf()) return;
+            const s_Level* level = s_Game::instance->sLevel.get();
+            if (!level || level->fileName.empty()) {
+                for (const auto& line : log.Lines())
+                    if (line.level == platform::LogLevel::Error) throw SimError(line.message);
+                throw SimError("the level could not be opened");
+            }
+            AwaitDeal();
             return;
         }
         // Still on the map: a message said why, or the map took input again.
