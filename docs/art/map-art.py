@@ -194,13 +194,14 @@ def part_mountains(d, p, rng):
         d.add(path(poly([(x - w * 0.14, base - h * 0.72), (x, base - h), (x + w * 0.14, base - h * 0.72), (x + w * 0.05, base - h * 0.78), (x - w * 0.04, base - h * 0.7)]), "#ffffff"))
     land(d, p, rng, HORIZON + 20, 40)
     # The keep on its crag.
-    d.add(path(f"M{120} {HORIZON + 60}L{200} {HORIZON - 120}H{420}L{470} {HORIZON + 60}Z", "#7d7f86", INK, 2))
-    d.add(rrect(190, HORIZON - 230, 240, 120, 3, d.lin([(0, "#b8b4ac"), (1, "#8a867e")], 0, 0, 1, 0), INK, 2))
+    top = HORIZON - 40
+    d.add(path(f"M{120} {HORIZON + 60}L{200} {top}H{420}L{470} {HORIZON + 60}Z", "#7d7f86", INK, 2))
+    d.add(rrect(190, top - 100, 240, 100, 3, d.lin([(0, "#b8b4ac"), (1, "#8a867e")], 0, 0, 1, 0), INK, 2))
     for x in range(190, 430, 40):
-        d.add(rrect(x, HORIZON - 250, 24, 22, 2, "#a8a49c", INK, 1.5))
-    d.add(tower(230, HORIZON - 220, 60, 170, ("#c2beb6", "#8a867e"), p["accent"], d, RED))
-    d.add(tower(390, HORIZON - 220, 60, 210, ("#c2beb6", "#8a867e"), p["accent"], d, RED))
-    d.add(rrect(285, HORIZON - 170, 50, 60, 20, WOOD_LO, INK, 1.5))
+        d.add(rrect(x, top - 118, 24, 20, 2, "#a8a49c", INK, 1.5))
+    d.add(tower(230, top - 90, 56, 130, ("#c2beb6", "#8a867e"), p["accent"], d, RED))
+    d.add(tower(390, top - 90, 56, 165, ("#c2beb6", "#8a867e"), p["accent"], d, RED))
+    d.add(rrect(285, top - 56, 50, 56, 20, WOOD_LO, INK, 1.5))
     for _ in range(18):
         x, y = rng.uniform(-HALF_W, HALF_W), rng.uniform(HORIZON + 120, HALF_H - 40)
         if rng.random() < 0.55:
@@ -284,12 +285,12 @@ def part_sky(d, p, rng):
     for _ in range(50):
         d.add(sparkle(rng.uniform(-HALF_W, HALF_W), rng.uniform(-HALF_H, -300), rng.uniform(2, 6), "#fff6d0", 0.9))
     # Floating islands, the citadel on the largest.
-    for x, y, s in ((-440, -260, 0.7), (440, -300, 0.6), (0, -200, 1.3)):
+    for x, y, s in ((-440, -220, 0.7), (440, -250, 0.6), (0, -130, 1.3)):
         d.add(path(f"M{x - 180 * s} {y}Q{x} {y - 30 * s} {x + 180 * s} {y}Q{x + 60 * s} {y + 160 * s} {x} {y + 220 * s}Q{x - 60 * s} {y + 160 * s} {x - 180 * s} {y}Z",
                    d.lin([(0, "#9a7a5a"), (1, "#5a4a3a")]), INK, 2))
         d.add(path(f"M{x - 180 * s} {y}Q{x} {y - 36 * s} {x + 180 * s} {y}Q{x} {y + 20 * s} {x - 180 * s} {y}Z", "#8fc46a", INK, 1.5))
-    for x, h in ((-90, 200), (-30, 280), (40, 320), (110, 240)):
-        d.add(tower(x, -214, 50, h, (PAPER_HI, "#e6d3b0"), d.lin([(0, GOLD_HI), (1, GOLD_LO)], 0, 0, 1, 0), d, "#8e5fc0"))
+    for x, h in ((-90, 140), (-30, 200), (40, 230), (110, 170)):
+        d.add(tower(x, -144, 46, h, (PAPER_HI, "#e6d3b0"), d.lin([(0, GOLD_HI), (1, GOLD_LO)], 0, 0, 1, 0), d, "#8e5fc0"))
     d.add(circle(15, -620, 90, d.rad([(0, ("#fff3c0", 0.7)), (1, ("#fff3c0", 0))])))
     # The path runs over a sea of clouds.
     for k in range(4):
