@@ -45,6 +45,7 @@ constexpr int kFadeOrder = 3000;
 constexpr float kHudY = 4.78f;
 constexpr float kButtonsY = -4.82f;
 constexpr Vector2 kButtonSize{2.25f, 0.7f};
+constexpr float kShadowScale = 40;
 
 SpriteRenderer* Picture(GameObject& parent, const char* name, const std::string& sprite, Vector3 at, int order,
                         bool shown = true)
@@ -214,6 +215,8 @@ s_Panel* MakePanel(GameObject& object, Vector2 size, float speed, float shadowAl
     panel->speed = speed;
     panel->shadowAlpha = shadowAlpha;
     auto* shade = GameObject::Create("shadowRend", &object.transform());
+    // The shadow's picture is a small black patch: stretched over the widest screen.
+    shade->transform().SetLocalScale({kShadowScale, kShadowScale, 1});
     auto* shadeSprite = shade->AddComponent<SpriteRenderer>(WidgetTemplates::ShadowSprite());
     shadeSprite->SetSortingOrder(kPanelOrder - 2);
     panel->shadow = shadeSprite;
@@ -231,7 +234,7 @@ s_Panel* MakePanel(GameObject& object, Vector2 size, float speed, float shadowAl
 void MakePreStartPanel(GameObject& root, s_Map& map)
 {
     GameObject* object = GameObject::Create("preStartPanel", &root.transform());
-    s_Panel* panel = MakePanel(*object, {3.4f, 2.7f}, 2.2f, 0.35f);
+    s_Panel* panel = MakePanel(*object, {3.4f, 2.7f}, 2.2f, 0.25f);
     auto* pre = object->AddComponent<s_preStartPanel>();
     pre->panel = panel;
     GameObject& content = *panel->content;
