@@ -233,13 +233,12 @@ void s_Map::Update()
         blockStartScrollAnim = true;
     UpdateInput();
     UpdateDrag();
-    UpdateArrow(buttonLeft.get(), kArrowStep);
-    UpdateArrow(buttonRight.get(), -kArrowStep);
     // Frames are needed while the map eases, a highlight moves or something is held.
     bool moving = std::abs(previousScroll + scrollDelta - scroll) > 0.0005f || mousePressed || Animating();
     for (const s_mapLevel* button : levels)
         if (button->gameObject().activeSelf() && button->Animating()) moving = true;
-    KeepAwake(moving || Input::anyKey());
+    // A held arrow or key moves the map every frame, with no input event to wake the loop.
+    KeepAwake(moving || Input::anyKey() || Input::GetMouseButton(MouseButton::Primary));
 }
 
 void s_Map::UpdateInput()
@@ -323,6 +322,8 @@ void s_Map::UpdateDrag()
         if (Input::GetKey(platform::Key::Left)) previousScroll += kArrowStep;
         if (Input::GetKey(platform::Key::Right)) previousScroll -= kArrowStep;
     }
+    UpdateArrow(buttonLeft.get(), kArrowStep);
+    UpdateArrow(buttonRight.get(), -kArrowStep);
     if (isAnimation && !blockStartScrollAnim) return;
     const float target = previousScroll + scrollDelta;
     float next = scroll + (target - scroll) * kEasing;
@@ -339,11 +340,11 @@ void s_Map::UpdateDrag()
 void s_Map::UpdateArrow(s_Button* iArrow, float iStep)
 {
     if (!iArrow) return;
-    const bool held = mapLastButton.get() == iArrow && Input::GetMouseButton(MouseButton::Primary) &&
-                      !s_Common::inputIsBlocked && !Animating() &&
+    const bool held = mapLastButton.get() == iArrow && Input::GetMouseButton(MouseButton::Primary) && !Animating() &&
                       (iArrow->ignoreTutorial ||
                        s_Tutorial::CheckForTutorialAction(TTutorialAction::ButtonClick, iArrow));
-    if (held) previousScroll += iStep;
+    // The arrow moves the map itself; the easing after it holds the map back a little.
+    if (held) scroll += iStep;
     platform::Transform& tr = iArrow->transform();
     const float scale = held ? kArrowPressedScale : std::min(1.0f, tr.localScale().x + platform::Time::deltaTime());
     tr.SetLocalScale({scale, scale, 1});

@@ -5,6 +5,9 @@
 #include "campaign/map/s_mapLevel.h"
 #include "platform/io/Paths.h"
 #include "profile/s_Player.h"
+#include "ui/widgets/s_Button.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -44,6 +47,22 @@ TEST_F(MapScreenTest, TheWheelScrollsWithinTheRange)
     for (int i = 0; i < 90; ++i) Wheel(-1);
     Frames(120);
     EXPECT_FLOAT_EQ(map->Scroll(), -71);
+}
+
+TEST_F(MapScreenTest, AHeldArrowScrollsEveryFrameAndShrinks)
+{
+    const float start = map->Scroll();
+    s_Button* left = map->buttonLeft.get();
+    const platform::Vector3 at = left->transform().position();
+    // Held still: no input event comes, yet the map moves on.
+    Down({at.x, at.y});
+    Frames(60);
+    EXPECT_FLOAT_EQ(left->transform().localScale().x, 0.93f);
+    Up({at.x, at.y});
+    Frames(120);
+    // 0.1 a frame, less the tenth the easing takes back.
+    EXPECT_NEAR(map->Scroll(), std::min(1.0f, start + 61 * 0.09f), 0.2f);
+    EXPECT_FLOAT_EQ(left->transform().localScale().x, 1);
 }
 
 TEST_F(MapScreenTest, TheLevelNearestThePointerLightsUpAndTheOthersFade)
