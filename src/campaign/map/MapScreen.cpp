@@ -145,12 +145,11 @@ void MakeSkyAndMists(GameObject& root, s_Map& map)
 }
 
 s_Button* HudButton(GameObject& root, GameObject& hud, const char* name, float x, const txt_Button& text,
-                    void (s_Map::*iAction)(), s_Map& map)
+                    void (s_Map::*iAction)(), const platform::Ref<s_Map>& owner)
 {
     s_Button* button = WidgetTemplates::MakeButton(root, hud, name, {x, kButtonsY, 0}, kButtonSize, text, kHudOrder);
     button->AssignTextData(&text);
     button->txt->SetRectSize({kButtonSize.x - 0.2f, 0});
-    platform::Ref<s_Map> owner(&map);
     button->onClick.push_back([owner, iAction] {
         if (auto* shown = owner.get()) (shown->*iAction)();
     });
@@ -186,24 +185,25 @@ platform::TextLabel* Counter(GameObject& hud, const char* name, float x, const s
 void MakeHud(GameObject& root, s_Map& map)
 {
     GameObject* hud = GameObject::Create("hud", &root.transform());
+    const platform::Ref<s_Map> owner(&map);
     map.progressCaption = Counter(*hud, "progress", -8.2f, "");
     s_TextData::AssignText(map.progressCaption->gameObject(), s_TextData::map_progress);
     map.moneyCaption = Counter(*hud, "money", 5.7f, "fx/coin");
     map.manaCaption = Counter(*hud, "mana", 8.2f, "fx/mana_bottle");
 
     map.menuButton = HudButton(root, *hud, "menuButton", -8.1f, s_TextData::map_buttonMenu, &s_Map::MenuButtonClick,
-                               map);
+                               owner);
     map.optionsButton = HudButton(root, *hud, "optionsButton", -5.7f, s_TextData::map_buttonOptions,
-                                  &s_Map::OptionsButtonClick, map);
+                                  &s_Map::OptionsButtonClick, owner);
     map.backsPanelButton = HudButton(root, *hud, "backsPanelButton", -3.3f, s_TextData::map_buttonBacksPanel,
-                                     &s_Map::BacksPanelButtonClick, map);
-    map.playButton = HudButton(root, *hud, "playButton", 0, s_TextData::map_buttonPlay, &s_Map::PlayButtonClick, map);
+                                     &s_Map::BacksPanelButtonClick, owner);
+    map.playButton = HudButton(root, *hud, "playButton", 0, s_TextData::map_buttonPlay, &s_Map::PlayButtonClick, owner);
     map.achievementsButton = HudButton(root, *hud, "achievementsButton", 3.3f, s_TextData::map_buttonAchievements,
-                                       &s_Map::AchievementsButtonClick, map);
+                                       &s_Map::AchievementsButtonClick, owner);
     map.shopButton = HudButton(root, *hud, "shopButton", 5.7f, s_TextData::map_buttonShop, &s_Map::ShopButtonClick,
-                               map);
+                               owner);
     map.locationButton = HudButton(root, *hud, "locationButton", 8.1f, s_TextData::map_buttonLocation,
-                                   &s_Map::BuildingScreenButtonClick, map);
+                                   &s_Map::BuildingScreenButtonClick, owner);
     map.buttonLeft = Arrow(root, *hud, "buttonLeft", -9.05f, true);
     map.buttonRight = Arrow(root, *hud, "buttonRight", 9.05f, false);
 }
