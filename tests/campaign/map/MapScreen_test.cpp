@@ -3,6 +3,8 @@
 #include "campaign/map/MapScreen.h"
 #include "campaign/map/s_Map.h"
 #include "campaign/map/s_mapLevel.h"
+#include "campaign/map/s_pathLine.h"
+#include "campaign/map/s_pathLineAnimation.h"
 #include "platform/io/Paths.h"
 #include "profile/s_Player.h"
 #include "ui/widgets/s_Button.h"
@@ -47,6 +49,20 @@ TEST_F(MapScreenTest, TheWheelScrollsWithinTheRange)
     for (int i = 0; i < 90; ++i) Wheel(-1);
     Frames(120);
     EXPECT_FLOAT_EQ(map->Scroll(), -71);
+}
+
+TEST_F(MapScreenTest, ThePathLeadsToTheFrontLevelAndBlinksInWaves)
+{
+    const auto& dots = map->pathLineAnim->Pieces();
+    ASSERT_FALSE(dots.empty());
+    for (const s_pathLine* dot : dots) EXPECT_EQ(dot->gameObject().activeSelf(), dot->toLevel <= 100) << dot->toLevel;
+    // A wave comes within six seconds and runs along the dots in view.
+    bool blinked = false;
+    for (int frame = 0; frame < 60 * 8 && !blinked; ++frame) {
+        Frames(1);
+        for (const s_pathLine* dot : dots) blinked = blinked || dot->Blinking();
+    }
+    EXPECT_TRUE(blinked);
 }
 
 TEST_F(MapScreenTest, AHeldArrowScrollsEveryFrameAndShrinks)
