@@ -27,6 +27,7 @@
 #include "ui/messages/s_Message.h"
 #include "ui/text/s_TextData.h"
 #include "ui/widgets/s_Button.h"
+#include "ui/widgets/s_Focusable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,8 +288,39 @@ void s_Map::UpdateInput()
         prevClicked.Reset();
     }
     if (down) s_Tutorial::CheckForTutorialAction(TTutorialAction::Click);
-    if (Input::cancelDown())
+    if (Input::cancelDown()) {
         if (auto* exit = exitPanel.get()) exit->Open();
+        return;
+    }
+    HandleKeys();
+}
+
+void s_Map::HandleKeys()
+{
+    using platform::Key;
+    std::vector<s_Button*> buttons;
+    for (const auto* button : {&menuButton, &optionsButton, &backsPanelButton, &playButton, &achievementsButton,
+                               &shopButton, &locationButton})
+        if (s_Button* shown = button->get(); shown && shown->CanFocus()) buttons.push_back(shown);
+    s_Focusable* current = focused.get();
+    if (current && !current->CanFocus()) {
+        current->SetFocused(false);
+        focused.Reset();
+        current = nullptr;
+    }
+    if (Input::GetKeyDown(Key::Tab) && !buttons.empty()) {
+        const bool back = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
+        const auto at = std::find(buttons.begin(), buttons.end(), current);
+        const auto count = static_cast<std::ptrdiff_t>(buttons.size());
+        std::ptrdiff_t next = back ? count - 1 : 0;
+        if (at != buttons.end()) next = ((at - buttons.begin()) + (back ? -1 : 1) + count) % count;
+        if (current) current->SetFocused(false);
+        s_Button* chosen = buttons[static_cast<std::size_t>(next)];
+        chosen->SetFocused(true);
+        focused = chosen;
+        return;
+    }
+    if (current && (Input::returnDown() || Input::GetKeyDown(Key::Space))) current->Press();
 }
 
 void s_Map::UpdateDrag()

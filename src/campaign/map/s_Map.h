@@ -12,6 +12,7 @@
 #include <vector>
 
 class s_Button;
+class s_Focusable;
 class s_mapAmbience;
 class s_mapExitPanel;
 class s_mapLevel;
@@ -101,6 +102,8 @@ private:
     void UpdateInput();
     void UpdateDrag();
     void UpdateArrow(s_Button* iArrow, float iStep);
+    // Tab and Shift+Tab walk the map's buttons, Enter and Space press the one with the focus.
+    void HandleKeys();
     // Keeps the scroll in the profile and saves it: every way off the map does.
     void StoreScroll();
     void MoveLayers(float iShow);
@@ -123,6 +126,7 @@ private:
     // The button pressed last (none: 0), so a press on a button is no drag.
     platform::Ref<s_Button> mapLastButton;
     platform::Ref<s_mapLevel> prevClicked;
+    platform::Ref<s_Focusable> focused;
     float clickScrollSave = 0;
     bool blockStartScrollAnim = false;
     bool leaving = false;

@@ -81,6 +81,21 @@ TEST_F(MapScreenTest, AHeldArrowScrollsEveryFrameAndShrinks)
     EXPECT_FLOAT_EQ(left->transform().localScale().x, 1);
 }
 
+TEST_F(MapScreenTest, TabWalksTheButtonsAndEnterPressesOne)
+{
+    int pressed = 0;
+    map->playButton->onClick.push_back([&] { ++pressed; });
+    // Menu, options, card backs, then play.
+    for (int i = 0; i < 4; ++i) Key(platform::Key::Tab);
+    EXPECT_TRUE(map->playButton->Focused());
+    Key(platform::Key::Tab, true);
+    EXPECT_TRUE(map->backsPanelButton->Focused());
+    EXPECT_FALSE(map->playButton->Focused());
+    Key(platform::Key::Tab);
+    Key(platform::Key::Return);
+    EXPECT_EQ(pressed, 1);
+}
+
 TEST_F(MapScreenTest, TheLevelNearestThePointerLightsUpAndTheOthersFade)
 {
     s_mapLevel* front = map->Levels()[100];
