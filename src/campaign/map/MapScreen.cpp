@@ -40,6 +40,8 @@ constexpr int kPathOrder = -500;
 constexpr int kLevelOrder = 10;
 constexpr int kHudOrder = 500;
 constexpr int kPanelOrder = 1000;
+// The exit panel lies over everything, the pre-start panel too.
+constexpr int kExitOrder = 2000;
 constexpr int kFadeOrder = 3000;
 
 constexpr float kHudY = 4.78f;
@@ -76,6 +78,8 @@ s_mapLevel* MakeLevel(GameObject& parent, int iLevel)
     auto* group = object->AddComponent<platform::SortingGroup>();
     group->SetEnabled(false);
     level->sortGroup = group;
+    // Lit, the button draws over its neighbours and over the shade of its pre-start panel.
+    level->highlightedOrder = kPanelOrder - 2;
     level->statusSprites = {nullptr, SpriteLibrary::Get("map/level_available"), SpriteLibrary::Get("map/level_solved"),
                             SpriteLibrary::Get("map/level_completed")};
 
@@ -209,7 +213,7 @@ void MakeHud(GameObject& root, s_Map& map)
 }
 
 // A panel of the map: its shadow, its content with a plate that takes the clicks on it.
-s_Panel* MakePanel(GameObject& object, Vector2 size, float speed, float shadowAlpha)
+s_Panel* MakePanel(GameObject& object, Vector2 size, float speed, float shadowAlpha, int order)
 {
     auto* panel = object.AddComponent<s_Panel>();
     panel->speed = speed;
@@ -218,7 +222,7 @@ s_Panel* MakePanel(GameObject& object, Vector2 size, float speed, float shadowAl
     // The shadow's picture is a small black patch: stretched over the widest screen.
     shade->transform().SetLocalScale({kShadowScale, kShadowScale, 1});
     auto* shadeSprite = shade->AddComponent<SpriteRenderer>(WidgetTemplates::ShadowSprite());
-    shadeSprite->SetSortingOrder(kPanelOrder - 2);
+    shadeSprite->SetSortingOrder(order - 3);
     panel->shadow = shadeSprite;
     GameObject* content = GameObject::Create("panelTr", &object.transform());
     panel->content = content;
@@ -226,7 +230,7 @@ s_Panel* MakePanel(GameObject& object, Vector2 size, float speed, float shadowAl
     plate
         ->AddComponent<SpriteRenderer>(
             WidgetTemplates::PlateSprite(static_cast<int>(size.x * 100), static_cast<int>(size.y * 100)))
-        ->SetSortingOrder(kPanelOrder - 1);
+        ->SetSortingOrder(order - 1);
     plate->AddComponent<platform::BoxCollider2D>()->size = size;
     return panel;
 }
@@ -234,7 +238,7 @@ s_Panel* MakePanel(GameObject& object, Vector2 size, float speed, float shadowAl
 void MakePreStartPanel(GameObject& root, s_Map& map)
 {
     GameObject* object = GameObject::Create("preStartPanel", &root.transform());
-    s_Panel* panel = MakePanel(*object, {3.4f, 2.7f}, 2.2f, 0.25f);
+    s_Panel* panel = MakePanel(*object, {3.4f, 2.7f}, 2.2f, 0.35f, kPanelOrder);
     auto* pre = object->AddComponent<s_preStartPanel>();
     pre->panel = panel;
     GameObject& content = *panel->content;
@@ -267,7 +271,7 @@ void MakePreStartPanel(GameObject& root, s_Map& map)
 void MakeExitPanel(GameObject& root, s_Map& map)
 {
     GameObject* object = GameObject::Create("exitPanel", &root.transform());
-    s_Panel* panel = MakePanel(*object, {5.2f, 4.2f}, 1.2f, 0.6f);
+    s_Panel* panel = MakePanel(*object, {5.2f, 4.2f}, 1.2f, 0.6f, kExitOrder);
     auto* exit = object->AddComponent<s_mapExitPanel>();
     exit->panel = panel;
     GameObject& content = *panel->content;
@@ -288,7 +292,7 @@ void MakeExitPanel(GameObject& root, s_Map& map)
     platform::Ref<s_mapExitPanel> owner(exit);
     for (const auto& made : buttons) {
         s_Button* button = WidgetTemplates::MakeButton(*object, content, made.name, {0, y, 0}, {3.9f, 0.82f},
-                                                       *made.text, kPanelOrder);
+                                                       *made.text, kExitOrder);
         // Over the stopped game its press runs on real time.
         button->unscaledMode = true;
         button->onClick.push_back([owner, action = made.action] {

@@ -16,8 +16,6 @@
 namespace {
 // Highlight progress per second, in and out.
 constexpr float kHighlightSpeed = 2.5f;
-// The sorting order of a highlighted button, above its neighbours.
-constexpr int kHighlightedOrder = 50;
 // The number plate hangs this far below the button's centre, and drops further as it lights.
 constexpr float kPlateBelow = 0.45f;
 
@@ -112,7 +110,7 @@ void s_mapLevel::UpdateAnimation(float iCounter)
         obj->SetLocalEulerAngles({25 - 10 * h, 0, 0});
     }
     if (auto* plate = levPanelTr.get()) plate->SetLocalPosition({0, -kPlateBelow - 0.1f - 0.25f * h, 0});
-    if (auto* group = sortGroup.get()) group->SetSortingOrder(kHighlightedOrder);
+    if (auto* group = sortGroup.get()) group->SetSortingOrder(highlightedOrder);
 }
 
 void s_mapLevel::OnClick()

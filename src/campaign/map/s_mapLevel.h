@@ -26,6 +26,8 @@ public:
     platform::Ref<platform::Transform> levPanelTr;
     platform::Ref<platform::TextLabel> levCaption;
     platform::Ref<platform::SortingGroup> sortGroup;
+    // The sorting group's order while the button is lit.
+    int highlightedOrder = 50;
     platform::Ref<platform::GameObject> playerObj;
     // The button's picture for each status, by its value.
     std::array<platform::SpritePtr, 4> statusSprites;
