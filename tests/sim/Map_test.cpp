@@ -150,6 +150,7 @@ TEST_F(MapTest, DraggingStopsAtEitherEndAndTheCancelKeyStopsTime)
     Do("cancel");
     EXPECT_EQ(Map()["exitOpen"], true);
     EXPECT_EQ(platform::Time::timeScale(), 0);
+    EXPECT_NE(Refused("map scroll 3").find("panel"), std::string::npos);
     Do("frames 90");
     Do("cancel");
     EXPECT_EQ(Map()["exitOpen"], false);

@@ -536,8 +536,8 @@ void Simulation::Drag(platform::Vector2 from, platform::Vector2 to)
 void Simulation::ScrollMap(float distance)
 {
     if (!std::isfinite(distance)) throw SimError("the distance must be a finite number");
-    Map();
     AwaitMap();
+    if (s_Common::inputIsBlocked) throw SimError("a panel over the map takes the pointer");
     for (float left = distance; std::abs(left) > kSettled;) {
         const float stroke = std::clamp(left, -kStroke, kStroke);
         Drag({-stroke / 2, kDragY}, {stroke / 2, kDragY});
