@@ -9,6 +9,7 @@
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
 #include "startup/s_Common.h"
+#include "startup/screens/Screens.h"
 #include "startup/screens/StartUp.h"
 #include "table/game/GameScreens.h"
 #include "table/level/LevelFile.h"
@@ -146,7 +147,8 @@ try {
         } else {
             // Start-up reads the profile on the way; a screen opened directly reads it here.
             if (auto profile = s_SaveData::LoadProfileData(false)) s_Player::saveData = std::move(*profile);
-            RegisterGameScreens(runtime);
+            // Every screen, so that the one opened leads on as in the game.
+            Screens::Register(runtime);
             runtime.RegisterScene(std::string(GalleryScreen::kName), GalleryScreen::Build);
             if (gallery) runtime.LoadScene(std::string(GalleryScreen::kName));
             else if (level >= 0)

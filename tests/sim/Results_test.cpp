@@ -26,7 +26,7 @@ TEST_F(ResultsTest, EachButtonLeadsWhereTheRouteSays)
         const char* continueTo;
         bool mapShown;
         const char* screen;
-        // Where the player is then: the stand-in's destination, or the level dealt.
+        // Where the player is then: the stand-in's destination, or the level dealt (none on the map).
         tool::Json there;
     };
     // One profile through all of them: the first level waits for the first building; level 1 is
@@ -35,8 +35,8 @@ TEST_F(ResultsTest, EachButtonLeadsWhereTheRouteSays)
     const Case cases[] = {
         {0, "continue", "building", false, "Placeholder", "building"},
         {1, "continue", "level", true, "Location_0", 2},
-        {100, "map", "map", true, "Map", "map"},
-        {100, "continue", "map", true, "Map", "map"},
+        {100, "map", "map", true, "Map", nullptr},
+        {100, "continue", "map", true, "Map", nullptr},
         {1, "replay", "level", true, "Location_0", 1},
     };
     for (const auto& row : cases) {

@@ -27,6 +27,7 @@ struct SimOptions {
     std::string dataDir;
     std::string profileDir;
     bool fromStart = false;
+    bool map = false;
     int level = 0;
     int games = 1;
     int levels = 1000;
@@ -72,11 +73,13 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
         ->check(CLI::ExistingDirectory);
     sim->add_flag("--from-start", options->fromStart,
                   "Start the whole game as a player does (start-up, logos, loading) and wait at the main menu");
+    sim->add_flag("--map", options->map, "Start on the campaign map (as 'map open'), not on an empty screen");
     sim->footer(SimProtocol::Help());
     sim->callback([&run, options] {
         run = [options] {
             Simulation simulation(options->seed, options->dataDir, options->profileDir);
             if (options->fromStart) simulation.FromStart();
+            if (options->map) simulation.OpenMap();
             SimProtocol(simulation).Run(std::cin, std::cout);
         };
     });

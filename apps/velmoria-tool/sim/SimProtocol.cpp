@@ -2,6 +2,7 @@
 
 #include "ui/widgets/s_Button.h"
 #include "velmoria-tool/sim/GameState.h"
+#include "velmoria-tool/sim/MapState.h"
 
 #include <optional>
 
@@ -40,8 +41,8 @@ const char* SimProtocol::Help()
            "  click G I | click-wild K | deck | undo | bonus K | finish\n"
            "  click-spider | click-roots | click-mist M   the held tool on a level-wide obstacle\n"
            "  results replay|continue|map   a button of the results panel, then frames until the\n"
-           "                           next level is dealt or the stand-in of a screen still to\n"
-           "                           come shows\n"
+           "                           next level is dealt, the map takes input or the stand-in\n"
+           "                           of a screen still to come shows\n"
            "  message press 0|1        a button of the open message (0 the first), once it has unrolled\n"
            "  dialog next              a click on the story dialogue shown, once its panel has opened;\n"
            "                           the last one ends it, and a dialogue before a level then waits\n"
@@ -67,6 +68,19 @@ const char* SimProtocol::Help()
            "                           stage, panels, opening, finish: game or stageComplete) or null\n"
            "  state also gives scene (the screen's registered name) and buttons (the names press\n"
            "                           takes on the open screen)\n"
+           "  map open                 the campaign map, once its opening has ended\n"
+           "  map scroll X             drag the map X world units sideways (positive: towards the start)\n"
+           "  map level N              press level N's button (dragged to first), opening its pre-start panel\n"
+           "  map play                 the pre-start panel's play button while it is open, else the map's:\n"
+           "                           frames until the level is dealt or a message keeps the player there\n"
+           "  map button NAME          play, location, shop, options, backs, awards or menu\n"
+           "  placeholder play|map     a button of the stand-in of a screen still to come: the furthest\n"
+           "                           open level (dealt), or the map (once it takes input)\n"
+           "  set passed N [STARS]     the first N levels passed with STARS (default 3), the rest unplayed\n"
+           "  set built LOCATION on|off   every building of that location built, or not\n"
+           "  state also gives map (null off the map): levels (280 of status and stars), lastOpened,\n"
+           "                           player, progress, scroll, animating, shopEnabled,\n"
+           "                           preStart (open, level, stars, mana), exitOpen\n"
            "Every level's results book the outcome into the profile and save it, as in the game.\n";
 }
 
@@ -117,11 +131,21 @@ Json SimProtocol::Execute(std::string_view line)
             Json buttons = Json::array();
             for (const s_Button* button : Simulation::ScreenButtons()) buttons.push_back(button->gameObject().name());
             state["buttons"] = std::move(buttons);
+            state.update(MapState());
             return state;
         }
         case Kind::PressButton: return Point(sim_.PressButton(request.text));
         case Kind::Type: sim_.Type(request.text); break;
         case Kind::KeyPress: sim_.PressKey(request.key); break;
+        case Kind::MapOpen: sim_.OpenMap(); break;
+        case Kind::MapScroll: sim_.ScrollMap(request.point.x); break;
+        case Kind::MapLevel: return Point(sim_.ClickMapLevel(n[0]));
+        case Kind::MapPlay: return Point(sim_.ClickMapPlay());
+        case Kind::MapButton: return Point(sim_.ClickMapButton(request.name));
+        case Kind::Passed: sim_.SetPassed(n[0], n.size() > 1 ? n[1] : 3); break;
+        case Kind::LocationBuilt: sim_.SetLocationBuilt(n[0], request.on); break;
+        case Kind::PlaceholderPlay: return Point(sim_.ClickPlaceholder(false));
+        case Kind::PlaceholderMap: return Point(sim_.ClickPlaceholder(true));
         }
         return Json{{"ok", true}};
     } catch (const std::exception& error) {

@@ -187,8 +187,18 @@ SimRequest SimRequest::Parse(std::string_view line)
             Arguments(words, 1, 2, "set wildcards N,N,...");
             request.kind = Kind::WildCards;
             request.numbers = IntList(words.size() > 2 ? words[2] : std::string_view());
+        } else if (sub("passed")) {
+            Arguments(words, 2, 3, "set passed N [STARS]");
+            request.kind = Kind::Passed;
+            ints({{2, "the level count"}});
+            if (words.size() > 3) ints({{3, "the stars"}});
+        } else if (sub("built")) {
+            Arguments(words, 3, 3, "set built LOCATION on|off");
+            request.kind = Kind::LocationBuilt;
+            ints({{2, "the location"}});
+            request.on = OnOff(words[3]);
         } else {
-            throw SimError("usage: set difficulty|upgrade|tutorial|money|wildcards ...");
+            throw SimError("usage: set difficulty|upgrade|tutorial|money|wildcards|passed|built ...");
         }
     } else if (command == "level") {
         Arguments(words, 2, 2, "level LOCATION INDEX");
@@ -219,6 +229,29 @@ SimRequest SimRequest::Parse(std::string_view line)
         Arguments(words, 1, 1, "bonus K");
         request.kind = Kind::Bonus;
         ints({{1, "the bonus"}});
+    } else if (command == "placeholder") {
+        Arguments(words, 1, 1, "placeholder play|map");
+        if (!sub("play") && !sub("map")) throw SimError("usage: placeholder play|map");
+        request.kind = sub("play") ? Kind::PlaceholderPlay : Kind::PlaceholderMap;
+    } else if (command == "map") {
+        if (sub("open") || sub("play")) {
+            Arguments(words, 1, 1, sub("open") ? "map open" : "map play");
+            request.kind = sub("open") ? Kind::MapOpen : Kind::MapPlay;
+        } else if (sub("scroll")) {
+            Arguments(words, 2, 2, "map scroll X");
+            request.kind = Kind::MapScroll;
+            request.point = {Number<float>(words[2], "the distance"), 0};
+        } else if (sub("level")) {
+            Arguments(words, 2, 2, "map level N");
+            request.kind = Kind::MapLevel;
+            ints({{2, "the level"}});
+        } else if (sub("button")) {
+            Arguments(words, 2, 2, "map button NAME");
+            request.kind = Kind::MapButton;
+            request.name = words[2];
+        } else {
+            throw SimError("usage: map open | map scroll X | map level N | map play | map button NAME");
+        }
     } else if (command == "pointer") {
         Arguments(words, 2, 2, "pointer X Y");
         request.kind = Kind::Pointer;

@@ -53,16 +53,27 @@ struct SimRequest {
         // The whole game: a named button of the open screen, typing, a key.
         PressButton,
         Type,
-        KeyPress
+        KeyPress,
+        // The campaign map.
+        MapOpen,
+        MapScroll,
+        MapLevel,
+        MapPlay,
+        MapButton,
+        Passed,
+        LocationBuilt,
+        PlaceholderPlay,
+        PlaceholderMap
     };
 
     Kind kind = Kind::State;
     std::vector<int> numbers;                // the whole-number arguments in order; the list of WildCards
-    platform::Vector2 point;                 // Pointer
+    platform::Vector2 point;                 // Pointer; MapScroll (x, the distance dragged)
     std::string file;                        // LevelFile; ProfileLoad, ProfileSave (empty: the profile's own file)
-    bool on = false;                         // Tutorial
+    bool on = false;                         // Tutorial, LocationBuilt
     std::string text;                        // PressButton: the button's name; Type: what is typed
     platform::Key key = platform::Key::None; // KeyPress
+    std::string name;                        // MapButton
 
     // Throws SimError naming the usage or the word at fault.
     static SimRequest Parse(std::string_view line);

@@ -1,5 +1,9 @@
 #include "velmoria-tool/sim/Simulation.h"
 
+#include "campaign/map/s_Map.h"
+#include "campaign/map/s_mapExitPanel.h"
+#include "campaign/map/s_mapLevel.h"
+#include "campaign/map/s_preStartPanel.h"
 #include "core/Tags.h"
 #include "core/s_Const.h"
 #include "platform/audio/AudioDevice.h"
@@ -102,6 +106,20 @@ s_Gui& Panel()
     if (!panel) throw SimError("the game screen has no panel");
     return *panel;
 }
+
+s_Map& Map()
+{
+    s_Map* map = s_Map::instance.get();
+    if (!map) throw SimError("the map is not open");
+    return *map;
+}
+
+// The map's part of the screen a drag may start on: above the path, below the counters.
+constexpr float kDragY = 3.6f;
+// The longest stroke of a drag, well inside the screen.
+constexpr float kStroke = 12;
+// The map has come to rest when it is this close to where it is easing.
+constexpr float kSettled = 0.001f;
 
 } // namespace
 
@@ -553,7 +571,9 @@ platform::Vector2 Simulation::ClickResults(ResultsButton which)
     }
     // Through a fade and the loading screen, when the way leads there.
     AwaitSettled();
-    if (!s_Placeholder::instance) AwaitDeal();
+    if (s_Map::instance) AwaitMap();
+    else if (!s_Placeholder::instance)
+        AwaitDeal();
     return pressed;
 }
 
@@ -595,10 +615,198 @@ void Simulation::FinishDialogs()
     while (s_Dialog::IsOpen()) DialogNext();
 }
 
+void Simulation::OpenMap()
+{
+    s_Fade::ChangeScene(std::string(s_Map::kScreen), s_Const::fadeMiddle, true);
+    Frame();
+    AwaitSettled();
+    AwaitMap();
+}
+
+void Simulation::AwaitMap()
+{
+    for (int frame = 0; frame < kIdleFrameLimit; ++frame) {
+        const s_Map* map = s_Map::instance.get();
+        // A panel of the map holds input for itself: the player can use it.
+        const bool panelOpen = map && ((map->preStartPanel && map->preStartPanel->panel &&
+                                        map->preStartPanel->panel->IsOpen()) ||
+                                       (map->exitPanel && map->exitPanel->IsOpen()));
+        if (map && !map->Animating() && (!s_Common::inputIsBlocked || panelOpen)) return;
+        Frame();
+    }
+    throw SimError("the map did not take input within " + std::to_string(kIdleFrameLimit) + " frames");
+}
+
+void Simulation::Drag(platform::Vector2 from, platform::Vector2 to)
+{
+    constexpr int kMoves = 8;
+    backend_.Queue(platform::InputEvent::PointerMoved(ToScreen(from)));
+    Frame();
+    backend_.Queue(platform::InputEvent::ButtonDown(platform::MouseButton::Primary));
+    Frame();
+    for (int i = 1; i <= kMoves; ++i) {
+        backend_.Queue(
+            platform::InputEvent::PointerMoved(ToScreen(from + (to - from) * (static_cast<float>(i) / kMoves))));
+        Frame();
+    }
+    backend_.Queue(platform::InputEvent::ButtonUp(platform::MouseButton::Primary));
+    Frame();
+}
+
+void Simulation::ScrollMap(float distance)
+{
+    if (!std::isfinite(distance)) throw SimError("the distance must be a finite number");
+    AwaitMap();
+    if (s_Common::inputIsBlocked) throw SimError("a panel over the map takes the pointer");
+    for (float left = distance; std::abs(left) > kSettled;) {
+        const float stroke = std::clamp(left, -kStroke, kStroke);
+        Drag({-stroke / 2, kDragY}, {stroke / 2, kDragY});
+        left -= stroke;
+        // Each stroke eases out before the next, or the next would start from where it stands.
+        const s_Map& map = Map();
+        float last = map.Scroll();
+        for (int frame = 0; frame < kIdleFrameLimit; ++frame) {
+            Frame();
+            if (std::abs(Map().Scroll() - last) < kSettled) break;
+            last = Map().Scroll();
+        }
+    }
+}
+
+platform::Vector2 Simulation::ClickMapLevel(int level)
+{
+    if (level < 0 || level > s_Common::maxLevel_ce) throw SimError("level must be 0 to 279");
+    AwaitMap();
+    const auto& levels = Map().Levels();
+    if (level > Map().LastOpenedLevel() || static_cast<std::size_t>(level) >= levels.size())
+        throw SimError("level " + std::to_string(level) + " is not open on the map");
+    const platform::Ref<s_mapLevel> button(levels[static_cast<std::size_t>(level)]);
+    // Off the screen, the player drags the map until the button is near the middle.
+    constexpr float kOnScreen = 7.5f;
+    if (std::abs(button->transform().position().x) > kOnScreen) ScrollMap(-button->transform().position().x);
+    if (!button || !button->gameObject().activeInHierarchy())
+        throw SimError("level " + std::to_string(level) + " is not shown on the map");
+    const platform::Vector3 at = button->transform().position();
+    const platform::Vector2 point{at.x, at.y};
+    backend_.Queue(platform::InputEvent::PointerMoved(ToScreen(point)));
+    Frame();
+    backend_.Queue(platform::InputEvent::ButtonDown(platform::MouseButton::Primary));
+    Frame();
+    backend_.Queue(platform::InputEvent::ButtonUp(platform::MouseButton::Primary));
+    Frame();
+    // The pre-start panel fades in; the player waits for it.
+    const s_preStartPanel* panel = Map().preStartPanel.get();
+    for (int frame = 0; panel && panel->panel && panel->panel->IsOpen() && panel->panel->Shown() < 1; ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError("the pre-start panel never opens");
+        Frame();
+    }
+    return point;
+}
+
+void Simulation::AwaitLeaving()
+{
+    // A level file that cannot be read is only logged by the game; here it is the answer.
+    platform::Log::Capture log;
+    for (int frame = 0; frame < kIdleFrameLimit; ++frame) {
+        const std::string& scene = runtime_.activeSceneName();
+        // On the way: the cover fades and the loading screen loads the next screen.
+        if (scene == s_Loading::kScene) {
+            Frame();
+            continue;
+        }
+        if (scene != s_Map::kScreen) {
+            // A level asked for is dealt; the building screen and the others are simply there.
+            if (!s_Game::instance || s_Game::buildingMode || !s_Game::instance->gameObject().activeSelf()) return;
+            const s_Level* level = s_Game::instance->sLevel.get();
+            if (!level || level->fileName.empty()) {
+                for (const auto& line : log.Lines())
+                    if (line.level == platform::LogLevel::Error) throw SimError(line.message);
+                throw SimError("the level could not be opened");
+            }
+            AwaitDeal();
+            return;
+        }
+        // Still on the map: a message said why, or the map took input again.
+        if (s_Message::OpenName() || (frame > 0 && s_Map::instance && !s_Common::inputIsBlocked)) return;
+        Frame();
+    }
+    throw SimError("the map never led anywhere");
+}
+
+platform::Vector2 Simulation::ClickMapPlay()
+{
+    AwaitMap();
+    const s_preStartPanel* pre = Map().preStartPanel.get();
+    const bool panelOpen = pre && pre->panel && pre->panel->IsOpen();
+    const platform::Vector2 point = panelOpen ? ClickButton(pre->playButton.get(), "the pre-start panel's play button")
+                                              : ClickButton(Map().playButton.get(), "the map's play button");
+    AwaitLeaving();
+    return point;
+}
+
+platform::Vector2 Simulation::ClickMapButton(const std::string& name)
+{
+    AwaitMap();
+    s_Map& map = Map();
+    const struct {
+        std::string_view name;
+        platform::Ref<s_Button> s_Map::*button;
+    } kButtons[] = {{"play", &s_Map::playButton},        {"location", &s_Map::locationButton},
+                    {"shop", &s_Map::shopButton},        {"options", &s_Map::optionsButton},
+                    {"backs", &s_Map::backsPanelButton}, {"awards", &s_Map::achievementsButton},
+                    {"menu", &s_Map::menuButton}};
+    for (const auto& known : kButtons)
+        if (known.name == name) {
+            const platform::Vector2 point = ClickButton((map.*known.button).get(), "that map button");
+            AwaitLeaving();
+            return point;
+        }
+    throw SimError("no map button '" + name + "' (play, location, shop, options, backs, awards, menu)");
+}
+
+platform::Vector2 Simulation::ClickPlaceholder(bool toMap)
+{
+    const s_Placeholder* placeholder = s_Placeholder::instance.get();
+    if (!placeholder) throw SimError("no stand-in screen is shown");
+    const platform::Vector2 point = toMap ? ClickButton(placeholder->buttonMap.get(), "the stand-in's map button")
+                                          : ClickButton(placeholder->buttonPlay.get(), "the stand-in's play button");
+    for (int frame = 0; s_Placeholder::instance; ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError("the stand-in never led away");
+        Frame();
+    }
+    AwaitSettled();
+    if (toMap) AwaitMap();
+    else
+        AwaitDeal();
+    return point;
+}
+
+void Simulation::SetPassed(int count, int stars)
+{
+    if (count < 0 || count > s_Player::levelsCount) throw SimError("the level count must be 0 to 280");
+    if (stars < 0 || stars > 3) throw SimError("stars must be 0 to 3");
+    TDifficultyData* data = s_Player::CurrentData();
+    if (!data || !data->levels) throw SimError("the profile has no levels for its difficulty");
+    for (std::size_t i = 0; i < data->levels->size(); ++i)
+        (*data->levels)[i] = static_cast<int>(i) < count ? stars + 1 : 0;
+    // The map puts the furthest open level in focus.
+    data->lastLevel = std::min(count, s_Common::maxLevel_ce);
+}
+
+void Simulation::SetLocationBuilt(int location, bool built)
+{
+    if (location < 0 || location > s_Common::maxLocation_ce) throw SimError("location must be 0 to 6");
+    TDifficultyData* data = s_Player::CurrentData();
+    if (!data || !data->locationsCompleted) throw SimError("the profile has no locations for its difficulty");
+    if (data->locationsCompleted->size() <= static_cast<std::size_t>(location))
+        data->locationsCompleted->resize(static_cast<std::size_t>(location) + 1);
+    (*data->locationsCompleted)[static_cast<std::size_t>(location)] = built;
+}
+
 void Simulation::MovePointer(platform::Vector2 world)
 {
     if (!std::isfinite(world.x) || !std::isfinite(world.y)) throw SimError("the pointer needs a finite point");
-    RequireLevel();
+    if (!s_Map::instance) RequireLevel();
     backend_.Queue(platform::InputEvent::PointerMoved(ToScreen(world)));
     Frame();
 }

@@ -114,6 +114,25 @@ public:
     void Type(const std::string& text);
     // Presses and lets go of the key; a frame each.
     void PressKey(platform::Key key);
+    // The campaign map, each through the pointer as a player would: opened (frames run until
+    // its opening has ended and it takes input), dragged sideways by a distance in world
+    // units (in strokes, each eased out before the next), a level's button pressed and
+    // released (the map dragged to it first when it is off the screen), the play button (the
+    // pre-start panel's while it is open, else the map's), a map button by its name. Those
+    // that leave the map run frames until the level is dealt or the next screen is there.
+    void OpenMap();
+    void ScrollMap(float distance);
+    platform::Vector2 ClickMapLevel(int level);
+    platform::Vector2 ClickMapPlay();
+    platform::Vector2 ClickMapButton(const std::string& name);
+    // A button of the stand-in of a screen still to come: play (frames until the level is
+    // dealt) or map (frames until the map takes input).
+    platform::Vector2 ClickPlaceholder(bool toMap);
+    // Progress in the profile's current difficulty: the first `count` levels passed with
+    // `stars` each (the rest never played) and the map's focus on the next, and location
+    // `location` fully built or not.
+    void SetPassed(int count, int stars);
+    void SetLocationBuilt(int location, bool built);
 
     // The pointer at a world point, the primary button, the cancel key: one frame each.
     void MovePointer(platform::Vector2 world);
@@ -143,6 +162,11 @@ private:
     platform::Vector2 Click(const platform::BoxCollider2D* area, const char* what);
     platform::Vector2 ClickButton(const s_Button* button, const char* what);
     platform::Vector2 ToScreen(platform::Vector2 world) const;
+    // Runs frames until the map takes input, or a level pressed on it is dealt, or the screen
+    // it led to is there.
+    void AwaitMap();
+    void AwaitLeaving();
+    void Drag(platform::Vector2 from, platform::Vector2 to);
 
     // The simulation's own profile, settings and log folders; it outlives the scene.
     struct Home {

@@ -3,6 +3,7 @@
 #include "audio/s_LoadSoundData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "campaign/map/MapScreen.h"
 #include "startup/s_Common.h"
 #include "startup/s_Loading.h"
 #include "startup/screens/StartUp.h"
@@ -39,10 +40,10 @@ void Screens::Register(platform::Runtime& iRuntime)
         {s_SplashScreen::kScene, s_SplashScreen::Build},
         {s_Loading::kScene, s_Loading::Build},
         {kMainMenu, [] { s_Placeholder::BuildFor(TContinueTo::Menu); }},
-        {kMap, [] { s_Placeholder::BuildFor(TContinueTo::Map); }},
     };
     for (const TScreen& screen : screens)
         iRuntime.RegisterScene(std::string(screen.name), [build = screen.build](platform::Scene&) { build(); });
+    RegisterMapScreen(iRuntime);
     // "Location_0" to "Location_6": the table of each location with its building screen.
     RegisterGameScreens(iRuntime);
 }

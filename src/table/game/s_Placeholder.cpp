@@ -31,6 +31,7 @@ namespace {
 }();
 
 constexpr int kOrder = 4000;
+constexpr std::string_view kMapScreen = "Map";
 
 // The screen's own name in the player's language.
 const txt_Text& NameOf(TContinueTo iWhere)
@@ -64,10 +65,19 @@ void Build()
     auto* placeholder = panelObj->AddComponent<s_Placeholder>();
     placeholder->caption = WidgetTemplates::MakeLabel(*content, "caption", {0, 0.8f, 0}, WidgetTemplates::kCaptionColor,
                                                       kOrder, NameOf(s_Placeholder::destination));
-    s_Button* play = WidgetTemplates::MakeButton(*panelObj, *content, "buttonPlay", {0, -0.8f, 0}, {2.6f, 0.8f},
-                                                 s_TextData::map_buttonPlay, kOrder);
+    // The building screen leads to the map as well.
+    const bool toMap = s_Placeholder::destination == TContinueTo::Building &&
+                       platform::Runtime::Current().HasScene(kMapScreen);
+    s_Button* play = WidgetTemplates::MakeButton(*panelObj, *content, "buttonPlay", {toMap ? -1.5f : 0, -0.8f, 0},
+                                                 {2.6f, 0.8f}, s_TextData::map_buttonPlay, kOrder);
     play->onClick.push_back([placeholder] { placeholder->Play(); });
     placeholder->buttonPlay = play;
+    if (toMap) {
+        s_Button* map = WidgetTemplates::MakeButton(*panelObj, *content, "buttonMap", {1.5f, -0.8f, 0}, {2.6f, 0.8f},
+                                                    s_TextData::bs_buttonMap, kOrder);
+        map->onClick.push_back([placeholder] { placeholder->Map(); });
+        placeholder->buttonMap = map;
+    }
     panel->Open();
 }
 } // namespace
@@ -98,6 +108,11 @@ void s_Placeholder::Play()
 {
     const std::string screen = AskForLevel(s_Player::GetLastOpenedLevel(s_Player::saveData.difficulty));
     s_Fade::ChangeScene(screen, s_Const::fadeMiddle, true);
+}
+
+void s_Placeholder::Map()
+{
+    s_Fade::ChangeScene(std::string(kMapScreen), s_Const::fadeSlow, true);
 }
 
 void s_Placeholder::Awake()

@@ -12,9 +12,10 @@ class Runtime;
 }
 class s_Button;
 
-// Stands in for the screens not built yet (the map, the building screen, the main menu): a
-// panel naming where the player would be and one button back to play, which opens the
-// furthest open level of the current difficulty.
+// Stands in for the screens not built yet (the building screen, the main menu): a panel
+// naming where the player would be, a button back to play, which opens the furthest open
+// level of the current difficulty, and, standing in for the building screen, its way to the
+// map once the map exists.
 class s_Placeholder : public platform::Component {
 public:
     // The name the placeholder is registered under.
@@ -25,6 +26,7 @@ public:
 
     platform::Ref<platform::TextLabel> caption;
     platform::Ref<s_Button> buttonPlay;
+    platform::Ref<s_Button> buttonMap;
 
     // Registers the placeholder screen.
     static void Register(platform::Runtime& runtime);
@@ -34,6 +36,7 @@ public:
     static void Show(platform::Runtime& runtime, TContinueTo iWhere);
 
     void Play();
+    void Map();
 
 protected:
     void Awake() override;

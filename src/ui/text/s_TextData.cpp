@@ -75,6 +75,7 @@ txt_Button s_TextData::map_buttonOptions, s_TextData::map_buttonShop, s_TextData
     s_TextData::map_buttonPlay, s_TextData::map_buttonLocation, s_TextData::map_buttonMenu,
     s_TextData::map_buttonAchievements, s_TextData::map_buttonPreExit_Continue, s_TextData::map_buttonPreExit_MainMenu,
     s_TextData::map_buttonPreExit_ExitGame;
+txt_Text s_TextData::map_progress, s_TextData::map_level;
 
 txt_Text s_TextData::shop_title;
 txt_Button s_TextData::shop_buttonWildShop;
@@ -212,7 +213,8 @@ const std::vector<Section>& Sections()
                        {VM_TEXT_KEY(map_buttonOptions), VM_TEXT_KEY(map_buttonShop), VM_TEXT_KEY(map_buttonBacksPanel),
                         VM_TEXT_KEY(map_buttonPlay), VM_TEXT_KEY(map_buttonLocation), VM_TEXT_KEY(map_buttonMenu),
                         VM_TEXT_KEY(map_buttonAchievements), VM_TEXT_KEY(map_buttonPreExit_Continue),
-                        VM_TEXT_KEY(map_buttonPreExit_MainMenu), VM_TEXT_KEY(map_buttonPreExit_ExitGame)}});
+                        VM_TEXT_KEY(map_buttonPreExit_MainMenu), VM_TEXT_KEY(map_buttonPreExit_ExitGame),
+                        VM_TEXT_KEY(map_progress), VM_TEXT_KEY(map_level)}});
         all.push_back({"Shop", {VM_TEXT_KEY(shop_title), VM_TEXT_KEY(shop_buttonWildShop)}});
         {
             auto& keys = all.back().keys;

@@ -80,6 +80,8 @@ public:
     static txt_Button map_buttonOptions, map_buttonShop, map_buttonBacksPanel, map_buttonPlay, map_buttonLocation,
         map_buttonMenu, map_buttonAchievements, map_buttonPreExit_Continue, map_buttonPreExit_MainMenu,
         map_buttonPreExit_ExitGame;
+    // The campaign's progress ("{0}" the percentage) and the pre-start panel's level ("{0}" its number).
+    static txt_Text map_progress, map_level;
 
     // Shop
     static txt_Text shop_title;
