@@ -1,4 +1,5 @@
 #include "HelpFooter.h"
+#include "campaign/building/BuildingScreenTemplate.h"
 #include "cli/CommandLine.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
@@ -117,7 +118,7 @@ try {
 
     platform::Runtime runtime;
     runtime.RegisterScene(platform::SampleScene::kName, platform::SampleScene::Build);
-    RegisterGameScreens(runtime);
+    RegisterGameScreens(runtime, BuildingScreenPart());
     runtime.RegisterScene(std::string(GalleryScreen::kName), GalleryScreen::Build);
     if (gallery) runtime.LoadScene(std::string(GalleryScreen::kName));
     else if (level >= 0)

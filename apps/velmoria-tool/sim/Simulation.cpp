@@ -1,4 +1,5 @@
 #include "velmoria-tool/sim/Simulation.h"
+#include "campaign/building/BuildingScreenTemplate.h"
 
 #include "core/Tags.h"
 #include "core/s_Const.h"
@@ -121,7 +122,7 @@ Simulation::Simulation(std::uint64_t seed, const fs::path& dataFolder, const fs:
     platform::Random::SetReproducible(seed);
     s_Player::New("Player", "");
     if (!profileFolder.empty()) LoadProfile(std::nullopt);
-    RegisterGameScreens(runtime_);
+    RegisterGameScreens(runtime_, BuildingScreenPart());
 }
 
 Simulation::~Simulation()

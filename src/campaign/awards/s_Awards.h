@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/location/LocationPlans.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Component.h"
@@ -21,11 +22,12 @@ class s_Awards : public platform::Component {
 public:
     static constexpr int kCount = 10;
     static constexpr int kMedals = 3;
-    // Per award, the counter's value for medals 1, 2 and 3.
+    // Per award, the counter's value for medals 1, 2 and 3. The Builder's gold asks for every
+    // building of the campaign, so it can be earned.
     static constexpr std::array<std::array<int, kMedals>, kCount> values = {{{100, 400, 800},
                                                                              {70, 200, 400},
                                                                              {10, 18, 25},
-                                                                             {25, 75, 149},
+                                                                             {25, 75, LocationPlans::kCampaignBuildings},
                                                                              {30, 100, 190},
                                                                              {25000, 75000, 150000},
                                                                              {200, 450, 750},
