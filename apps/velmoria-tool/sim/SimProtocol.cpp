@@ -40,6 +40,9 @@ const char* SimProtocol::Help()
            "  results replay|continue|map   a button of the results panel, then frames until the\n"
            "                           next level is dealt or the stand-in of a screen still to\n"
            "                           come shows\n"
+           "  build B                  the building screen's build button of group B of the current\n"
+           "                           stage and the buy button, then frames until it stands\n"
+           "  awards open              the awards panel over the screen\n"
            "  pointer X Y (world units) | press | release | cancel\n"
            "  state                    the table, deck, pile, row and counters; each table card's\n"
            "                           isAnimating, its coins and manaPieces still to pay (0 once\n"
@@ -49,7 +52,10 @@ const char* SimProtocol::Help()
            "                           screen: the screen shown (Placeholder: destination says which\n"
            "                           screen it stands in for); results: open, and once open stars,\n"
            "                           cardBonus, medal (its text key), continueTo (building, level,\n"
-           "                           map or menu), replayEnabled, mapShown\n"
+           "                           map or menu), replayEnabled, mapShown; buildings (while a\n"
+           "                           building screen exists): shown, idle, currentStage, completed\n"
+           "                           and per stage and group bought, price, enabled; awards: per\n"
+           "                           award value and medals held\n"
            "Every level's results book the outcome into the profile and save it, as in the game.\n";
 }
 
@@ -90,6 +96,8 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::ResultsReplay: return Point(sim_.ClickResults(Simulation::ResultsButton::Replay));
         case Kind::ResultsContinue: return Point(sim_.ClickResults(Simulation::ResultsButton::Continue));
         case Kind::ResultsMap: return Point(sim_.ClickResults(Simulation::ResultsButton::Map));
+        case Kind::Build: return Point(sim_.Build(n[0]));
+        case Kind::AwardsOpen: sim_.OpenAwards(); break;
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());

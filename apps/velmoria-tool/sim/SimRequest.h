@@ -46,6 +46,8 @@ struct SimRequest {
         ResultsReplay,
         ResultsContinue,
         ResultsMap,
+        Build,
+        AwardsOpen,
         State
     };
 

@@ -87,6 +87,12 @@ public:
     // The results panel's buttons; each runs frames until the player is where the button led:
     // a level dealt and ready, or the stand-in of a screen still to come.
     platform::Vector2 ClickResults(ResultsButton button);
+    // The building screen's build button of group B of the current stage, then the pre-build
+    // panel's buy button; frames until the building stands and the screen is back.
+    platform::Vector2 Build(int group);
+    // The awards panel over the screen (made as the map and menu make theirs when the screen
+    // has none), open and still.
+    void OpenAwards();
 
     // The pointer at a world point, the primary button, the cancel key: one frame each.
     void MovePointer(platform::Vector2 world);

@@ -1,0 +1,106 @@
+#include "SimFixture.h"
+
+#include "campaign/building/s_BuildButton.h"
+#include "campaign/building/s_BuildingScreen.h"
+#include "campaign/location/LocationPlans.h"
+#include "profile/s_Player.h"
+#include "ui/messages/s_Message.h"
+
+namespace {
+
+class BuildingTest : public SimTest {
+protected:
+    // Level 0 cleared from a new profile: Continue leads to location 0's building screen.
+    void ToBuildingScreen()
+    {
+        Do("profile new");
+        Do("level-file " + Write(Table({At(0, 1.5f, 3)}, {2, 4})).string() + " 0");
+        Do("click 0 0");
+        Do("wait-idle");
+        Do("results continue");
+        ASSERT_EQ(State()["buildings"]["shown"], true);
+    }
+    static int Mana() { return s_Player::CurrentData()->mana; }
+    static void SetMana(int iMana)
+    {
+        s_Player::CurrentData()->mana = iMana;
+        s_BuildingScreen::instance->UpdateBuildProgress();
+    }
+};
+
+TEST_F(BuildingTest, TheFirstLevelsManaBuildsTheFirstBuilding)
+{
+    ToBuildingScreen();
+    const auto before = State()["buildings"];
+    EXPECT_EQ(before["currentStage"], 0);
+    const auto& first = before["stages"][0]["groups"][0];
+    EXPECT_EQ(first["bought"], 0);
+    EXPECT_EQ(first["enabled"], true);
+    const int mana = Mana();
+    EXPECT_GE(mana, first["price"].get<int>());
+
+    Do("build 0");
+    const auto after = State()["buildings"];
+    EXPECT_EQ(after["stages"][0]["groups"][0]["bought"], 1);
+    EXPECT_EQ(Mana(), mana - first["price"].get<int>());
+    EXPECT_EQ(s_Player::ThisBuildingUpgradesWereMade(0), 1);
+    EXPECT_EQ(after["shown"], true);
+}
+
+TEST_F(BuildingTest, ShortManaGreysTheButtonAndItsPrice)
+{
+    ToBuildingScreen();
+    SetMana(0);
+    const s_BuildingScreen& screen = *s_BuildingScreen::instance;
+    const s_BuildButton* button = screen.ShownButtons().front();
+    EXPECT_EQ(State()["buildings"]["stages"][0]["groups"][0]["enabled"], false);
+    EXPECT_EQ(button->PriceColor(), screen.naPriceColor);
+    EXPECT_FALSE(button->iconObj->activeSelf());
+    EXPECT_TRUE(button->iconObj_gs->activeSelf());
+    EXPECT_EQ(button->manaSprRend->sprite(), screen.spriteMana_gs);
+    EXPECT_NE(Refused("build 0").find("more mana"), std::string::npos);
+
+    SetMana(100);
+    EXPECT_EQ(button->PriceColor(), screen.defaultPriceColor);
+    EXPECT_TRUE(button->iconObj->activeSelf());
+}
+
+TEST_F(BuildingTest, TheLastButtonCompletesTheLocationAndOpensTheNext)
+{
+    ToBuildingScreen();
+    SetMana(LocationPlans::Price(LocationPlans::Of(0)));
+    // Every group of every stage, in order, until nothing is left to buy.
+    for (int bought = 0; !State()["buildings"]["completed"].get<bool>(); ++bought) {
+        ASSERT_LT(bought, LocationPlans::Buildings(LocationPlans::Of(0)));
+        const auto groups = State()["buildings"]["stages"][State()["buildings"]["currentStage"].get<std::size_t>()]["groups"];
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            if (!groups[g]["price"].is_null()) {
+                Do("build " + std::to_string(g));
+                break;
+            }
+    }
+    const auto done = State()["buildings"];
+    EXPECT_EQ(done["lowestPrice"], 99999);
+    for (const auto& stage : done["stages"]) EXPECT_EQ(stage["completed"], true);
+    EXPECT_EQ(Mana(), 0);
+    EXPECT_EQ(s_Message::OpenName(), TMessageName::LocationComplete);
+    EXPECT_TRUE((*s_Player::CurrentData()->locationsCompleted)[0]);
+    // With the first 40 levels passed, the next location is the player's.
+    for (int level = 0; level < 40; ++level) (*s_Player::CurrentData()->levels)[static_cast<std::size_t>(level)] = 1;
+    EXPECT_EQ(s_Player::GetLastOpenedLocation(0), 1);
+}
+
+TEST_F(BuildingTest, AStoredLayoutOfOtherCountsStartsTheLocationAfresh)
+{
+    Do("profile new");
+    auto& stored = (*s_Player::CurrentData()->buildings)[0];
+    stored = std::vector<std::optional<std::vector<std::int32_t>>>(2, std::vector<std::int32_t>{5, 5, 5});
+    Do("level-file " + Write(Table({At(0, 1.5f, 3)}, {2, 4})).string() + " 0");
+    const auto state = State()["buildings"];
+    EXPECT_EQ(state["currentStage"], 0);
+    for (const auto& stage : state["stages"])
+        for (const auto& group : stage["groups"]) EXPECT_EQ(group["bought"], 0);
+    EXPECT_EQ(stored->size(), LocationPlans::Of(0).stages.size());
+}
+
+} // namespace
