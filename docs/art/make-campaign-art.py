@@ -598,6 +598,8 @@ def background(scene):
     d.add(f'<rect x="-960" y="-540" width="1920" height="1080" fill="{d.lin([(0, s["sky"][0]), (0.7, s["sky"][1])])}"/>')
     d.add(f'<circle cx="520" cy="-330" r="210" fill="{d.rad([(0, "#fff8e0", 0.9), (1, "#fff0c0", 0)])}"/>')
     d.add('<circle cx="520" cy="-330" r="62" fill="#fff4d0"/>')
+    for x, y in ((-420, -360), (-360, -330), (-250, -390)):
+        d.add(f'<path d="M {x - 14} {y} q 7 -8 14 0 q 7 -8 14 0" fill="none" stroke="{INK}" stroke-width="3" opacity="0.6"/>')
     random.seed(scene)
     for _ in range(6):
         x, y = random.uniform(-900, 900), random.uniform(-500, -260)
@@ -608,8 +610,13 @@ def background(scene):
         d.add('<g opacity="0.8">' + "".join(
             f'<polygon points="{poly([(x - 50, -220 + dy), (x, -300 + dy), (x + 50, -220 + dy)])}" fill="#ffffff"/>'
             for x, dy in ((-700, 30), (-300, -20), (150, 40), (620, 0))) + "</g>")
+    if scene in ("harbour", "marsh"):
+        ridge(d, -70, 50, shade(s["far"], -0.15), scene + "mid")
     if s["water"]:
         d.add(f'<rect x="-960" y="-60" width="1920" height="600" fill="{d.lin([(0, shade(s["water"], 0.25)), (1, shade(s["water"], -0.25))])}"/>')
+        for x, y, k in ((-520, -30, 1.0), (-160, -40, 0.7), (330, -20, 0.8)):
+            d.add(f'<path d="M {x - 30 * k:.0f} {y:.0f} h {60 * k:.0f} l {-10 * k:.0f} {10 * k:.0f} h {-40 * k:.0f} z" fill="{shade(s["far"], -0.35)}"/>'
+                  f'<path d="M {x:.0f} {y - 2:.0f} v {-46 * k:.0f} l {26 * k:.0f} {40 * k:.0f} z" fill="#f3ead6" opacity="0.85"/>')
         for i in range(14):
             y = -30 + i * 40
             d.add(f'<path d="M {-940 + (i % 3) * 60} {y} q 40 -10 80 0 t 80 0" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="3"/>')
@@ -618,8 +625,17 @@ def background(scene):
             d.add(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{rx * 0.28:.0f}" fill="#ffffff" opacity="0.9"/>')
         d.add(f'<path d="M -760 440 Q -300 -40 0 -60 Q 300 -40 760 440 Z" fill="{d.lin([(0, "#f4ecf8"), (1, "#c8b8e8")])}" stroke="{INK}" stroke-width="4"/>')
     elif scene == "harbour":
-        d.add(f'<path d="M -120 540 Q -160 120 200 40 Q 600 -60 960 -20 L 960 540 Z" fill="{d.lin([(0, shade(s["near"], 0.1)), (1, shade(s["ground"], -0.1))])}"/>')
-        d.add(f'<path d="M -960 540 L -960 300 Q -600 260 -200 300 Q 100 330 200 540 Z" fill="{d.lin([(0, s["ground"]), (1, shade(s["ground"], -0.2))])}" stroke="{shade(s["ground"], -0.4)}" stroke-width="4"/>')
+        # The town's hill on the right, and the stone quay along the front where the boats land.
+        d.add(f'<path d="M 60 540 Q 200 120 560 -10 Q 760 -70 960 -80 L 960 540 Z" fill="{d.lin([(0, shade(s["near"], 0.1)), (1, shade(s["near"], -0.2))])}" stroke="{shade(s["near"], -0.4)}" stroke-width="4"/>')
+        d.add(f'<rect x="-960" y="190" width="1920" height="350" fill="{d.lin([(0, shade(s["ground"], 0.05)), (1, shade(s["ground"], -0.25))])}"/>')
+        d.add(f'<rect x="-960" y="182" width="1920" height="18" fill="{shade(s["ground"], -0.3)}" stroke="{INK}" stroke-width="3"/>')
+        for row in range(4):
+            y = 230 + row * 80
+            for i in range(12):
+                x = -960 + i * 170 + (85 if row % 2 else 0)
+                d.add(f'<rect x="{x}" y="{y}" width="160" height="70" rx="8" fill="none" stroke="{shade(s["ground"], -0.35)}" stroke-width="3" opacity="0.5"/>')
+        for x in (-900, -640, -380, 120, 420, 720):
+            d.add(f'<rect x="{x}" y="172" width="26" height="30" rx="6" fill="{shade(s["stone"] if "stone" in s else s["ground"], -0.4)}" stroke="{INK}" stroke-width="3"/>')
     elif scene == "marsh":
         for x, y, rx in ((-500, 230, 420), (300, 250, 520), (700, 120, 300), (-800, 120, 260)):
             d.add(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{rx * 0.22:.0f}" fill="{shade(s["ground"], 0.05)}" stroke="{shade(s["ground"], -0.3)}" stroke-width="3"/>')

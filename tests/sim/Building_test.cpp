@@ -1,10 +1,17 @@
 #include "SimFixture.h"
 
 #include "campaign/building/s_BuildButton.h"
+#include "campaign/building/s_BuildEffect.h"
+#include "campaign/building/s_Building.h"
 #include "campaign/building/s_BuildingScreen.h"
 #include "campaign/location/LocationPlans.h"
 #include "profile/s_Player.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/SceneRenderer.h"
 #include "ui/messages/s_Message.h"
+#include "ui/text/s_TextData.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -101,6 +108,50 @@ TEST_F(BuildingTest, AStoredLayoutOfOtherCountsStartsTheLocationAfresh)
     for (const auto& stage : state["stages"])
         for (const auto& group : stage["groups"]) EXPECT_EQ(group["bought"], 0);
     EXPECT_EQ(stored->size(), LocationPlans::Of(0).stages.size());
+}
+
+} // namespace
+
+namespace {
+
+// With VELMORIA_BUILDING_PNG=FILE the harbour is drawn half built, a building rising, with
+// VELMORIA_BUILDING_PANEL_PNG=FILE with its panels back; with VELMORIA_AWARDS_PNG=FILE the
+// awards panel with some medals earned.
+TEST_F(BuildingTest, PicturesOfTheScreens)
+{
+    const char* building = std::getenv("VELMORIA_BUILDING_PNG");
+    const char* panels = std::getenv("VELMORIA_BUILDING_PANEL_PNG");
+    const char* awards = std::getenv("VELMORIA_AWARDS_PNG");
+    if (building || panels || awards) s_TextData::LoadTexts();
+    ToBuildingScreen();
+    SetMana(60);
+    for (const char* command : {"build 0", "build 1", "build 0", "build 0", "build 1", "build 2", "build 1"})
+        Do(command);
+    s_BuildingScreen& screen = *s_BuildingScreen::instance;
+    s_BuildButton* rising = screen.ShownButtons().front();
+    ASSERT_NE(rising, nullptr);
+    screen.DoBuild(*rising);
+    const s_BuildEffect* effect = rising->Target()->sBuildEffect.get();
+    for (int frame = 0; frame < 600 && !(effect->IsRunning() && effect->Progress() > 0.55f); ++frame) Do("frames 1");
+    EXPECT_TRUE(effect->IsRunning());
+    const auto save = [this](const char* file) {
+        auto canvas = platform::Canvas::Offscreen(1920, 1080);
+        platform::SceneRenderer().Render(sim->runtime().activeScene(), *canvas);
+        ASSERT_TRUE(canvas->ReadPixels().SavePng(file));
+    };
+    if (building) save(building);
+    for (int frame = 0; frame < 1200 && !screen.IsIdle(); ++frame) Do("frames 1");
+    if (panels) save(panels);
+    auto& data = *s_Player::CurrentData();
+    data.cardsUntied = 230;
+    data.jokerUsed = 4;
+    data.manaCollected = 480;
+    data.coinsCollected = 160000;
+    s_Player::saveData.maxCombo = 12;
+    Do("awards open");
+    const auto state = State()["awards"];
+    EXPECT_EQ(state[5]["value"], 160000);
+    if (awards) save(awards);
 }
 
 } // namespace

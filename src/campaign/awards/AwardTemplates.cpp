@@ -113,19 +113,20 @@ s_awardSlot* MakeSlot(GameObject& parent, int iAward, Vector3 at)
     for (int medals = 0; medals <= s_Awards::kMedals; ++medals)
         slot->pIconsUnderlays[static_cast<std::size_t>(medals)] =
             platform::SpriteLibrary::Get(Art("underlay_" + std::to_string(medals)));
-    slot->nameText = WidgetTemplates::MakeLabel(*row, "nameText", {0.55f, 0.42f, 0}, kTitleColors[0], kPanelOrder + 3,
+    slot->nameText = WidgetTemplates::MakeLabel(*row, "nameText", {0.2f, 0.42f, 0}, kTitleColors[0], kPanelOrder + 3,
                                                 s_TextData::awardsNames[static_cast<std::size_t>(iAward)]);
     slot->descriptionText =
-        WidgetTemplates::MakeLabel(*row, "descriptionText", {0.55f, 0.02f, 0}, kTextColors[0], kPanelOrder + 3,
+        WidgetTemplates::MakeLabel(*row, "descriptionText", {0.2f, 0.02f, 0}, kTextColors[0], kPanelOrder + 3,
                                    s_TextData::awardsDescriptions[static_cast<std::size_t>(iAward)]);
 
     // The bar is kBarLength long in its own units, drawn twice as long.
     GameObject* bar = GameObject::Create("bar", &row->transform());
-    bar->transform().SetLocalPosition({0.55f, -0.42f, 0});
-    bar->transform().SetLocalScale({2, 2, 1});
+    bar->transform().SetLocalPosition({0.2f, -0.42f, 0});
+    bar->transform().SetLocalScale({1.7f, 1.7f, 1});
     Picture(*bar, "barBack", Art("bar_back"), {}, kPanelOrder + 2);
     GameObject* progress = GameObject::Create("progressTr", &bar->transform());
-    progress->transform().SetLocalPosition({-s_awardSlot::kBarLength / 2, 0, 0});
+    // A hair inside the bar's rim, so a short fill stays within it.
+    progress->transform().SetLocalPosition({-s_awardSlot::kBarLength / 2 + 0.03f, 0, 0});
     Picture(*progress, "barFill", Art("bar_fill"), {s_awardSlot::kBarLength / 2, 0, 0}, kPanelOrder + 3);
     slot->progressTr = &progress->transform();
     for (int k = 0; k < s_Awards::kMedals; ++k) {
@@ -134,8 +135,8 @@ s_awardSlot* MakeSlot(GameObject& parent, int iAward, Vector3 at)
         mark->gameObject().transform().SetLocalScale({0.5f, 0.5f, 1});
         slot->medalsTr[static_cast<std::size_t>(k)] = &mark->gameObject().transform();
     }
-    slot->valueText =
-        WidgetTemplates::MakeLabel(*bar, "valueText", {0, 0.0f, 0}, 11, WidgetTemplates::kCaptionColor, kPanelOrder + 5);
+    slot->valueText = WidgetTemplates::MakeLabel(*row, "valueText", {3.2f, -0.42f, 0}, 24, WidgetTemplates::kCaptionColor,
+                                                 kPanelOrder + 5);
     slot->titleColors = kTitleColors;
     slot->textColors = kTextColors;
     return slot;

@@ -15,13 +15,13 @@ constexpr TBuildType kBurn = TBuildType::Burn;
 TLocationPlan Harbour()
 {
     return {{
-        {1, {{{{"pier", -5.6f, -2.7f, 3}, {"boathouse", -3.3f, -2.0f, 5}}}, {{{"fishhut", -0.9f, -2.3f, 5}}}}},
+        {1, {{{{"pier", -6.2f, -1.75f, 3}, {"boathouse", -3.4f, -2.6f, 5}}}, {{{"fishhut", -0.9f, -2.9f, 5}}}}},
         {2,
-         {{{{"wreck", -7.6f, -1.5f, 4, kBurn}}},
-          {{{"market", 1.8f, -1.5f, 6}, {"stalls", 4.1f, -2.6f, 5}}},
-          {{{"well", 0.5f, -3.0f, 5}}}}},
-        {3, {{{{"warehouse", 5.9f, -0.8f, 7}, {"crane", -4.4f, -0.5f, 6}}}, {{{"boat", -7.6f, -3.0f, 7}}}}},
-        {4, {{{{"seawall", -1.2f, 0.2f, 7}}}, {{{"lighthouse", 8.0f, 0.3f, 11}}}}},
+         {{{{"wreck", -4.4f, -0.9f, 4, kBurn}}},
+          {{{"market", 3.3f, -1.1f, 6}, {"stalls", 4.8f, -2.9f, 5}}},
+          {{{"well", 1.0f, -3.2f, 5}}}}},
+        {3, {{{{"warehouse", 6.3f, -0.7f, 7}, {"crane", -8.3f, -2.9f, 6}}}, {{{"boat", -7.0f, -0.9f, 7}}}}},
+        {4, {{{{"seawall", -1.8f, -0.5f, 7}}}, {{{"lighthouse", 8.2f, 0.5f, 11}}}}},
     }};
 }
 
