@@ -2,12 +2,13 @@
 
 #include "campaign/building/s_BuildButton.h"
 #include "campaign/building/s_BuildEffect.h"
+#include "campaign/building/s_BuildStage.h"
 #include "campaign/building/s_Building.h"
 #include "campaign/building/s_BuildingScreen.h"
 #include "campaign/location/LocationPlans.h"
-#include "profile/s_Player.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
+#include "profile/s_Player.h"
 #include "ui/messages/s_Message.h"
 #include "ui/text/s_TextData.h"
 
@@ -28,6 +29,20 @@ protected:
         ASSERT_EQ(State()["buildings"]["shown"], true);
     }
     static int Mana() { return s_Player::CurrentData()->mana; }
+    // Buys the shown button of group iGroup and runs frames until the screen is back; true
+    // when a stage's completion effect played meanwhile.
+    bool BuildWatchingStages(int iGroup)
+    {
+        s_BuildingScreen& screen = *s_BuildingScreen::instance;
+        screen.DoBuild(*screen.ShownButtons()[static_cast<std::size_t>(iGroup)]);
+        bool played = false;
+        for (int frame = 0; frame < 1200 && (frame == 0 || !screen.IsIdle()); ++frame) {
+            for (const auto& stage : screen.stages) played = played || stage->IsEffectRunning();
+            Do("frames 1");
+        }
+        EXPECT_TRUE(screen.IsIdle());
+        return played;
+    }
     static void SetMana(int iMana)
     {
         s_Player::CurrentData()->mana = iMana;
@@ -79,7 +94,8 @@ TEST_F(BuildingTest, TheLastButtonCompletesTheLocationAndOpensTheNext)
     // Every group of every stage, in order, until nothing is left to buy.
     for (int bought = 0; !State()["buildings"]["completed"].get<bool>(); ++bought) {
         ASSERT_LT(bought, LocationPlans::Buildings(LocationPlans::Of(0)));
-        const auto groups = State()["buildings"]["stages"][State()["buildings"]["currentStage"].get<std::size_t>()]["groups"];
+        const auto groups =
+            State()["buildings"]["stages"][State()["buildings"]["currentStage"].get<std::size_t>()]["groups"];
         for (std::size_t g = 0; g < groups.size(); ++g)
             if (!groups[g]["price"].is_null()) {
                 Do("build " + std::to_string(g));
@@ -95,6 +111,33 @@ TEST_F(BuildingTest, TheLastButtonCompletesTheLocationAndOpensTheNext)
     // With the first 40 levels passed, the next location is the player's.
     for (int level = 0; level < 40; ++level) (*s_Player::CurrentData()->levels)[static_cast<std::size_t>(level)] = 1;
     EXPECT_EQ(s_Player::GetLastOpenedLocation(0), 1);
+}
+
+TEST_F(BuildingTest, OnlyThePurchaseThatFinishesAStagePlaysItsEffect)
+{
+    ToBuildingScreen();
+    SetMana(100);
+    EXPECT_FALSE(BuildWatchingStages(0));
+    EXPECT_FALSE(BuildWatchingStages(0));
+    // The last of stage 0, then the first of stage 1 on the same visit.
+    EXPECT_TRUE(BuildWatchingStages(1));
+    EXPECT_EQ(State()["buildings"]["currentStage"], 1);
+    EXPECT_FALSE(BuildWatchingStages(0));
+}
+
+TEST_F(BuildingTest, AFullyBuiltLocationCountsAsCompleted)
+{
+    Do("profile new");
+    const TLocationPlan& plan = LocationPlans::Of(0);
+    auto& stored = (*s_Player::CurrentData()->buildings)[0];
+    stored.emplace();
+    for (const auto& stage : plan.stages) {
+        auto& groups = stored->emplace_back(std::vector<std::int32_t>());
+        for (const auto& group : stage.groups) groups->push_back(static_cast<std::int32_t>(group.buttons.size()));
+    }
+    Do("level-file " + Write(Table({At(0, 1.5f, 3)}, {2, 4})).string() + " 0");
+    EXPECT_EQ(State()["buildings"]["completed"], true);
+    EXPECT_TRUE((*s_Player::CurrentData()->locationsCompleted)[0]);
 }
 
 TEST_F(BuildingTest, AStoredLayoutOfOtherCountsStartsTheLocationAfresh)

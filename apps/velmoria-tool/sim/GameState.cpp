@@ -228,7 +228,8 @@ Json Awards()
     const auto& held = s_Player::saveData.awards;
     for (int award = 0; award < s_Awards::kCount; ++award) {
         const auto i = static_cast<std::size_t>(award);
-        awards.push_back({{"value", s_Awards::GetAwardValue(award)}, {"medals", held && i < held->size() ? (*held)[i] : 0}});
+        awards.push_back(
+            {{"value", s_Awards::GetAwardValue(award)}, {"medals", held && i < held->size() ? (*held)[i] : 0}});
     }
     return awards;
 }

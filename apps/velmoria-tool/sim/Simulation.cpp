@@ -528,7 +528,8 @@ platform::Vector2 Simulation::Build(int group)
         throw SimError("the current stage has " + std::to_string(shown.size()) + " build buttons");
     const s_BuildButton* button = shown[static_cast<std::size_t>(group)];
     if (!button) throw SimError("build button " + std::to_string(group) + " is all built");
-    if (button->button && button->button->Disabled()) throw SimError("build button " + std::to_string(group) + " costs more mana than there is");
+    if (button->button && button->button->Disabled())
+        throw SimError("build button " + std::to_string(group) + " costs more mana than there is");
     const platform::Vector2 pressed = ClickButton(button->button.get(), "the build button");
     const s_preBuildPanel* weighing = screen->preBuildPanel.get();
     const s_Panel* panel = weighing ? weighing->panel.get() : nullptr;

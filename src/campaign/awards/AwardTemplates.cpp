@@ -74,8 +74,8 @@ void BuildNotice(GameObject& root)
     auto* panel = Picture(root, "panelRend", Art("notice_1"), {}, kNoticeOrder);
     notice->panelRend = panel;
     for (int medal = 1; medal <= s_Awards::kMedals; ++medal)
-        notice->pPanelSprites[static_cast<std::size_t>(medal)] =
-            platform::SpriteLibrary::Get(Art("notice_" + std::to_string(medal)));
+        notice->pPanelSprites[static_cast<std::size_t>(medal)] = platform::SpriteLibrary::Get(
+            Art("notice_" + std::to_string(medal)));
     GameObject* icons = GameObject::Create("icons", &root.transform());
     icons->transform().SetLocalPosition({-2.75f, 0, 0});
     for (int award = 0; award < s_Awards::kCount; ++award) {
@@ -87,8 +87,8 @@ void BuildNotice(GameObject& root)
                                                   kNoticeOrder + 3, s_TextData::awardsNames[0]);
     notice->descriptionText = WidgetTemplates::MakeLabel(root, "descriptionText", {0.55f, -0.02f, 0}, kTextColors[1],
                                                          kNoticeOrder + 3, s_TextData::awardsDescriptions[0]);
-    notice->valueText =
-        WidgetTemplates::MakeLabel(root, "valueText", {0.55f, -0.46f, 0}, 34, kTextColors[1], kNoticeOrder + 3);
+    notice->valueText = WidgetTemplates::MakeLabel(root, "valueText", {0.55f, -0.46f, 0}, 34, kTextColors[1],
+                                                   kNoticeOrder + 3);
     notice->titleColors = kTitleColors;
     notice->textColors = kTextColors;
     notice->fxs.emplace_back(Sparks(root, "fx_0", {1, 0.85f, 0.4f, 1}, 3.5f, kNoticeOrder + 4));
@@ -111,13 +111,13 @@ s_awardSlot* MakeSlot(GameObject& parent, int iAward, Vector3 at)
     slot->pIconGrayscale = platform::SpriteLibrary::Get(Art("icon_" + std::to_string(iAward) + "_gs"));
     slot->pIconOpened = platform::SpriteLibrary::Get(Art("icon_" + std::to_string(iAward)));
     for (int medals = 0; medals <= s_Awards::kMedals; ++medals)
-        slot->pIconsUnderlays[static_cast<std::size_t>(medals)] =
-            platform::SpriteLibrary::Get(Art("underlay_" + std::to_string(medals)));
+        slot->pIconsUnderlays[static_cast<std::size_t>(medals)] = platform::SpriteLibrary::Get(
+            Art("underlay_" + std::to_string(medals)));
     slot->nameText = WidgetTemplates::MakeLabel(*row, "nameText", {0.2f, 0.42f, 0}, kTitleColors[0], kPanelOrder + 3,
                                                 s_TextData::awardsNames[static_cast<std::size_t>(iAward)]);
-    slot->descriptionText =
-        WidgetTemplates::MakeLabel(*row, "descriptionText", {0.2f, 0.02f, 0}, kTextColors[0], kPanelOrder + 3,
-                                   s_TextData::awardsDescriptions[static_cast<std::size_t>(iAward)]);
+    slot->descriptionText = WidgetTemplates::MakeLabel(
+        *row, "descriptionText", {0.2f, 0.02f, 0}, kTextColors[0], kPanelOrder + 3,
+        s_TextData::awardsDescriptions[static_cast<std::size_t>(iAward)]);
 
     // The bar is kBarLength long in its own units, drawn twice as long.
     GameObject* bar = GameObject::Create("bar", &row->transform());
@@ -135,8 +135,8 @@ s_awardSlot* MakeSlot(GameObject& parent, int iAward, Vector3 at)
         mark->gameObject().transform().SetLocalScale({0.5f, 0.5f, 1});
         slot->medalsTr[static_cast<std::size_t>(k)] = &mark->gameObject().transform();
     }
-    slot->valueText = WidgetTemplates::MakeLabel(*row, "valueText", {3.2f, -0.42f, 0}, 24, WidgetTemplates::kCaptionColor,
-                                                 kPanelOrder + 5);
+    slot->valueText = WidgetTemplates::MakeLabel(*row, "valueText", {3.2f, -0.42f, 0}, 24,
+                                                 WidgetTemplates::kCaptionColor, kPanelOrder + 5);
     slot->titleColors = kTitleColors;
     slot->textColors = kTextColors;
     return slot;

@@ -99,8 +99,8 @@ void s_Awards::CheckForNewAwards(const platform::Template* iTemplate)
 void s_Awards::NewAward(const platform::Template& iTemplate, int iAward, int iMedal)
 {
     s_Common::isNewAwardNow = true;
-    platform::GameObject* obj =
-        platform::Instantiate(iTemplate, s_Const::newAwardPosition, platform::Quaternion::identity());
+    platform::GameObject* obj = platform::Instantiate(iTemplate, s_Const::newAwardPosition,
+                                                      platform::Quaternion::identity());
     VM_ASSERT(obj, "the new-award notice could not be made");
     if (obj) {
         obj->SetName("NewAward");

@@ -24,16 +24,17 @@ public:
     static constexpr int kMedals = 3;
     // Per award, the counter's value for medals 1, 2 and 3. The Builder's gold asks for every
     // building of the campaign, so it can be earned.
-    static constexpr std::array<std::array<int, kMedals>, kCount> values = {{{100, 400, 800},
-                                                                             {70, 200, 400},
-                                                                             {10, 18, 25},
-                                                                             {25, 75, LocationPlans::kCampaignBuildings},
-                                                                             {30, 100, 190},
-                                                                             {25000, 75000, 150000},
-                                                                             {200, 450, 750},
-                                                                             {3, 15, 30},
-                                                                             {10, 70, 120},
-                                                                             {300, 650, 950}}};
+    static constexpr std::array<std::array<int, kMedals>, kCount> values = {
+        {{100, 400, 800},
+         {70, 200, 400},
+         {10, 18, 25},
+         {25, 75, LocationPlans::kCampaignBuildings},
+         {30, 100, 190},
+         {25000, 75000, 150000},
+         {200, 450, 750},
+         {3, 15, 30},
+         {10, 70, 120},
+         {300, 650, 950}}};
 
     static inline platform::Ref<s_Awards> instance;
 

@@ -151,8 +151,8 @@ GameObject* MakeIcon(GameObject& parent, const char* name, const platform::Sprit
 s_BuildButton* MakeBuildButton(GameObject& iOwner, GameObject& row, s_BuildingScreen& iScreen, int iLocation,
                                const TBuildingPlan& iPlan, s_Building& iTarget, float iX)
 {
-    s_Button* button = WidgetTemplates::MakeButton(iOwner, row, ("build_" + std::string(iPlan.art)).c_str(),
-                                                   {iX, 0, 0}, kButtonSize, txt_Button{}, kPanelOrder + 2);
+    s_Button* button = WidgetTemplates::MakeButton(iOwner, row, ("build_" + std::string(iPlan.art)).c_str(), {iX, 0, 0},
+                                                   kButtonSize, txt_Button{}, kPanelOrder + 2);
     auto* build = button->gameObject().AddComponent<s_BuildButton>();
     build->button = button;
     build->price = iPlan.price;
@@ -163,9 +163,9 @@ s_BuildButton* MakeBuildButton(GameObject& iOwner, GameObject& row, s_BuildingSc
     GameObject& body = bodyTr ? bodyTr->gameObject() : button->gameObject();
     build->iconObj = MakeIcon(body, "iconObj", platform::SpriteLibrary::Get(LocationArt(iLocation, iPlan.art)),
                               kPanelOrder + 4);
-    build->iconObj_gs = MakeIcon(
-        body, "iconObj_gs", platform::SpriteLibrary::Get(LocationArt(iLocation, std::string(iPlan.art) + "_gs")),
-        kPanelOrder + 4);
+    build->iconObj_gs = MakeIcon(body, "iconObj_gs",
+                                 platform::SpriteLibrary::Get(LocationArt(iLocation, std::string(iPlan.art) + "_gs")),
+                                 kPanelOrder + 4);
     build->manaSprRend = Picture(body, "manaSprRend", iScreen.spriteMana, {0.42f, -0.52f, 0}, kPanelOrder + 4);
     build->manaSprRend->gameObject().transform().SetLocalScale({0.55f, 0.55f, 1});
     build->priceTxt = WidgetTemplates::MakeLabel(body, "priceTxt", {-0.18f, -0.52f, 0}, 30,

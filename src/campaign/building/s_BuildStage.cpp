@@ -23,7 +23,8 @@ bool s_BuildStage::IsCompleted() const
 int s_BuildStage::GetLowestBuildingPrice() const
 {
     for (const auto& ref : groups)
-        if (const s_BuildGroup* group = ref.get(); group && !group->IsCompleted()) return group->GetLowestBuildingPrice();
+        if (const s_BuildGroup* group = ref.get(); group && !group->IsCompleted())
+            return group->GetLowestBuildingPrice();
     return BuildingScreenLink::kEverythingBuilt;
 }
 

@@ -45,7 +45,7 @@ void s_Building::Build(std::function<void()> iFinished)
     platform::Ref<s_Building> self(this);
     effect->DoBuild(
         [self, iFinished] {
-            if (self) self->BuildFinish(iFinished);
+        if (self) self->BuildFinish(iFinished);
         },
         fadeInObjects, fadeOutObjects);
 }

@@ -128,7 +128,8 @@ void s_BuildingScreen::LoadAllBuildings()
     if (!lists) return;
     const int stageCount = static_cast<int>(stages.size());
     // A stored layout of other counts is of another screen: the location starts afresh.
-    if (!F::LengthCompare(*lists, stageCount)) *lists = std::vector<std::optional<std::vector<std::int32_t>>>(Index(stageCount));
+    if (!F::LengthCompare(*lists, stageCount))
+        *lists = std::vector<std::optional<std::vector<std::int32_t>>>(Index(stageCount));
     for (int s = 0; s < stageCount; ++s) {
         const s_BuildStage* stage = stages[Index(s)].get();
         if (!stage) continue;
@@ -229,9 +230,8 @@ void s_BuildingScreen::UpdateNextCaption()
     const TDifficultyData* data = s_Player::CurrentData();
     const auto& done = data ? data->locationsCompleted : std::nullopt;
     const bool nextDone = done && Index(location + 1) < done->size() && (*done)[Index(location + 1)];
-    caption->gameObject().SetActive(locationCompleted &&
-                                    s_Player::GetLastOpenedLevel(s_Player::saveData.difficulty) < opensAfter &&
-                                    !nextDone);
+    caption->gameObject().SetActive(
+        locationCompleted && s_Player::GetLastOpenedLevel(s_Player::saveData.difficulty) < opensAfter && !nextDone);
 }
 
 void s_BuildingScreen::TurnOffAllPreviews()

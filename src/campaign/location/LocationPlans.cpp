@@ -73,8 +73,10 @@ TLocationPlan Desert()
 TLocationPlan Marsh()
 {
     return {{
-        {25, {{{{"reeds", 0.4f, -3.0f, 6, kBurn}}}, {{{"boardwalk", -4.0f, -3.2f, 7}, {"boardwalk2", 4.4f, -3.2f, 7}}}}},
-        {26, {{{{"stilthouse", -6.4f, -1.9f, 9}}}, {{{"stilthouse2", 6.6f, -1.9f, 9}}}, {{{"jetty", -1.8f, -2.4f, 7}}}}},
+        {25,
+         {{{{"reeds", 0.4f, -3.0f, 6, kBurn}}}, {{{"boardwalk", -4.0f, -3.2f, 7}, {"boardwalk2", 4.4f, -3.2f, 7}}}}},
+        {26,
+         {{{{"stilthouse", -6.4f, -1.9f, 9}}}, {{{"stilthouse2", 6.6f, -1.9f, 9}}}, {{{"jetty", -1.8f, -2.4f, 7}}}}},
         {27,
          {{{{"herbalist", 2.2f, -1.1f, 10}, {"shrine", 8.6f, -0.6f, 8}}},
           {{{"boat", -3.4f, -3.1f, 8}, {"lanterns", 0.0f, -1.9f, 8}}}}},
@@ -134,7 +136,7 @@ TLocationPlan Sky()
 const TLocationPlan& Of(int iLocation)
 {
     static const std::array<TLocationPlan, kLocations> plans = {Harbour(), Forest(), Mountain(), Desert(),
-                                                                 Marsh(),   Ice(),    Sky()};
+                                                                Marsh(),   Ice(),    Sky()};
     VM_ASSERT(iLocation >= 0 && iLocation < kLocations, "no location of that index");
     return plans[static_cast<std::size_t>(std::clamp(iLocation, 0, kLocations - 1))];
 }

@@ -19,7 +19,10 @@ protected:
         platform::Statics::ResetAll();
         s_Player::New("Player", "");
     }
-    static TDifficultyData& Data(int iDifficulty) { return (*s_Player::saveData.data)[static_cast<std::size_t>(iDifficulty)]; }
+    static TDifficultyData& Data(int iDifficulty)
+    {
+        return (*s_Player::saveData.data)[static_cast<std::size_t>(iDifficulty)];
+    }
     // n levels passed with three stars on that difficulty.
     static void Stars(int iDifficulty, int iLevels)
     {
@@ -35,8 +38,8 @@ TEST_F(AwardsTest, ThresholdsAreReachedExactlyAtTheirValue)
         int medals;
         const char* shown;
     };
-    const Case cases[] = {{2, 9, 0, "9/10"},   {2, 10, 1, "10/18"},  {2, 25, 3, "25"},
-                          {0, 450, 2, "450/800"}, {0, 800, 3, "800"}, {7, 31, 3, "31"}};
+    const Case cases[] = {{2, 9, 0, "9/10"},      {2, 10, 1, "10/18"}, {2, 25, 3, "25"},
+                          {0, 450, 2, "450/800"}, {0, 800, 3, "800"},  {7, 31, 3, "31"}};
     for (const auto& c : cases) {
         EXPECT_EQ(s_Awards::MedalsReached(c.award, c.value), c.medals) << c.award << " " << c.value;
         EXPECT_EQ(s_awardSlot::ValueText(c.award, c.value), c.shown) << c.award << " " << c.value;

@@ -16,7 +16,8 @@ TEST(LocationPlans, EachLocationIsBuiltWithALittleOfItsManaToSpare)
     int all = 0;
     for (int k = 0; k < LocationPlans::kLocations; ++k) {
         const TLocationPlan& plan = LocationPlans::Of(k);
-        const double share = LocationPlans::Price(plan) / static_cast<double>(kLocationMana[static_cast<std::size_t>(k)]);
+        const double share = LocationPlans::Price(plan) /
+                             static_cast<double>(kLocationMana[static_cast<std::size_t>(k)]);
         EXPECT_GE(share, 0.85) << k;
         EXPECT_LE(share, 0.95) << k;
         EXPECT_GE(plan.stages.size(), 3u) << k;
