@@ -308,9 +308,10 @@ def frame(k, w, h, blades=False):
 def pile(k, w, h, c, n=7, round_=True):
     random.seed(w * 31 + h)
     for i in range(n):
-        x = random.uniform(-w * 0.35, w * 0.35)
-        r = random.uniform(0.16, 0.28) * min(w, h * 1.6)
-        y = k.g - r * 0.8 - random.uniform(0, h * 0.3)
+        # Each piece stays inside the picture, so nothing is cut at its edge.
+        r = min(random.uniform(0.16, 0.28) * min(w, h * 1.6), h * 0.45, w * 0.3)
+        x = random.uniform(-w / 2 + r + 3, w / 2 - r - 3)
+        y = max(k.g - r * 0.8 - random.uniform(0, h * 0.3), -h / 2 + r + 3)
         if round_:
             k.circle(x, y, r, shade(c, random.uniform(-0.15, 0.15)))
         else:
@@ -582,6 +583,7 @@ def ridge(d, y, amp, colour, seed, sharp=False, n=12):
         x = -960 + i * 1920 / n
         pts.append((x, y - random.uniform(0.3, 1) * amp if (i % 2 == 0 or not sharp) else y - random.uniform(0.0, 0.3) * amp))
     pts.append((960, 540))
+    peaks = pts[1:-1]
     if sharp:
         d.add(f'<polygon points="{poly(pts)}" fill="{d.lin([(0, shade(colour, 0.2)), (1, shade(colour, -0.15))])}"/>')
     else:
@@ -590,6 +592,7 @@ def ridge(d, y, amp, colour, seed, sharp=False, n=12):
             path += f"Q {a[0]:.0f} {a[1]:.0f} {(a[0] + b[0]) / 2:.0f} {(a[1] + b[1]) / 2:.0f} "
         path += "L 960 540 Z"
         d.add(f'<path d="{path}" fill="{d.lin([(0, shade(colour, 0.15)), (1, shade(colour, -0.15))])}"/>')
+    return peaks
 
 
 def background(scene):
@@ -605,11 +608,16 @@ def background(scene):
         x, y = random.uniform(-900, 900), random.uniform(-500, -260)
         d.add(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{random.uniform(90, 180):.0f}" ry="{random.uniform(22, 40):.0f}" fill="#ffffff" opacity="0.55"/>')
     sharp = scene in ("mountain", "ice")
-    ridge(d, -120, 220 if sharp else 120, s["far"], scene + "far", sharp=sharp)
+    peaks = ridge(d, -120, 220 if sharp else 120, s["far"], scene + "far", sharp=sharp)
     if sharp:
-        d.add('<g opacity="0.8">' + "".join(
-            f'<polygon points="{poly([(x - 50, -220 + dy), (x, -300 + dy), (x + 50, -220 + dy)])}" fill="#ffffff"/>'
-            for x, dy in ((-700, 30), (-300, -20), (150, 40), (620, 0))) + "</g>")
+        # Snow on every peak, following its slopes a third of the way down.
+        caps = []
+        for a, p, b in zip(peaks, peaks[1:], peaks[2:]):
+            if p[1] < a[1] and p[1] < b[1]:
+                l = (p[0] + (a[0] - p[0]) * 0.3, p[1] + (a[1] - p[1]) * 0.3)
+                r = (p[0] + (b[0] - p[0]) * 0.3, p[1] + (b[1] - p[1]) * 0.3)
+                caps.append(f'<polygon points="{poly([l, p, r, ((p[0] + r[0]) / 2, r[1] - 8), (p[0], (l[1] + r[1]) / 2), ((p[0] + l[0]) / 2, l[1] - 6)])}" fill="#ffffff"/>')
+        d.add('<g opacity="0.85">' + "".join(caps) + "</g>")
     if scene in ("harbour", "marsh"):
         ridge(d, -70, 50, shade(s["far"], -0.15), scene + "mid")
     if s["water"]:
@@ -674,6 +682,11 @@ def pieces():
     d.add('<path d="M -8 -28 H 8 V -16 Q 22 -6 22 12 Q 22 30 0 30 Q -22 30 -22 12 Q -22 -6 -8 -16 Z" fill="#7f8690" stroke="#2b2b2b" stroke-width="3"/>')
     d.add('<rect x="-10" y="-32" width="20" height="8" rx="3" fill="#5a5a5a" stroke="#2b2b2b" stroke-width="2"/>')
     write("locations/mana_bottle_gs", d)
+    for side, k in (("left", -1), ("right", 1)):
+        d = Doc(56, 56, "ar")
+        d.add(f'<path d="M {-10 * k} -20 L {14 * k} 0 L {-10 * k} 20" fill="none" stroke="{GOLD_HI}" stroke-width="9" '
+              f'stroke-linecap="round" stroke-linejoin="round"/>')
+        write(f"locations/arrow_{side}", d)
 
 
 # ---------------------------------------------------------------- awards

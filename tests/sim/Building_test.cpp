@@ -1,5 +1,6 @@
 #include "SimFixture.h"
 
+#include "campaign/awards/s_Awards.h"
 #include "campaign/building/s_BuildButton.h"
 #include "campaign/building/s_BuildEffect.h"
 #include "campaign/building/s_BuildStage.h"
@@ -9,6 +10,8 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
 #include "profile/s_Player.h"
+#include "table/game/GameScreens.h"
+#include "table/game/s_Game.h"
 #include "ui/messages/s_Message.h"
 #include "ui/text/s_TextData.h"
 
@@ -159,13 +162,15 @@ namespace {
 
 // With VELMORIA_BUILDING_PNG=FILE the harbour is drawn half built, a building rising, with
 // VELMORIA_BUILDING_PANEL_PNG=FILE with its panels back; with VELMORIA_AWARDS_PNG=FILE the
-// awards panel with some medals earned.
+// awards panel with some medals earned, with VELMORIA_AWARD_NOTICE_PNG=FILE a new medal's notice
+// over it.
 TEST_F(BuildingTest, PicturesOfTheScreens)
 {
     const char* building = std::getenv("VELMORIA_BUILDING_PNG");
     const char* panels = std::getenv("VELMORIA_BUILDING_PANEL_PNG");
     const char* awards = std::getenv("VELMORIA_AWARDS_PNG");
-    if (building || panels || awards) s_TextData::LoadTexts();
+    const char* notice = std::getenv("VELMORIA_AWARD_NOTICE_PNG");
+    if (building || panels || awards || notice) s_TextData::LoadTexts();
     ToBuildingScreen();
     SetMana(60);
     for (const char* command : {"build 0", "build 1", "build 0", "build 0", "build 1", "build 2", "build 1"})
@@ -195,6 +200,35 @@ TEST_F(BuildingTest, PicturesOfTheScreens)
     const auto state = State()["awards"];
     EXPECT_EQ(state[5]["value"], 160000);
     if (awards) save(awards);
+    // The notice of the medals just reached comes down over the panel.
+    s_Awards::CheckForNewAwards();
+    Do("frames 40");
+    if (notice) save(notice);
+}
+
+// With VELMORIA_LOCATIONS_PNG=DIR each location is drawn fully built, in building mode, as
+// DIR/location-K.png.
+TEST_F(BuildingTest, PicturesOfTheLocations)
+{
+    const char* folder = std::getenv("VELMORIA_LOCATIONS_PNG");
+    if (!folder) GTEST_SKIP() << "no VELMORIA_LOCATIONS_PNG";
+    s_TextData::LoadTexts();
+    Do("profile new");
+    for (int k = 0; k < LocationPlans::kLocations; ++k) {
+        auto& stored = (*s_Player::CurrentData()->buildings)[static_cast<std::size_t>(k)];
+        stored.emplace();
+        for (const auto& stage : LocationPlans::Of(k).stages) {
+            auto& groups = stored->emplace_back(std::vector<std::int32_t>());
+            for (const auto& group : stage.groups)
+                groups->push_back(static_cast<std::int32_t>(group.buttons.size() - 1));
+        }
+        s_Game::buildingMode = true;
+        sim->runtime().LoadScene(LocationScreenName(k));
+        Do("frames 90");
+        auto canvas = platform::Canvas::Offscreen(1920, 1080);
+        platform::SceneRenderer().Render(sim->runtime().activeScene(), *canvas);
+        ASSERT_TRUE(canvas->ReadPixels().SavePng(std::string(folder) + "/location-" + std::to_string(k) + ".png"));
+    }
 }
 
 } // namespace

@@ -83,11 +83,11 @@ void BuildNotice(GameObject& root)
         icon->gameObject().transform().SetLocalScale({0.9f, 0.9f, 1});
         notice->iconsObjs.emplace_back(&icon->gameObject());
     }
-    notice->nameText = WidgetTemplates::MakeLabel(root, "nameText", {0.55f, 0.42f, 0}, kTitleColors[1],
-                                                  kNoticeOrder + 3, s_TextData::awardsNames[0]);
-    notice->descriptionText = WidgetTemplates::MakeLabel(root, "descriptionText", {0.55f, -0.02f, 0}, kTextColors[1],
+    notice->nameText = WidgetTemplates::MakeLabel(root, "nameText", {0.55f, 0.5f, 0}, kTitleColors[1], kNoticeOrder + 3,
+                                                  s_TextData::awardsNames[0]);
+    notice->descriptionText = WidgetTemplates::MakeLabel(root, "descriptionText", {0.55f, 0.08f, 0}, kTextColors[1],
                                                          kNoticeOrder + 3, s_TextData::awardsDescriptions[0]);
-    notice->valueText = WidgetTemplates::MakeLabel(root, "valueText", {0.55f, -0.46f, 0}, 34, kTextColors[1],
+    notice->valueText = WidgetTemplates::MakeLabel(root, "valueText", {0.55f, -0.52f, 0}, 34, kTextColors[1],
                                                    kNoticeOrder + 3);
     notice->titleColors = kTitleColors;
     notice->textColors = kTextColors;

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace {
 using platform::GameObject;
@@ -307,8 +308,12 @@ s_BuildingScreen* MakeBuildingScreen(platform::Transform& iScreenRoot, int iLoca
                                 &s_BuildingScreen::LeftButtonClick, *screen);
     screen->rightButton = Button(*root, *arrows, "rightButton", {9.1f, 1.1f, 0}, {0.8f, 0.8f}, txt_Button{},
                                  &s_BuildingScreen::RightButtonClick, *screen);
-    screen->leftButton->SetText("<");
-    screen->rightButton->SetText(">");
+    for (auto [button, art] : {std::pair{screen->leftButton.get(), "locations/arrow_left"},
+                               std::pair{screen->rightButton.get(), "locations/arrow_right"}}) {
+        platform::Transform* bodyTr = button->transform().Find("body");
+        Picture(bodyTr ? bodyTr->gameObject() : button->gameObject(), "arrow", platform::SpriteLibrary::Get(art), {},
+                kPanelOrder + 4);
+    }
     screen->nextCaption = WidgetTemplates::MakeLabel(*ui, "nextCaption", {0, -4.3f, 0}, WidgetTemplates::kCaptionColor,
                                                      kPanelOrder + 1, s_TextData::bs_nextLocation);
     WidgetTemplates::MakeLabel(*ui, "title", {0, 4.75f, 0}, WidgetTemplates::kCaptionColor, kPanelOrder + 1,
