@@ -12,6 +12,7 @@
 #include "profile/s_SaveData.h"
 #include "startup/s_Common.h"
 #include "table/game/GameScreens.h"
+#include "table/game/s_Game.h"
 #include "table/level/LevelFile.h"
 #include "ui/gallery/GalleryScreen.h"
 #include "ui/text/s_TextData.h"
@@ -62,6 +63,12 @@ try {
                                        "Open the game screen of this campaign level (0 to 279) and deal it; a level "
                                        "with no level file, or a damaged one, is refused")
                             ->check(CLI::Range(0, s_Common::maxLevel_ce));
+    int building = -1;
+    auto* buildingOption = app.add_option(
+                                  "--building", building,
+                                  "Open the building screen of this location (0 to 6), as the map does to build there")
+                               ->check(CLI::Range(0, s_Common::maxLocation_ce))
+                               ->excludes(levelOption);
     std::string levelFile;
     app.add_option("--level-file", levelFile,
                    "Open this level file on the game screen of the campaign level it names (its testLevel) and deal "
@@ -90,7 +97,8 @@ try {
     bool gallery = false;
     app.add_flag("--gallery", gallery,
                  "Open the widget gallery: every widget in each state and every kind of text, in the --language chosen")
-        ->excludes(levelOption);
+        ->excludes(levelOption)
+        ->excludes(buildingOption);
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
@@ -125,7 +133,10 @@ try {
         PlayLevel(runtime, level);
     else if (record)
         PlayLevelRecord(runtime, *record, record->testLevel);
-    else
+    else if (building >= 0) {
+        s_Game::buildingMode = true;
+        runtime.LoadScene(LocationScreenName(building));
+    } else
         runtime.LoadScene(platform::SampleScene::kName);
 
     if (!screenshot.empty()) {
