@@ -191,10 +191,8 @@ s_preBuildPanel* MakePreBuildPanel(GameObject& parent)
     weighing->panel = panel;
     s_Button* buy = WidgetTemplates::MakeButton(*panelObj, *content, "buttonBuy", {0.72f, 0, 0}, {1.8f, 0.8f},
                                                 s_TextData::bs_buttonBuy, kPreBuildOrder + 2);
-    platform::Ref<s_preBuildPanel> self(weighing);
-    buy->onClick.push_back([self] {
-        if (self) self->Build();
-    });
+    // The button lives below the panel, so the panel is there whenever it is clicked.
+    buy->onClick.push_back([weighing] { weighing->Build(); });
     weighing->buyButton = buy;
     panelObj->SetActive(false);
     return weighing;

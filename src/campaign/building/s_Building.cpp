@@ -30,7 +30,7 @@ void s_Building::DoPreview(bool iOn)
         if (auto* hidden = ref.get()) hidden->SetActive(!iOn);
 }
 
-void s_Building::Build(std::function<void()> iFinished)
+void s_Building::Build(const std::function<void()>& iFinished)
 {
     s_BuildEffect* effect = sBuildEffect.get();
     if (!effect) {

@@ -32,7 +32,7 @@ public:
     void SetCompleted(bool v);
     // Plays the build effect, then marks the building built and runs iFinished. Without an
     // effect it is built at once.
-    void Build(std::function<void()> iFinished);
+    void Build(const std::function<void()>& iFinished);
     // The ghost of the building while its purchase is weighed; only before it is built.
     void DoPreview(bool iOn);
 

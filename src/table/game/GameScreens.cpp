@@ -54,7 +54,7 @@ std::string LocationScreenName(int iLocation)
     return "Location_" + std::to_string(iLocation);
 }
 
-void RegisterGameScreens(platform::Runtime& runtime, LocationScreenPart iPart)
+void RegisterGameScreens(platform::Runtime& runtime, const LocationScreenPart& iPart)
 {
     for (int location = 0; location <= s_Common::maxLocation_ce; ++location)
         runtime.RegisterScene(LocationScreenName(location),

@@ -21,7 +21,7 @@ int LocationOfLevel(int iLevel);
 // Registers "Location_0" to "Location_6" and the placeholder of the screens still to come. Each
 // location builds the camera, the template catalogue of the table and the game screen object,
 // which loads the level asked for (s_Game::doLoad), then iPart when given.
-void RegisterGameScreens(platform::Runtime& runtime, LocationScreenPart iPart = {});
+void RegisterGameScreens(platform::Runtime& runtime, const LocationScreenPart& iPart = {});
 // Asks for level iLevel (0..279) and changes to its location's screen; false, changing
 // nothing, for a level outside the campaign.
 bool PlayLevel(platform::Runtime& runtime, int iLevel);
