@@ -4,6 +4,7 @@
 #include "campaign/awards/s_awardNew.h"
 #include "campaign/awards/s_awardSlot.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "ui/panels/s_Panel.h"
@@ -158,7 +159,9 @@ s_Awards* MakeAwardsPanel(platform::Transform& iScreenRoot)
     panel->shadow = shadeSprite;
     GameObject* content = GameObject::Create("objTr", &panelObj->transform());
     panel->content = content;
-    Picture(*content, "bgRend", Art("panel"), {}, kPanelOrder - 1);
+    auto* plate = Picture(*content, "bgRend", Art("panel"), {}, kPanelOrder - 1);
+    // A click on the plate between the rows keeps the panel open.
+    plate->gameObject().AddComponent<platform::BoxCollider2D>()->size = plate->size();
 
     auto* awards = panelObj->AddComponent<s_Awards>();
     awards->panel = panel;

@@ -10,6 +10,7 @@
 #include "campaign/building/s_preBuildPanel.h"
 #include "campaign/location/LocationPlans.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/s_ArrayFromImage.h"
@@ -186,7 +187,9 @@ s_preBuildPanel* MakePreBuildPanel(GameObject& parent)
     panel->speed = 4;
     GameObject* content = GameObject::Create("content", &panelObj->transform());
     panel->content = content;
-    Picture(*content, "plate", WidgetTemplates::PlateSprite(380, 200), {}, kPreBuildOrder);
+    auto* plate = Picture(*content, "plate", WidgetTemplates::PlateSprite(380, 200), {}, kPreBuildOrder);
+    // A click on the plate beside the buy button keeps the panel open.
+    plate->gameObject().AddComponent<platform::BoxCollider2D>()->size = plate->size();
     auto* weighing = panelObj->AddComponent<s_preBuildPanel>();
     weighing->panel = panel;
     s_Button* buy = WidgetTemplates::MakeButton(*panelObj, *content, "buttonBuy", {0.72f, 0, 0}, {1.8f, 0.8f},

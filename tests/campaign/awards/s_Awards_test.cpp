@@ -1,14 +1,18 @@
+#include "campaign/awards/AwardTemplates.h"
 #include "campaign/awards/s_Awards.h"
 #include "campaign/awards/s_awardNew.h"
 #include "campaign/awards/s_awardSlot.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
 #include "profile/s_Player.h"
 #include "startup/s_Common.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -59,6 +63,38 @@ TEST_F(AwardsTest, ACounterTakesTheLargestDifficultyNotTheSum)
     EXPECT_EQ(s_Awards::CheckForAward(1), -1);
     // 120 stars: the first medal of the stars award is due, the lowest unannounced one.
     EXPECT_EQ(s_Awards::CheckForAward(0), 0);
+}
+
+TEST_F(AwardsTest, ARowShowsItsValueBarAndTheMedalsStillToEarn)
+{
+    platform::Runtime runtime;
+    platform::HeadlessBackend backend;
+    platform::Host host(runtime, backend);
+    platform::GameObject* root = platform::GameObject::Create("Screen");
+    s_Awards* panel = AwardTemplates::MakeAwardsPanel(root->transform());
+    struct Case {
+        int levels;
+        int medals;
+        float progress;
+        std::vector<bool> marks;
+        const char* shown;
+    };
+    // Levels passed with three stars: 150 stars, 450 stars, then past the last threshold.
+    const Case cases[] = {{50, 1, 150.0f / 800, {false, true, true}, "150/400"},
+                          {150, 2, 450.0f / 800, {false, false, true}, "450/800"},
+                          {270, 3, 1, {false, false, false}, "810"}};
+    for (const auto& c : cases) {
+        Stars(0, c.levels);
+        panel->Open();
+        host.RunFrame();
+        const s_awardSlot& row = *panel->slots[0];
+        EXPECT_EQ(row.BestMedal(), c.medals) << c.levels;
+        EXPECT_FLOAT_EQ(row.Progress(), c.progress) << c.levels;
+        EXPECT_FLOAT_EQ(row.progressTr->localScale().x, c.progress) << c.levels;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(row.medalsTr[k]->gameObject().activeSelf(), c.marks[k]) << c.levels << " mark " << k;
+        EXPECT_EQ(row.valueText->text(), c.shown) << c.levels;
+    }
 }
 
 TEST_F(AwardsTest, AJumpOverEveryThresholdAnnouncesEachMedalInTurn)
