@@ -1,5 +1,6 @@
 #include "campaign/awards/s_Awards.h"
 
+#include "audio/s_Audio.h"
 #include "campaign/awards/AwardTemplates.h"
 #include "campaign/awards/s_awardNew.h"
 #include "campaign/awards/s_awardSlot.h"
@@ -140,6 +141,7 @@ void s_Awards::Open()
     for (const auto& ref : slots)
         if (auto* slot = ref.get()) slot->Refresh();
     gameObject().SetActive(true);
+    s_Audio::PlaySfx(s_Audio::Sfx().sfx_panel_open);
     if (auto* shown = panel.get()) shown->Open();
 }
 
