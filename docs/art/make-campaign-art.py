@@ -111,10 +111,6 @@ class Kit:
                    f'{x + w / 2:.1f} {g - h + w / 2:.1f} V {g - 2:.1f} Z" fill="{shade(self.p["wood"], -0.3)}" '
                    f'stroke="{INK}" stroke-width="3"/>')
 
-    def ground_line(self, w):
-        self.d.add(f'<rect x="{-w / 2:.1f}" y="{self.g - 8:.1f}" width="{w:.1f}" height="8" rx="4" '
-                   f'fill="{shade(self.p["stone"], -0.2)}" stroke="{INK}" stroke-width="2"/>')
-
 
 def house(k, w, h, roof_share=0.42, floors=1):
     d, p, g = k.d, k.p, k.g
@@ -409,8 +405,8 @@ def small(k, w, h, kind):
 
 # Every building of every location: its shape and its size in px. The placement and the price
 # of each are in the location's plan (src/campaign/location/LocationPlans.cpp).
-def B(shape, w, h, **kw):
-    return (shape, w, h, kw)
+def B(shape, w, h):
+    return (shape, w, h)
 
 
 LOCATIONS = [
@@ -706,9 +702,8 @@ def award_icon(i, d):
               f'<path d="M -36 -30 Q -10 -10 -6 8" fill="none" stroke="{c}" stroke-width="10" stroke-linecap="round"/>'
               f'<path d="M 36 30 Q 10 10 6 -8" fill="none" stroke="{INK}" stroke-width="16" stroke-linecap="round"/>'
               f'<path d="M 36 30 Q 10 10 6 -8" fill="none" stroke="{c}" stroke-width="10" stroke-linecap="round"/>')
-        d.add(f'<path d="M -30 30 L 30 -30 M -30 -30 L 30 30" stroke="#a9b4c0" stroke-width="6" stroke-linecap="round" opacity="0.0"/>')
     elif i == 2:  # combo: three fanned cards
-        for k, a in enumerate((-20, 0, 20)):
+        for a in (-20, 0, 20):
             d.add(f'<rect x="-18" y="-30" width="36" height="52" rx="6" transform="rotate({a} 0 30)" fill="#fffcf3" stroke="{INK}" stroke-width="3"/>')
         d.add(f'<path d="M 0 -14 l 6 10 h -12 z" fill="{c}"/>')
     elif i == 3:  # house
@@ -720,7 +715,7 @@ def award_icon(i, d):
               f'<rect x="-12" y="-18" width="24" height="34" rx="6" fill="#ffe08a" stroke="{INK}" stroke-width="4"/>'
               f'<path d="M -40 22 q 20 -10 40 0 t 40 0" fill="none" stroke="#dfe8f0" stroke-width="7" stroke-linecap="round"/>')
     elif i == 5:  # coins
-        for k, (x, y) in enumerate(((-14, 12), (12, 6), (0, -12))):
+        for x, y in ((-14, 12), (12, 6), (0, -12)):
             d.add(f'<circle cx="{x}" cy="{y}" r="20" fill="{d.lin([(0, GOLD_HI), (1, GOLD_LO)])}" stroke="{INK}" stroke-width="3"/>')
     elif i == 6:  # mana bottle
         d.add(f'<path d="M -9 -34 H 9 V -20 Q 28 -8 28 14 Q 28 36 0 36 Q -28 36 -28 14 Q -28 -8 -9 -20 Z" fill="{d.lin([(0, "#bfe8ff"), (1, "#2f7fd0")])}" stroke="{INK}" stroke-width="4"/>')
@@ -778,7 +773,7 @@ def awards():
 def main():
     for k, loc in enumerate(LOCATIONS):
         write(f"locations/{k}/background", background(loc["scene"]))
-        for name, (shape, w, h, _) in loc["buildings"].items():
+        for name, (shape, w, h) in loc["buildings"].items():
             random.seed(f"{k}{name}")
             write(f"locations/{k}/{name}", draw_building(shape, w, h, loc["pal"]), grey_twin=True)
     pieces()
