@@ -32,6 +32,21 @@ protected:
         ASSERT_EQ(State()["buildings"]["shown"], true);
     }
     static int Mana() { return s_Player::CurrentData()->mana; }
+    // Every group of every stage of location 0, in order, with just the mana it costs.
+    void BuildEverything()
+    {
+        SetMana(LocationPlans::Price(LocationPlans::Of(0)));
+        for (int bought = 0; !State()["buildings"]["completed"].get<bool>(); ++bought) {
+            ASSERT_LT(bought, LocationPlans::Buildings(LocationPlans::Of(0)));
+            const auto stage = State()["buildings"]["currentStage"].get<std::size_t>();
+            const auto groups = State()["buildings"]["stages"][stage]["groups"];
+            for (std::size_t g = 0; g < groups.size(); ++g)
+                if (!groups[g]["price"].is_null()) {
+                    Do("build " + std::to_string(g));
+                    break;
+                }
+        }
+    }
     // Buys the shown button of group iGroup and runs frames until the screen is back; true
     // when a stage's completion effect played meanwhile.
     bool BuildWatchingStages(int iGroup)
@@ -93,18 +108,7 @@ TEST_F(BuildingTest, ShortManaGreysTheButtonAndItsPrice)
 TEST_F(BuildingTest, TheLastButtonCompletesTheLocationAndOpensTheNext)
 {
     ToBuildingScreen();
-    SetMana(LocationPlans::Price(LocationPlans::Of(0)));
-    // Every group of every stage, in order, until nothing is left to buy.
-    for (int bought = 0; !State()["buildings"]["completed"].get<bool>(); ++bought) {
-        ASSERT_LT(bought, LocationPlans::Buildings(LocationPlans::Of(0)));
-        const auto groups =
-            State()["buildings"]["stages"][State()["buildings"]["currentStage"].get<std::size_t>()]["groups"];
-        for (std::size_t g = 0; g < groups.size(); ++g)
-            if (!groups[g]["price"].is_null()) {
-                Do("build " + std::to_string(g));
-                break;
-            }
-    }
+    BuildEverything();
     const auto done = State()["buildings"];
     EXPECT_EQ(done["lowestPrice"], 99999);
     for (const auto& stage : done["stages"]) EXPECT_EQ(stage["completed"], true);
@@ -126,6 +130,20 @@ TEST_F(BuildingTest, OnlyThePurchaseThatFinishesAStagePlaysItsEffect)
     EXPECT_TRUE(BuildWatchingStages(1));
     EXPECT_EQ(State()["buildings"]["currentStage"], 1);
     EXPECT_FALSE(BuildWatchingStages(0));
+}
+
+TEST_F(BuildingTest, ClosingTheLocationsMessageRollsTheCreditsOnceTheCampaignIsDone)
+{
+    ToBuildingScreen();
+    (*s_Player::saveData.completedDifficulties)[0] = true;
+    BuildEverything();
+    EXPECT_FALSE(s_Player::exitToCredits);
+    s_Message::Close();
+    Do("frames 2");
+    EXPECT_TRUE(s_Player::exitToCredits);
+    const auto state = State();
+    EXPECT_EQ(state["screen"], "Placeholder");
+    EXPECT_EQ(state["destination"], "menu");
 }
 
 TEST_F(BuildingTest, AFullyBuiltLocationCountsAsCompleted)

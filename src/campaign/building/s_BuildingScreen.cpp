@@ -425,7 +425,21 @@ void s_BuildingScreen::CompleteLocationFlag() const
 void s_BuildingScreen::CompleteLocation()
 {
     s_Message::Show(TMessageName::LocationComplete);
+    locationMessageOpen = true;
     CompleteLocationFlag();
+}
+
+void s_BuildingScreen::LocationCompleteClosed()
+{
+    const TDifficultyData* data = s_Player::CurrentData();
+    const auto& done = s_Player::saveData.completedDifficulties;
+    const int difficulty = s_Player::saveData.difficulty;
+    const bool campaignDone = done && difficulty >= 0 && Index(difficulty) < done->size() && (*done)[Index(difficulty)];
+    if (campaignDone && locationCompleted && data && !data->exitToCreditsWasMade) {
+        s_Player::exitToCredits = true;
+        GoToScreen("MainMenu", s_Const::fadeSlow);
+    }
+    s_Awards::CheckForNewAwards();
 }
 
 void s_BuildingScreen::ShowAgain()
@@ -438,9 +452,9 @@ void s_BuildingScreen::ShowAgain()
 void s_BuildingScreen::GoToScreen(const std::string& iName, float iSpeed)
 {
     platform::Runtime& runtime = platform::Runtime::Current();
-    // Until the map exists the player waits on its stand-in, which leads back to play.
+    // Until the map and the menu exist the player waits on their stand-in, which leads back to play.
     if (!runtime.HasScene(iName)) {
-        s_Placeholder::Show(runtime, TContinueTo::Map);
+        s_Placeholder::Show(runtime, iName == "MainMenu" ? TContinueTo::Menu : TContinueTo::Map);
         return;
     }
     s_Fade::ChangeScene(iName, iSpeed, true);
@@ -487,6 +501,10 @@ void s_BuildingScreen::RightButtonClick()
 
 void s_BuildingScreen::Update()
 {
+    if (locationMessageOpen && s_Message::OpenName() != TMessageName::LocationComplete) {
+        locationMessageOpen = false;
+        LocationCompleteClosed();
+    }
     if (!IsShown() || busy || !updateInput || InputClaim::BlockedFor(gameObject())) return;
     if (platform::Input::GetMouseButtonDown(platform::MouseButton::Primary))
         s_Tutorial::CheckForTutorialAction(TTutorialAction::Click, this);

@@ -90,6 +90,8 @@ private:
     void StageDialogEnded(bool iCompletedLocation);
     void CompleteLocation();
     void CompleteLocationFlag() const;
+    // The location-complete message has closed: the credits when the campaign is done.
+    void LocationCompleteClosed();
     void ShowAgain();
     void GoToScreen(const std::string& iName, float iSpeed);
     platform::Routine IOpen();
@@ -103,4 +105,6 @@ private:
     bool doStageAnimCheck = false;
     bool updateInput = true;
     bool busy = false;
+    // The location-complete message this screen showed is still open.
+    bool locationMessageOpen = false;
 };
