@@ -12,6 +12,7 @@
 #include "startup/screens/Screens.h"
 #include "startup/screens/StartUp.h"
 #include "table/game/GameScreens.h"
+#include "table/game/s_Game.h"
 #include "table/level/LevelFile.h"
 #include "ui/gallery/GalleryScreen.h"
 #include "ui/messages/s_Message.h"
@@ -65,6 +66,12 @@ try {
                                        "Open the game screen of this campaign level (0 to 279) and deal it; a level "
                                        "with no level file, or a damaged one, is refused")
                             ->check(CLI::Range(0, s_Common::maxLevel_ce));
+    int building = -1;
+    auto* buildingOption = app.add_option(
+                                  "--building", building,
+                                  "Open the building screen of this location (0 to 6), as the map does to build there")
+                               ->check(CLI::Range(0, s_Common::maxLocation_ce))
+                               ->excludes(levelOption);
     std::string levelFile;
     app.add_option("--level-file", levelFile,
                    "Open this level file on the game screen of the campaign level it names (its testLevel) and deal "
@@ -93,7 +100,8 @@ try {
     bool gallery = false;
     app.add_flag("--gallery", gallery,
                  "Open the widget gallery: every widget in each state and every kind of text, in the --language chosen")
-        ->excludes(levelOption);
+        ->excludes(levelOption)
+        ->excludes(buildingOption);
     std::string message;
     app.add_option("--message", message,
                    "Open the named message (ExitGame, Replay, BadProfile, ...) over the first screen, as the game "
@@ -116,7 +124,7 @@ try {
     }
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
     // The game itself, from its start: everything else opens one screen for development.
-    const bool fromStart = !gallery && level < 0 && levelFile.empty();
+    const bool fromStart = !gallery && level < 0 && levelFile.empty() && building < 0;
     const bool inWindow = screenshot.empty() && !headless;
     // Before every other start hook: a second copy started at the same moment quits here.
     if (fromStart && inWindow && !StartUp::GuardInstance()) return 0;
@@ -153,8 +161,12 @@ try {
             if (gallery) runtime.LoadScene(std::string(GalleryScreen::kName));
             else if (level >= 0)
                 PlayLevel(runtime, level);
-            else
+            else if (record)
                 PlayLevelRecord(runtime, *record, record->testLevel);
+            else {
+                s_Game::buildingMode = true;
+                runtime.LoadScene(LocationScreenName(building));
+            }
         }
         if (const auto name = MessageNameFromText(message)) s_Message::Show(*name);
     };

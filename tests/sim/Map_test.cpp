@@ -174,8 +174,9 @@ TEST_F(MapTest, AFirstLevelIsPlayedFromTheMapAndLeadsBackToIt)
     ASSERT_EQ(State()["results"]["open"], true);
     // The first building waits: Continue leads to the building screen, which leads to the map.
     Do("results continue");
-    EXPECT_EQ(State()["screen"], "Placeholder");
-    Do("placeholder map");
+    EXPECT_EQ(State()["buildings"]["shown"], true);
+    Do("press buttonMap");
+    Do("map open");
     const auto map = Map();
     EXPECT_EQ(State()["scene"], "Map");
     EXPECT_NE(Status(map, 0), "Avaliable");

@@ -33,13 +33,15 @@ TEST_F(ResultsTest, EachButtonLeadsWhereTheRouteSays)
     // then the furthest open one, so Continue deals level 2; level 100 lies behind the front.
     // Replay and the next level read the campaign's own files.
     const Case cases[] = {
-        {0, "continue", "building", false, "Placeholder", "building"},
+        {0, "continue", "building", false, "Location_0", 0},
         {1, "continue", "level", true, "Location_0", 2},
         {100, "map", "map", true, "Map", nullptr},
         {100, "continue", "map", true, "Map", nullptr},
         {1, "replay", "level", true, "Location_0", 1},
     };
     for (const auto& row : cases) {
+        // No building in reach: only the very first level waits for one.
+        s_Player::CurrentData()->mana = 0;
         Clear(row.level);
         const auto results = State()["results"];
         EXPECT_EQ(results["stars"], 3) << row.level;
@@ -59,7 +61,10 @@ TEST_F(ResultsTest, EachButtonLeadsWhereTheRouteSays)
         }
         EXPECT_EQ(state["screen"], row.screen) << row.level << " " << row.button;
         EXPECT_EQ(state[row.there.is_string() ? "destination" : "level"], row.there) << row.level << " " << row.button;
-        if (row.there.is_number()) {
+        // The building screen comes in over the ended level; a level dealt has no results open.
+        if (std::string(row.continueTo) == "building") {
+            EXPECT_EQ(state["buildings"]["shown"], true);
+        } else if (row.there.is_number()) {
             EXPECT_EQ(state["results"]["open"], false) << row.level;
         }
     }

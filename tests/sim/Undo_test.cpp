@@ -18,8 +18,8 @@ namespace {
 // and places to the hundredth, since flights land on floats.
 tool::Json Comparable(tool::Json state)
 {
-    // Sounds already heard are not taken back either.
-    for (const char* field : {"ok", "purse", "money", "mana", "undosLeft", "undoAllowed", "time", "audio"})
+    // Sounds already heard are not taken back either, nor the award counters of the profile.
+    for (const char* field : {"ok", "purse", "money", "mana", "undosLeft", "undoAllowed", "time", "audio", "awards"})
         state.erase(field);
     const auto place = [](tool::Json& card) {
         for (const char* axis : {"x", "y"}) card[axis] = std::lround(card[axis].get<double>() * 100);

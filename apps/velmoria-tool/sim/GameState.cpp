@@ -1,5 +1,11 @@
 #include "velmoria-tool/sim/GameState.h"
 
+#include "campaign/awards/s_Awards.h"
+#include "campaign/building/s_BuildButton.h"
+#include "campaign/building/s_BuildGroup.h"
+#include "campaign/building/s_BuildStage.h"
+#include "campaign/building/s_BuildingScreen.h"
+
 #include "audio/s_Audio.h"
 #include "audio/s_MusicAndAmbience.h"
 #include "platform/audio/AudioMixer.h"
@@ -209,6 +215,50 @@ Json Dialog()
                 {"finish", shown->dialogFinish == TDialogFinish::Game ? "game" : "stageComplete"}};
 }
 
+// The building screen of the location: each stage's groups with the bought count and the
+// shown button's price and enabled flag.
+Json Buildings()
+{
+    const s_BuildingScreen* screen = s_BuildingScreen::instance.get();
+    if (!screen) return nullptr;
+    Json stages = Json::array();
+    for (const auto& stageRef : screen->stages) {
+        const s_BuildStage* stage = stageRef.get();
+        if (!stage) continue;
+        Json groups = Json::array();
+        for (const auto& groupRef : stage->groups) {
+            const s_BuildGroup* group = groupRef.get();
+            if (!group) continue;
+            const auto next = static_cast<std::size_t>(group->GetActualIndex());
+            const s_BuildButton* button = next < group->buttons.size() ? group->buttons[next].get() : nullptr;
+            groups.push_back({{"bought", group->GetActualIndex()},
+                              {"price", button ? Json(button->price) : Json(nullptr)},
+                              {"enabled", button && button->button && !button->button->Disabled()}});
+        }
+        stages.push_back({{"completed", stage->IsCompleted()}, {"groups", std::move(groups)}});
+    }
+    return Json{{"location", screen->location},
+                {"shown", screen->IsShown()},
+                {"idle", screen->IsIdle()},
+                {"currentStage", screen->CurrentStage()},
+                {"completed", screen->LocationCompleted()},
+                {"lowestPrice", screen->GetLowestBuildingPrice()},
+                {"stages", std::move(stages)}};
+}
+
+// Every award's value and the medals the profile holds of it.
+Json Awards()
+{
+    Json awards = Json::array();
+    const auto& held = s_Player::saveData.awards;
+    for (int award = 0; award < s_Awards::kCount; ++award) {
+        const auto i = static_cast<std::size_t>(award);
+        awards.push_back(
+            {{"value", s_Awards::GetAwardValue(award)}, {"medals", held && i < held->size() ? (*held)[i] : 0}});
+    }
+    return awards;
+}
+
 } // namespace
 
 Json GameState()
@@ -216,8 +266,13 @@ Json GameState()
     const std::string& screen = platform::Runtime::Current().activeSceneName();
     const s_Game* game = s_Game::instance.get();
     if (!game) {
-        Json away{
-            {"screen", screen}, {"level", nullptr}, {"audio", Audio()}, {"message", Message()}, {"dialog", Dialog()}};
+        Json away{{"screen", screen},
+                  {"level", nullptr},
+                  {"audio", Audio()},
+                  {"message", Message()},
+                  {"dialog", Dialog()},
+                  {"buildings", Buildings()},
+                  {"awards", Awards()}};
         if (s_Placeholder::instance) away["destination"] = ContinueToName(s_Placeholder::destination);
         return away;
     }
@@ -263,7 +318,9 @@ Json GameState()
                 {"mists", Mists()},
                 {"audio", Audio()},
                 {"message", Message()},
-                {"dialog", Dialog()}};
+                {"dialog", Dialog()},
+                {"buildings", Buildings()},
+                {"awards", Awards()}};
 }
 
 } // namespace tool

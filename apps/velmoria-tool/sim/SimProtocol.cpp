@@ -47,6 +47,9 @@ const char* SimProtocol::Help()
            "  dialog next              a click on the story dialogue shown, once its panel has opened;\n"
            "                           the last one ends it, and a dialogue before a level then waits\n"
            "                           until the level is dealt\n"
+           "  build B                  the building screen's build button of group B of the current\n"
+           "                           stage and the buy button, then frames until it stands\n"
+           "  awards open              the awards panel over the screen\n"
            "  pointer X Y (world units) | press | release | cancel\n"
            "  press NAME               the shown button of that name on the open screen (its top panel\n"
            "                           when one is open), then frames until the click and any change\n"
@@ -81,6 +84,9 @@ const char* SimProtocol::Help()
            "  state also gives map (null off the map): levels (280 of status and stars), lastOpened,\n"
            "                           player, progress, scroll, animating, shopEnabled,\n"
            "                           preStart (open, level, stars, mana), exitOpen\n"
+           "  state also gives buildings (while a building screen exists): shown, idle, currentStage,\n"
+           "                           completed and per stage and group bought, price, enabled;\n"
+           "                           awards: per award value and medals held\n"
            "Every level's results book the outcome into the profile and save it, as in the game.\n";
 }
 
@@ -123,6 +129,8 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::ResultsMap: return Point(sim_.ClickResults(Simulation::ResultsButton::Map));
         case Kind::MessagePress: return Point(sim_.PressMessage(n[0]));
         case Kind::DialogNext: return Point(sim_.DialogNext());
+        case Kind::Build: return Point(sim_.Build(n[0]));
+        case Kind::AwardsOpen: sim_.OpenAwards(); break;
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());

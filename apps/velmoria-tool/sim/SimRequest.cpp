@@ -252,6 +252,14 @@ SimRequest SimRequest::Parse(std::string_view line)
         } else {
             throw SimError("usage: map open | map scroll X | map level N | map play | map button NAME");
         }
+    } else if (command == "build") {
+        Arguments(words, 1, 1, "build B");
+        request.kind = Kind::Build;
+        ints({{1, "the build button"}});
+    } else if (command == "awards") {
+        Arguments(words, 1, 1, "awards open");
+        if (!sub("open")) throw SimError("usage: awards open");
+        request.kind = Kind::AwardsOpen;
     } else if (command == "pointer") {
         Arguments(words, 2, 2, "pointer X Y");
         request.kind = Kind::Pointer;

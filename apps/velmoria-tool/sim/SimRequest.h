@@ -63,7 +63,10 @@ struct SimRequest {
         Passed,
         LocationBuilt,
         PlaceholderPlay,
-        PlaceholderMap
+        PlaceholderMap,
+        // The building screen and the awards.
+        Build,
+        AwardsOpen
     };
 
     Kind kind = Kind::State;

@@ -1,4 +1,11 @@
 #include "velmoria-tool/sim/Simulation.h"
+#include "campaign/awards/AwardTemplates.h"
+#include "campaign/awards/s_Awards.h"
+#include "campaign/building/BuildingScreenTemplate.h"
+#include "campaign/building/s_BuildButton.h"
+#include "campaign/building/s_BuildingScreen.h"
+#include "campaign/building/s_preBuildPanel.h"
+#include "ui/panels/s_Panel.h"
 
 #include "campaign/map/s_Map.h"
 #include "campaign/map/s_mapExitPanel.h"
@@ -564,15 +571,20 @@ platform::Vector2 Simulation::ClickResults(ResultsButton which)
         }
         return ClickButton(results->buttonMap.get(), "the map button");
     }();
-    // The panel closes first; then the ended level's screen goes, whatever comes in its place.
-    for (int frame = 0; ended; ++frame) {
+    // The panel closes first; then the ended level's screen goes, whatever comes in its place,
+    // or the location's building screen comes in over it.
+    const auto building = [] {
+        const s_BuildingScreen* screen = s_BuildingScreen::instance.get();
+        return screen && screen->IsIdle();
+    };
+    for (int frame = 0; ended && !building(); ++frame) {
         if (frame == kIdleFrameLimit) throw SimError("the results never led away");
         Frame();
     }
     // Through a fade and the loading screen, when the way leads there.
     AwaitSettled();
     if (s_Map::instance) AwaitMap();
-    else if (!s_Placeholder::instance)
+    else if (!s_Placeholder::instance && !building())
         AwaitDeal();
     return pressed;
 }
@@ -829,6 +841,57 @@ void Simulation::Cancel()
     Frame();
     backend_.Queue(platform::InputEvent::KeyUp(platform::Key::Escape));
     Frame();
+}
+
+} // namespace tool
+
+namespace tool {
+
+platform::Vector2 Simulation::Build(int group)
+{
+    s_BuildingScreen* screen = s_BuildingScreen::instance.get();
+    if (!screen || !screen->IsShown()) throw SimError("the building screen is not shown");
+    for (int frame = 0; !screen->IsIdle(); ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError("the building screen never settles");
+        Frame();
+    }
+    const auto shown = screen->ShownButtons();
+    if (group < 0 || static_cast<std::size_t>(group) >= shown.size())
+        throw SimError("the current stage has " + std::to_string(shown.size()) + " build buttons");
+    const s_BuildButton* button = shown[static_cast<std::size_t>(group)];
+    if (!button) throw SimError("build button " + std::to_string(group) + " is all built");
+    if (button->button && button->button->Disabled())
+        throw SimError("build button " + std::to_string(group) + " costs more mana than there is");
+    const platform::Vector2 pressed = ClickButton(button->button.get(), "the build button");
+    const s_preBuildPanel* weighing = screen->preBuildPanel.get();
+    const s_Panel* panel = weighing ? weighing->panel.get() : nullptr;
+    for (int frame = 0; !panel || !panel->IsOpen() || panel->Shown() < 1; ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError("the pre-build panel never opens");
+        Frame();
+    }
+    ClickButton(weighing->buyButton.get(), "the buy button");
+    const platform::Ref<s_BuildingScreen> still(screen);
+    // A stage's story dialogue that follows waits for the player's clicks (dialog next).
+    for (int frame = 0; still && !still->IsIdle() && !s_Dialog::IsOpen(); ++frame) {
+        if (frame == 10 * kIdleFrameLimit) throw SimError("the building never stands");
+        Frame();
+    }
+    return pressed;
+}
+
+void Simulation::OpenAwards()
+{
+    s_Awards* awards = s_Awards::instance.get();
+    if (!awards) {
+        platform::GameObject* root = platform::GameObject::Create("AwardsScreen");
+        awards = AwardTemplates::MakeAwardsPanel(root->transform());
+    }
+    awards->Open();
+    const s_Panel* panel = awards->panel.get();
+    for (int frame = 0; panel && panel->Shown() < 1; ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError("the awards panel never opens");
+        Frame();
+    }
 }
 
 } // namespace tool

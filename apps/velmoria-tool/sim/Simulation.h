@@ -91,6 +91,12 @@ public:
     // The results panel's buttons; each runs frames until the player is where the button led:
     // a level dealt and ready, or the stand-in of a screen still to come.
     platform::Vector2 ClickResults(ResultsButton button);
+    // The building screen's build button of group B of the current stage, then the pre-build
+    // panel's buy button; frames until the building stands and the screen is back.
+    platform::Vector2 Build(int group);
+    // The awards panel over the screen (made as the map and menu make theirs when the screen
+    // has none), open and still.
+    void OpenAwards();
 
     // A button of the open message (0 the first, 1 the second), pressed once the scroll has
     // unrolled, as a player would wait for it.

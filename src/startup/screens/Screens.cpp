@@ -3,6 +3,7 @@
 #include "audio/s_LoadSoundData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "campaign/building/BuildingScreenTemplate.h"
 #include "campaign/map/MapScreen.h"
 #include "startup/s_Common.h"
 #include "startup/s_Loading.h"
@@ -45,5 +46,5 @@ void Screens::Register(platform::Runtime& iRuntime)
         iRuntime.RegisterScene(std::string(screen.name), [build = screen.build](platform::Scene&) { build(); });
     RegisterMapScreen(iRuntime);
     // "Location_0" to "Location_6": the table of each location with its building screen.
-    RegisterGameScreens(iRuntime);
+    RegisterGameScreens(iRuntime, BuildingScreenPart());
 }

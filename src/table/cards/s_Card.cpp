@@ -1,5 +1,6 @@
 #include "table/cards/s_Card.h"
 
+#include "campaign/awards/s_Awards.h"
 #include "core/s_Const.h"
 #include "platform/math/Quaternion.h"
 #include "platform/random/Random.h"
@@ -430,7 +431,7 @@ platform::Routine s_Card::IUnRoot()
     co_await FadeOut(self, overlays, 2);
     if (!self) co_return;
     Show(rootedRend, false);
-    if (auto* data = s_Player::CurrentData()) ++data->cardsUnrooted;
+    s_Awards::Count(&TDifficultyData::cardsUnrooted);
     UpdateCard();
 }
 
@@ -443,7 +444,7 @@ platform::Routine s_Card::IUnMist()
     if (!self) co_return;
     Show(mistRend_front, false);
     Show(mistRend_back, false);
-    if (auto* data = s_Player::CurrentData()) ++data->cardsUnmisted;
+    s_Awards::Count(&TDifficultyData::cardsUnmisted);
     UpdateCard();
 }
 

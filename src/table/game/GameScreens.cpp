@@ -22,7 +22,7 @@
 namespace {
 constexpr int kLevelsPerLocation = s_Player::levelsCount / s_Player::locationsCount;
 
-void BuildGameScreen(int iLocation)
+void BuildGameScreen(int iLocation, const LocationScreenPart& iPart)
 {
     s_Audio::Ensure();
     SceneMusic::Add(LocationScreenName(iLocation));
@@ -40,6 +40,7 @@ void BuildGameScreen(int iLocation)
 
     auto* game = platform::Instantiate(templates->pGame, {0, 0, 0}, platform::Quaternion::identity());
     if (game) game->SetName("Game");
+    if (iPart) iPart(locationObj->transform(), iLocation);
 }
 } // namespace
 
@@ -53,11 +54,11 @@ std::string LocationScreenName(int iLocation)
     return "Location_" + std::to_string(iLocation);
 }
 
-void RegisterGameScreens(platform::Runtime& runtime)
+void RegisterGameScreens(platform::Runtime& runtime, const LocationScreenPart& iPart)
 {
     for (int location = 0; location <= s_Common::maxLocation_ce; ++location)
         runtime.RegisterScene(LocationScreenName(location),
-                              [location](platform::Scene&) { BuildGameScreen(location); });
+                              [location, iPart](platform::Scene&) { BuildGameScreen(location, iPart); });
     s_Placeholder::Register(runtime);
 }
 

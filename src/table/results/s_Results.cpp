@@ -3,6 +3,7 @@
 #include "audio/s_Audio.h"
 #include "audio/s_MusicAndAmbience.h"
 #include "campaign/awards/s_Awards.h"
+#include "campaign/location/BuildingScreenLink.h"
 #include "campaign/location/s_Location.h"
 #include "core/TDifficulty.h"
 #include "core/s_Const.h"
@@ -118,7 +119,8 @@ void s_Results::Open(int iStars)
     const TDifficultyData* data = s_Player::CurrentData();
     facts.level = level->level;
     facts.location = s_Location::instance ? s_Location::instance->location : LocationOfLevel(level->level);
-    facts.buildingPrice = ResultsRoute::kEverythingBuilt; // no building can be bought before its screen exists
+    const BuildingScreenLink* buildings = BuildingScreenLink::instance.get();
+    facts.buildingPrice = buildings ? buildings->GetLowestBuildingPrice() : ResultsRoute::kEverythingBuilt;
     facts.mana = data ? data->mana : 0;
     facts.buildingsInFirstLocation = s_Player::ThisBuildingUpgradesWereMade(0);
     facts.exitToCredits = s_Player::exitToCredits;
@@ -234,6 +236,11 @@ void s_Results::Leave(TContinueTo iWhere)
         s_Game::NextLevel();
         return;
     }
+    if (iWhere == TContinueTo::Building)
+        if (auto* buildings = BuildingScreenLink::instance.get()) {
+            buildings->Show();
+            return;
+        }
     platform::Runtime& runtime = platform::Runtime::Current();
     if (iWhere != TContinueTo::Building && runtime.HasScene(ScreenOf(iWhere))) {
         // Back to the menu slowly, to the map at the usual pace; the music fades out on the way.

@@ -56,11 +56,13 @@ void MarkLocationCompleted()
 void AfterDialog(TDialogFinish iFinish, bool iCompletedLocation, bool iRate, const std::function<void()>& iOnFinish)
 {
     if (iFinish == TDialogFinish::StageComplete) {
-        if (iCompletedLocation) {
+        // The building screen that waits for the end completes its location itself.
+        if (iOnFinish) {
+            iOnFinish();
+        } else if (iCompletedLocation) {
             s_Message::Show(TMessageName::LocationComplete);
             MarkLocationCompleted();
         }
-        if (iOnFinish) iOnFinish();
     } else if (s_Dialog::game.start) {
         s_Dialog::game.start();
     }
@@ -92,9 +94,9 @@ bool s_Dialog::OpenStageDialog(int iTemplate, bool iCompletedLocationAfterAnim, 
         dialog->onFinish = std::move(iOnFinish);
         return true;
     }
-    // Nothing to show: what the dialogue's end does for the campaign still happens.
+    // Nothing to show: the caller goes on at once, and a rating asked for is still asked.
     const bool rate = DialogCatalogue::Has(iTemplate) && DialogCatalogue::Entry(iTemplate).rateMyAppMessage;
-    AfterDialog(TDialogFinish::StageComplete, iCompletedLocationAfterAnim, rate, {});
+    if (rate && openRateMyApp) openRateMyApp();
     return false;
 }
 

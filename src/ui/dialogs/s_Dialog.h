@@ -55,11 +55,11 @@ public:
     // shown (no panels, or fewer lines than panels) is logged and none opens.
     static bool CheckForDialog();
     // Opens the story dialogue of template iTemplate after a building stage and tells whether
-    // one opened. When it ends, the LocationComplete message shows and the location is marked
-    // completed if iCompletedLocationAfterAnim, then iOnFinish runs (the building screen comes
-    // back). With dialogues switched off none opens, and one that cannot open is logged; either
-    // ends at once: the message and the mark as asked, but not iOnFinish, and false comes back,
-    // so the caller goes on at once.
+    // one opened. When it ends iOnFinish runs (the building screen comes back and completes its
+    // location when the stage did); with no iOnFinish the LocationComplete message shows and the
+    // location is marked completed if iCompletedLocationAfterAnim. With dialogues switched off
+    // none opens, and one that cannot open is logged; then false comes back and nothing runs, so
+    // the caller goes on at once.
     static bool OpenStageDialog(int iTemplate, bool iCompletedLocationAfterAnim, std::function<void()> iOnFinish);
     // A copy of template iTemplate of the catalogue at the origin, opened; null when it cannot
     // be shown (logged; nothing of it stays).

@@ -115,6 +115,8 @@ std::array<txt_Text, 10> s_TextData::awardsNames;
 std::array<txt_Text, 10> s_TextData::awardsDescriptions;
 txt_Button s_TextData::awards_buttonBack;
 
+std::array<txt_Text, 7> s_TextData::locationNames;
+
 txt_Text s_TextData::ratemyapp_title, s_TextData::ratemyapp_thanks;
 txt_Button s_TextData::ratemyapp_rate, s_TextData::ratemyapp_remindlater, s_TextData::ratemyapp_no;
 
@@ -258,6 +260,8 @@ const std::vector<Section>& Sections()
         all.push_back({"Mobile",
                        {VM_TEXT_KEY(ratemyapp_title), VM_TEXT_KEY(ratemyapp_rate), VM_TEXT_KEY(ratemyapp_remindlater),
                         VM_TEXT_KEY(ratemyapp_no), VM_TEXT_KEY(ratemyapp_thanks)}});
+        all.push_back({"Locations", {}});
+        AddCollection(all.back().keys, TD::locationNames, "location_", "_name");
         return all;
     }();
     return sections;

@@ -123,6 +123,9 @@ public:
     static std::array<txt_Text, 10> awardsDescriptions;
     static txt_Button awards_buttonBack;
 
+    // Locations: the name of each, over its building screen
+    static std::array<txt_Text, 7> locationNames;
+
     // Mobile
     static txt_Text ratemyapp_title, ratemyapp_thanks;
     static txt_Button ratemyapp_rate, ratemyapp_remindlater, ratemyapp_no;

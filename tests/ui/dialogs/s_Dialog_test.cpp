@@ -132,16 +132,17 @@ TEST_F(DialogTest, ADialogueWithoutItsLinesEndsAtOnceAndSaysSo)
     EXPECT_TRUE(log.Contains("story dialogue 6 cannot be shown", platform::LogLevel::Error));
     EXPECT_FALSE(s_Dialog::IsOpen());
 
-    // A stage dialogue that cannot be shown still completes the location it was to complete.
+    // A stage dialogue that cannot be shown runs nothing: its caller goes on at once.
     bool finished = false;
     EXPECT_FALSE(s_Dialog::OpenStageDialog(20, true, [&] { finished = true; }));
     EXPECT_FALSE(finished);
-    EXPECT_EQ(s_Message::OpenName(), TMessageName::LocationComplete);
-    EXPECT_TRUE((*s_Player::CurrentData()->locationsCompleted)[3]);
+    EXPECT_FALSE(s_Message::OpenName());
     Frames(1);
     EXPECT_TRUE(platform::Runtime::Current().activeScene().Find("Dialog_6") == nullptr);
 }
 
+// The building screen that waits for a stage dialogue completes its location itself; one
+// opened with no one waiting ends with the message and the mark.
 TEST_F(DialogTest, AStageDialogueThatCompletesTheLocationEndsWithItsMessage)
 {
     platform::GameObject::Create("Location")->AddComponent<s_Location>()->location = 1;
@@ -155,6 +156,13 @@ TEST_F(DialogTest, AStageDialogueThatCompletesTheLocationEndsWithItsMessage)
     EXPECT_FALSE(s_Dialog::IsOpen());
     EXPECT_TRUE(finished);
     EXPECT_EQ(started, 0);
+    EXPECT_FALSE(s_Message::OpenName());
+
+    ASSERT_TRUE(s_Dialog::OpenStageDialog(10, true, {}));
+    for (int panel = 0; panel < 2; ++panel) {
+        Settle();
+        Click({3, -3});
+    }
     EXPECT_EQ(s_Message::OpenName(), TMessageName::LocationComplete);
     EXPECT_TRUE((*s_Player::CurrentData()->locationsCompleted)[1]);
 }
