@@ -13,10 +13,13 @@
 #include "table/game/GameScreens.h"
 #include "table/level/LevelFile.h"
 #include "ui/gallery/GalleryScreen.h"
+#include "ui/menus/MainMenuScreen.h"
+#include "ui/menus/s_MainMenu.h"
 #include "ui/text/s_TextData.h"
 
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -90,6 +93,18 @@ try {
     app.add_flag("--gallery", gallery,
                  "Open the widget gallery: every widget in each state and every kind of text, in the --language chosen")
         ->excludes(levelOption);
+    // The main menu and its panels.
+    bool mainMenu = false;
+    auto* mainMenuFlag = app.add_flag("--main-menu", mainMenu, "Open the main menu")->excludes(levelOption);
+    std::string menuPanel;
+    const std::map<std::string, TMenuPanel> menuPanels{
+        {"new-game", TMenuPanel::NewGame}, {"profiles", TMenuPanel::Profiles}, {"enter-name", TMenuPanel::EnterName},
+        {"options", TMenuPanel::Options},  {"backs", TMenuPanel::Backs},       {"credits", TMenuPanel::Credits}};
+    app.add_option("--menu-panel", menuPanel,
+                   "With --main-menu, open this panel once the menu has shown: new-game, profiles, enter-name, "
+                   "options, backs or credits")
+        ->check(CLI::IsMember(menuPanels))
+        ->needs(mainMenuFlag);
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
@@ -119,7 +134,11 @@ try {
     runtime.RegisterScene(platform::SampleScene::kName, platform::SampleScene::Build);
     RegisterGameScreens(runtime);
     runtime.RegisterScene(std::string(GalleryScreen::kName), GalleryScreen::Build);
-    if (gallery) runtime.LoadScene(std::string(GalleryScreen::kName));
+    RegisterMainMenuScreen(runtime);
+    if (!menuPanel.empty()) s_MainMenu::openAtStart = menuPanels.at(menuPanel);
+    if (mainMenu) runtime.LoadScene(std::string(MainMenuScreen::kName));
+    else if (gallery)
+        runtime.LoadScene(std::string(GalleryScreen::kName));
     else if (level >= 0)
         PlayLevel(runtime, level);
     else if (record)

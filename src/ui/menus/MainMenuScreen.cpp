@@ -78,10 +78,12 @@ void AddBackgroundClips(platform::Animation& iAnim)
 
 void MakeLogo(GameObject& root, s_MainMenu& menu)
 {
-    Picture(root, "logoFrame", "menu/logo_frame", {0, 3.25f, 0}, kMenuOrder);
-    menu.logoShadow = WidgetTemplates::MakeLabel(root, "logoShadow", {0.06f, 3.24f, 0}, kLogoShadowColor,
-                                                 kMenuOrder + 1, s_TextData::mm_logo);
-    menu.logoCaption = WidgetTemplates::MakeLabel(root, "logoCaption", {0, 3.3f, 0}, kLogoColor, kMenuOrder + 2,
+    Picture(root, "logoFrame", "menu/logo_frame", {0, 3.35f, 0}, kMenuOrder)
+        ->transform()
+        .SetLocalScale({0.82f, 0.82f, 1});
+    menu.logoShadow = WidgetTemplates::MakeLabel(root, "logoShadow", {0.05f, 3.3f, 0}, kLogoShadowColor, kMenuOrder + 1,
+                                                 s_TextData::mm_logo);
+    menu.logoCaption = WidgetTemplates::MakeLabel(root, "logoCaption", {0, 3.35f, 0}, kLogoColor, kMenuOrder + 2,
                                                   s_TextData::mm_logo);
 }
 

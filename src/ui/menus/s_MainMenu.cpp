@@ -4,6 +4,7 @@
 #include "platform/io/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Statics.h"
 #include "platform/time/Time.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
@@ -20,8 +21,17 @@
 #include "ui/widgets/s_Button.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+[[maybe_unused]] const bool registered = [] {
+    platform::Statics::Register([] {
+        s_MainMenu::mainMenuFirstEnter = true;
+        s_MainMenu::openAtStart = TMenuPanel::None;
+    });
+    return true;
+}();
+
 // Fraction of the show per second of game time.
 constexpr float kShowSpeed = 0.6f;
 // From here on the menu takes input.
@@ -94,6 +104,7 @@ platform::Routine s_MainMenu::IShow()
             interactive = true;
             isAnimating = false;
             RollCreditsIfDue();
+            OpenPanel(std::exchange(openAtStart, TMenuPanel::None));
         }
         co_await platform::NextFrame{};
     }
@@ -109,6 +120,27 @@ void s_MainMenu::RollCreditsIfDue()
     // Stored now: quitting during the credits keeps the finished campaign.
     static_cast<void>(s_SaveData::SaveCurrentProfile());
     Credits();
+}
+
+void s_MainMenu::OpenPanel(TMenuPanel iPanel)
+{
+    switch (iPanel) {
+    case TMenuPanel::None: break;
+    case TMenuPanel::NewGame:
+        if (auto* choice = sNewGame.get()) choice->Open();
+        break;
+    case TMenuPanel::Profiles: ChoosePlayer(); break;
+    case TMenuPanel::EnterName:
+        ChoosePlayer();
+        if (auto* list = sChoosePlayer.get()) list->CreateNew();
+        break;
+    case TMenuPanel::Options: Options(); break;
+    case TMenuPanel::Backs:
+        Options();
+        if (auto* settings = sOptions.get()) settings->GoToChooseBack();
+        break;
+    case TMenuPanel::Credits: Credits(); break;
+    }
 }
 
 void s_MainMenu::SetWelcomeName(const std::string& iName)

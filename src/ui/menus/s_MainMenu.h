@@ -18,6 +18,9 @@ class s_NewGame;
 class s_Options;
 class s_Panel;
 
+// A panel of the main menu, named for the command line and the simulation.
+enum class TMenuPanel { None, NewGame, Profiles, EnterName, Options, Backs, Credits };
+
 // The main menu: the welcome lines with the player's name, the logo of the language, and the
 // buttons to play, see the awards, the options and the credits, or quit. On its first showing
 // in a run it takes the last profile (or makes one); a finished campaign rolls the credits.
@@ -29,6 +32,8 @@ public:
     // The clips of the background.
     static constexpr std::string_view kShowClip = "mm_bg_show";
     static constexpr std::string_view kHideClip = "mm_bg_hide";
+    // The panel that opens once the menu has shown (velmoria --menu-panel).
+    static inline TMenuPanel openAtStart = TMenuPanel::None;
 
     // The cover that lifts as the menu shows, and its alpha over the show.
     platform::Ref<platform::SpriteRenderer> fadeRend;
@@ -60,6 +65,7 @@ public:
     // The current profile starts again from nothing, in memory and in its file.
     void ClearProgress();
     void SetWelcomeName(const std::string& iName);
+    void OpenPanel(TMenuPanel iPanel);
     bool IsAnimating() const { return isAnimating; }
 
 protected:
