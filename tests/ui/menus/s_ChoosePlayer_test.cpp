@@ -86,7 +86,9 @@ TEST_F(ChoosePlayerTest, AScrolledListSelectsTheNameItShows)
     Move(Line(list, 0));
     for (int i = 0; i < 3; ++i) Wheel(-1);
     ASSERT_EQ(list.GetMinLine(), 3);
-    EXPECT_EQ(list.namesText[0]->text(), list.names[3]);
+    // In the order they were made, profile-10.sav after profile-9.sav.
+    EXPECT_EQ(list.names, Numbered(14));
+    EXPECT_EQ(list.namesText[0]->text(), "P3");
     Click(Line(list, 0));
     EXPECT_EQ(list.chosenProfile, 3);
     Click(Line(list, 10));
