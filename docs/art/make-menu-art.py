@@ -251,6 +251,15 @@ def field():
     save("field", d)
 
 
+def list_inset():
+    w, h = 700, 580
+    d = Doc(w, h)
+    inset = d.lin([(0, "#0d0604", 0.55), (1, "#25130b", 0.45)])
+    d.add(f'<rect x="{-w / 2 + 3}" y="{-h / 2 + 3}" width="{w - 6}" height="{h - 6}" rx="18" fill="{inset}" '
+          f'stroke="{GOLD_LO}" stroke-width="3"/>')
+    save("list_inset", d)
+
+
 def caret():
     d = Doc(6, 58)
     d.add(f'<rect x="-3" y="-29" width="6" height="58" rx="2" fill="{GOLD_HI}"/>')
@@ -276,6 +285,7 @@ def main():
     line_focus()
     back_frame()
     field()
+    list_inset()
     caret()
     credits_ornament()
 

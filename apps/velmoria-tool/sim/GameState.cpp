@@ -4,6 +4,7 @@
 #include "audio/s_MusicAndAmbience.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/scene/Runtime.h"
+#include "platform/time/Time.h"
 #include "profile/s_Player.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/cursor/s_Cursor.h"
@@ -22,6 +23,8 @@
 #include "table/roots/s_Roots_root.h"
 #include "table/spider/s_Spider.h"
 #include "table/undo/s_Undo.h"
+#include "ui/menus/s_IGM.h"
+#include "ui/messages/s_Message.h"
 #include "ui/widgets/s_Button.h"
 
 namespace tool {
@@ -184,6 +187,13 @@ Json Results(const s_Results* results)
                 {"mapShown", map && map->gameObject().activeSelf()}};
 }
 
+// The open message's name, null while none is open.
+Json Message()
+{
+    const auto open = s_Message::OpenName();
+    return open ? Json(std::string(MessageNameText(*open))) : Json(nullptr);
+}
+
 } // namespace
 
 Json GameState()
@@ -235,7 +245,10 @@ Json GameState()
                 {"spider", Spider()},
                 {"roots", Roots()},
                 {"mists", Mists()},
-                {"audio", Audio()}};
+                {"audio", Audio()},
+                {"inGameMenu", s_IGM::instance && s_IGM::instance->IsOpen()},
+                {"timeScale", platform::Time::timeScale()},
+                {"message", Message()}};
 }
 
 } // namespace tool

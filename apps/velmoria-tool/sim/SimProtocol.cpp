@@ -40,6 +40,10 @@ const char* SimProtocol::Help()
            "  results replay|continue|map   a button of the results panel, then frames until the\n"
            "                           next level is dealt or the stand-in of a screen still to\n"
            "                           come shows\n"
+           "  menu                     the game panel's menu button: the in-game menu opens and\n"
+           "                           the game's clock stops\n"
+           "  menu continue|replay|options|map|exit   a button of the open in-game menu (replay,\n"
+           "                           map and exit ask first: see message in state)\n"
            "  pointer X Y (world units) | press | release | cancel\n"
            "  state                    the table, deck, pile, row and counters; each table card's\n"
            "                           isAnimating, its coins and manaPieces still to pay (0 once\n"
@@ -90,6 +94,12 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::ResultsReplay: return Point(sim_.ClickResults(Simulation::ResultsButton::Replay));
         case Kind::ResultsContinue: return Point(sim_.ClickResults(Simulation::ResultsButton::Continue));
         case Kind::ResultsMap: return Point(sim_.ClickResults(Simulation::ResultsButton::Map));
+        case Kind::Menu: return Point(sim_.ClickMenu());
+        case Kind::MenuContinue: return Point(sim_.ClickMenu(Simulation::MenuButton::Continue));
+        case Kind::MenuReplay: return Point(sim_.ClickMenu(Simulation::MenuButton::Replay));
+        case Kind::MenuOptions: return Point(sim_.ClickMenu(Simulation::MenuButton::Options));
+        case Kind::MenuMap: return Point(sim_.ClickMenu(Simulation::MenuButton::Map));
+        case Kind::MenuExit: return Point(sim_.ClickMenu(Simulation::MenuButton::Exit));
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());

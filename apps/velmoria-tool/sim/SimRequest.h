@@ -46,6 +46,13 @@ struct SimRequest {
         ResultsReplay,
         ResultsContinue,
         ResultsMap,
+        // The in-game menu: the panel's menu button, and one of the menu's own buttons.
+        Menu,
+        MenuContinue,
+        MenuReplay,
+        MenuOptions,
+        MenuMap,
+        MenuExit,
         State
     };
 

@@ -34,6 +34,8 @@
 #include "table/results/s_Results.h"
 #include "table/roots/s_Roots.h"
 #include "table/spider/s_Spider.h"
+#include "ui/menus/s_IGM.h"
+#include "ui/panels/s_Panel.h"
 #include "ui/widgets/s_Button.h"
 #include "velmoria-tool/commands/FileCommands.h"
 
@@ -401,6 +403,25 @@ platform::Vector2 Simulation::ClickButton(const s_Button* button, const char* wh
 platform::Vector2 Simulation::ClickUndo()
 {
     return ClickButton(Panel().undoButton.get(), "the undo button");
+}
+
+platform::Vector2 Simulation::ClickMenu()
+{
+    return ClickButton(Panel().menuButton.get(), "the menu button");
+}
+
+platform::Vector2 Simulation::ClickMenu(MenuButton button)
+{
+    const s_IGM* menu = s_IGM::instance.get();
+    if (!menu || !menu->IsOpen()) throw SimError("the in-game menu is not open");
+    // The panel takes the pointer once it has opened, as the player would wait for it.
+    for (int frame = 0; !menu->panel->TakesInput(); ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError("the in-game menu never takes the pointer");
+        Frame();
+    }
+    const platform::Ref<s_Button> buttons[] = {menu->sButtonContinue, menu->sButtonReplay, menu->sButtonOptions,
+                                               menu->sButtonMap, menu->sButtonExit};
+    return ClickButton(buttons[static_cast<int>(button)].get(), "that menu button");
 }
 
 platform::Vector2 Simulation::ClickBonus(int kind)

@@ -36,6 +36,7 @@ public:
     static constexpr int kFramesLimit = 60 * 60 * 60;
 
     enum class ResultsButton { Replay, Continue, Map };
+    enum class MenuButton { Continue, Replay, Options, Map, Exit };
 
     // An empty data folder means the game's usual one. A profile folder plays the game's
     // persistent data folder (its profiles in <folder>/Saves) and its profile is loaded as the
@@ -87,6 +88,9 @@ public:
     // The results panel's buttons; each runs frames until the player is where the button led:
     // a level dealt and ready, or the stand-in of a screen still to come.
     platform::Vector2 ClickResults(ResultsButton button);
+    // The game panel's menu button, and a button of the in-game menu once it has opened.
+    platform::Vector2 ClickMenu();
+    platform::Vector2 ClickMenu(MenuButton button);
 
     // The pointer at a world point, the primary button, the cancel key: one frame each.
     void MovePointer(platform::Vector2 world);

@@ -239,6 +239,8 @@ s_ChoosePlayer* MakeChoosePlayerPanel(platform::Transform& iScreenRoot)
     area->SetTag(std::string(Tags::ChoosePlayer));
     area->transform().SetLocalPosition({middleX, (list->areaMin.y + list->areaMax.y) / 2, 0});
     area->AddComponent<platform::BoxCollider2D>()->size = list->areaMax - list->areaMin;
+    Picture(*frame.content, "namesInset", "menu/list_inset", {middleX, (list->areaMin.y + list->areaMax.y) / 2, 0},
+            frame.order);
     platform::SpriteRenderer* bar = Picture(*frame.content, "lightObj", "menu/line_light", {middleX, 0, 0},
                                             frame.order);
     bar->gameObject().SetActive(false);
