@@ -4,6 +4,7 @@
 #include "platform/host/Host.h"
 #include "platform/io/Log.h"
 #include "platform/io/Paths.h"
+#include "platform/io/Settings.h"
 #include "platform/window/OffscreenBackend.h"
 #include "platform/window/SampleScene.h"
 #include "platform/window/WindowBackend.h"
@@ -15,8 +16,10 @@
 #include "ui/gallery/GalleryScreen.h"
 #include "ui/menus/MainMenuScreen.h"
 #include "ui/menus/s_MainMenu.h"
+#include "ui/menus/s_Options.h"
 #include "ui/text/s_TextData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -38,6 +41,13 @@ std::optional<platform::Resolution> ParseSize(const std::string& text)
     if (size.width < 1 || size.height < 1 || size.width > kLargestSide || size.height > kLargestSide)
         return std::nullopt;
     return size;
+}
+
+// The language chosen in the options, when it is one of the game's; empty for the system's.
+std::string StoredLanguage()
+{
+    const std::string stored = platform::Settings::GetString(s_Options::kLanguageKey);
+    return std::ranges::find(s_Options::kLanguages, stored) != s_Options::kLanguages.end() ? stored : std::string();
 }
 } // namespace
 
@@ -108,7 +118,8 @@ try {
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
-    s_TextData::debugLanguage = language;
+    // The command line's language stands for this run, else the one chosen in the options.
+    s_TextData::debugLanguage = language.empty() ? StoredLanguage() : language;
     s_TextData::LoadTexts();
     s_SaveData::LoadCommonData();
     // Missing or unreadable, a default profile has already taken its place.

@@ -134,6 +134,7 @@ void MakePanels(GameObject& root, s_MainMenu& menu)
     menu.sEnterName = entry;
     s_Options* options = MenuTemplates::MakeOptionsWithBacks(root.transform(), true);
     menu.sOptions = options;
+    options->onTextsChanged = [&menu] { menu.ApplyTexts(); };
     menu.sBacksPanel = options->backsPanel;
     menu.sCredits = MenuTemplates::MakeCreditsPanel(root.transform());
 }

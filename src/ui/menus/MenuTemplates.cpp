@@ -132,6 +132,11 @@ s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficul
         }
     }
 
+    options->languageCaption = MenuLook::LeftLabel(frame, "languageCaption", {-5.2f, kFirstBoxY - 4 * kBoxStep},
+                                                   s_TextData::options_language, 3.0f);
+    options->buttonLanguage = MenuLook::Button(frame, "buttonLanguage", {-0.9f, kFirstBoxY - 4 * kBoxStep, 0},
+                                               {3.0f, 0.66f}, s_TextData::options_languageName,
+                                               [options] { options->NextLanguage(); });
     options->buttonChooseBack = MenuLook::Button(frame, "buttonChooseBack", {-2.3f, -3.75f, 0}, kWideButton,
                                                  s_TextData::options_buttonBacksPanel,
                                                  [options] { options->GoToChooseBack(); });
@@ -309,7 +314,7 @@ s_EnterName* MakeEnterNamePanel(platform::Transform& iScreenRoot)
 s_Credits* MakeCreditsPanel(platform::Transform& iScreenRoot)
 {
     Frame frame = MenuLook::MakeFrame(iScreenRoot, "Credits", {}, MenuLook::kPanelOrder, s_Const::panelSpeedFast);
-    frame.panel->shadowAlpha = 0.9f;
+    frame.panel->shadowAlpha = 0.96f;
     // The credits cover the screen: nothing lies beside them.
     frame.panel->closeOnClickOutside = false;
     auto* credits = frame.root->AddComponent<s_Credits>();

@@ -22,7 +22,7 @@ constexpr std::u32string_view kAllowed =
     U"ƯŴÝŶŸŹŻŽab"
     U"cdefghijklmnopqrstuvwxyzàáâãäåæāăąçćĉċčðďđèéêëēėęěəĝğġģĥħìíîïīįiıĳĵķļłñńņňòóôõöøőœơŕřßśŝşșšþţťùúûüūŭůűųưŵýŷÿźżž";
 // The caret's distance from the last character, in the field's local units.
-constexpr float kCaretGap = 0.1f;
+constexpr float kCaretGap = 0.22f;
 // Half a blink, real seconds.
 constexpr float kBlink = 0.5f;
 

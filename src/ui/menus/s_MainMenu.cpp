@@ -69,14 +69,7 @@ void s_MainMenu::TakeFirstProfile()
 void s_MainMenu::Open(bool)
 {
     s_Common::ChangeCursor(s_SaveData::cursor);
-    MenuLook::Apply(logoCaption.get(), s_TextData::mm_logo);
-    MenuLook::Apply(logoShadow.get(), s_TextData::mm_logo);
-    MenuLook::Apply(buttonPlay.get(), s_TextData::mm_buttonPlay);
-    MenuLook::Apply(buttonAchievements.get(), s_TextData::mm_buttonAchievements);
-    MenuLook::Apply(buttonOptions.get(), s_TextData::mm_buttonOptions);
-    MenuLook::Apply(buttonCredits.get(), s_TextData::mm_buttonCredits);
-    MenuLook::Apply(buttonExit.get(), s_TextData::mm_buttonExit);
-    MenuLook::Apply(welcomeButton_1.get(), s_TextData::mm_welcomeMessage_1);
+    ApplyTexts();
     if (mainMenuFirstEnter) {
         TakeFirstProfile();
         mainMenuFirstEnter = false;
@@ -85,6 +78,19 @@ void s_MainMenu::Open(bool)
     isAnimating = true;
     if (auto* anim = bgAnim.get()) anim->Play(kShowClip);
     StartRoutine(IShow());
+}
+
+void s_MainMenu::ApplyTexts()
+{
+    MenuLook::Apply(logoCaption.get(), s_TextData::mm_logo);
+    MenuLook::Apply(logoShadow.get(), s_TextData::mm_logo);
+    MenuLook::Apply(buttonPlay.get(), s_TextData::mm_buttonPlay);
+    MenuLook::Apply(buttonAchievements.get(), s_TextData::mm_buttonAchievements);
+    MenuLook::Apply(buttonOptions.get(), s_TextData::mm_buttonOptions);
+    MenuLook::Apply(buttonCredits.get(), s_TextData::mm_buttonCredits);
+    MenuLook::Apply(buttonExit.get(), s_TextData::mm_buttonExit);
+    MenuLook::Apply(welcomeButton_1.get(), s_TextData::mm_welcomeMessage_1);
+    SetWelcomeName(s_Player::saveData.playerName.value_or(s_TextData::player));
 }
 
 platform::Routine s_MainMenu::IShow()

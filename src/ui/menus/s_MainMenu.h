@@ -66,6 +66,8 @@ public:
     void ClearProgress();
     void SetWelcomeName(const std::string& iName);
     void OpenPanel(TMenuPanel iPanel);
+    // The logo, welcome lines and buttons in the language loaded now.
+    void ApplyTexts();
     bool IsAnimating() const { return isAnimating; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "ui/menus/s_Options.h"
 
+#include "platform/io/Settings.h"
 #include "platform/scene/GameObject.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
@@ -10,6 +11,9 @@
 #include "ui/widgets/s_Button.h"
 #include "ui/widgets/s_CheckBox.h"
 #include "ui/widgets/s_HorizontalTrackBar.h"
+
+#include <algorithm>
+#include <string>
 
 void s_Options::Awake()
 {
@@ -31,6 +35,15 @@ void s_Options::Open()
     if (auto* box = cursorCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::cursor);
     if (auto* box = startAtMapCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::startAtMap);
     InitializeDifficultyCheckboxes();
+    ApplyTexts();
+    for (const auto& slider : volumeSliders)
+        if (auto* volume = slider.get()) volume->Init();
+    MenuLook::PlayOpenSound();
+    if (auto* shown = panel.get()) shown->Open();
+}
+
+void s_Options::ApplyTexts()
+{
     MenuLook::Apply(titleCaption.get(), s_TextData::options_title);
     MenuLook::Apply(musicCaption.get(), s_TextData::options_music);
     MenuLook::Apply(sfxCaption.get(), s_TextData::options_sfx);
@@ -45,10 +58,25 @@ void s_Options::Open()
     MenuLook::Apply(relaxedCaption.get(), s_TextData::options_relaxed);
     MenuLook::Apply(buttonApply.get(), s_TextData::options_buttonApply);
     MenuLook::Apply(buttonChooseBack.get(), s_TextData::options_buttonBacksPanel);
-    for (const auto& slider : volumeSliders)
-        if (auto* volume = slider.get()) volume->Init();
-    MenuLook::PlayOpenSound();
-    if (auto* shown = panel.get()) shown->Open();
+    MenuLook::Apply(languageCaption.get(), s_TextData::options_language);
+    MenuLook::Apply(buttonLanguage.get(), s_TextData::options_languageName);
+}
+
+void s_Options::NextLanguage()
+{
+    const std::string now = s_TextData::GetLocalizationFileName();
+    const auto at = std::ranges::find(kLanguages, now);
+    const std::size_t next = at == kLanguages.end()
+                                 ? 0
+                                 : (static_cast<std::size_t>(at - kLanguages.begin()) + 1) % kLanguages.size();
+    const std::string code(kLanguages[next]);
+    platform::Settings::SetString(kLanguageKey, code);
+    static_cast<void>(platform::Settings::Save());
+    s_TextData::debugLanguage = code;
+    s_TextData::textWereLoaded = false;
+    s_TextData::LoadTexts();
+    ApplyTexts();
+    if (onTextsChanged) onTextsChanged();
 }
 
 void s_Options::InitializeDifficultyCheckboxes()

@@ -5,6 +5,8 @@
 #include "platform/scene/Ref.h"
 
 #include <array>
+#include <functional>
+#include <string_view>
 
 class s_BacksPanel;
 class s_Button;
@@ -18,6 +20,10 @@ class s_Panel;
 class s_Options : public platform::Component {
 public:
     static inline platform::Ref<s_Options> instance;
+    // The languages of the text tables, in the order the language button steps through them,
+    // and the stored setting that keeps the choice for the next start.
+    static constexpr std::array<std::string_view, 3> kLanguages{"en", "ru", "de"};
+    static constexpr std::string_view kLanguageKey = "language";
 
     platform::Ref<s_Panel> panel;
     platform::Ref<s_CheckBox> tutorialCheckBox, fullscreenCheckBox, cursorCheckBox, startAtMapCheckBox;
@@ -29,6 +35,11 @@ public:
     // Absent with the difficulty boxes.
     platform::Ref<platform::TextLabel> difficultyCaption, normalCaption, timedCaption, relaxedCaption;
     platform::Ref<s_Button> buttonApply, buttonChooseBack;
+    platform::Ref<platform::TextLabel> languageCaption;
+    // Shows the language in use; a click steps to the next.
+    platform::Ref<s_Button> buttonLanguage;
+    // The screen shows its texts again after a change of language.
+    std::function<void()> onTextsChanged;
     // The card-back panel of the same screen.
     platform::Ref<s_BacksPanel> backsPanel;
 
@@ -40,8 +51,13 @@ public:
     void InitializeDifficultyCheckboxes();
     // Gives way to the card backs, which come back here when they close.
     void GoToChooseBack();
+    // The texts in the next language, at once and from the next start on.
+    void NextLanguage();
 
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    void ApplyTexts();
 };

@@ -151,3 +151,25 @@ TEST_F(MainMenuTest, TheCreditsRiseAndStartAgainAfterTheLastLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, TheLanguageButtonChangesTheTextsAtOnceAndForTheNextStart)
+{
+    s_MainMenu& menu = ShowMainMenu();
+    s_Options& options = *menu.sOptions;
+    menu.Options();
+    Frames(kSettle);
+    EXPECT_EQ(options.buttonLanguage->Text(), "English");
+    ClickOn(options.buttonLanguage->gameObject());
+    EXPECT_EQ(options.buttonLanguage->Text(), "Русский");
+    EXPECT_EQ(options.titleCaption->text(), "Настройки");
+    EXPECT_EQ(menu.buttonPlay->Text(), "Играть");
+    EXPECT_EQ(platform::Settings::GetString(s_Options::kLanguageKey), "ru");
+    ClickOn(options.buttonLanguage->gameObject());
+    ClickOn(options.buttonLanguage->gameObject());
+    EXPECT_EQ(options.buttonLanguage->Text(), "English");
+    EXPECT_EQ(menu.buttonPlay->Text(), "Play");
+}
+
+} // namespace
