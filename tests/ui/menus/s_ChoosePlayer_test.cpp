@@ -80,6 +80,20 @@ TEST_F(ChoosePlayerTest, AClickSelectsTheShownNameAndASecondChoosesIt)
     EXPECT_EQ(s_MainMenu::instance->welcomeCaption_0->text(), "Welcome, " + chosen.name + "!");
 }
 
+TEST_F(ChoosePlayerTest, TheKeyboardSelectsAndChoosesALine)
+{
+    s_ChoosePlayer& list = OpenList(3);
+    Key(platform::Key::Tab);
+    Key(platform::Key::Down);
+    Key(platform::Key::Return);
+    EXPECT_EQ(list.chosenProfile, 1);
+    const std::string chosen = list.names[1];
+    Key(platform::Key::Space);
+    Frames(kSettle);
+    EXPECT_FALSE(list.IsOpen());
+    EXPECT_EQ(s_Player::saveData.playerName, chosen);
+}
+
 TEST_F(ChoosePlayerTest, AScrolledListSelectsTheNameItShows)
 {
     s_ChoosePlayer& list = OpenList(14);

@@ -80,6 +80,10 @@ TEST_F(MainMenuTest, ClosingTheOptionsStoresWhatTheyChanged)
     options.volumeSliders[0]->Init();
     options.volumeSliders[0]->Step(-1);
     const float music = options.volumeSliders[0]->Value();
+    // A press on a slider or on the plate between the widgets is the panel's own.
+    ClickOn(options.volumeSliders[1]->gameObject());
+    ClickOn(*options.panel->content->transform().children().front());
+    EXPECT_TRUE(options.IsOpen());
     ClickOn(options.startAtMapCheckBox->gameObject());
     ClickOn(options.relaxedCheckBox->gameObject());
     EXPECT_TRUE(options.relaxedCheckBox->IsChecked());
