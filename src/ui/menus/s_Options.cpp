@@ -13,7 +13,9 @@
 #include "ui/widgets/s_HorizontalTrackBar.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <tuple>
 
 void s_Options::Awake()
 {
@@ -93,8 +95,9 @@ void s_Options::Close()
     if (auto* box = fullscreenCheckBox.get()) s_SaveData::fullscreen = box->IsChecked();
     if (auto* box = cursorCheckBox.get()) s_SaveData::cursor = box->IsChecked();
     if (auto* box = startAtMapCheckBox.get()) s_SaveData::startAtMap = box->IsChecked();
-    float* volumes[] = {&s_SaveData::music, &s_SaveData::sfx, &s_SaveData::ambience};
-    for (std::size_t i = 0; i < volumeSliders.size(); ++i)
+    const std::array<float*, 3> volumes{&s_SaveData::music, &s_SaveData::sfx, &s_SaveData::ambience};
+    static_assert(volumes.size() == std::tuple_size_v<decltype(volumeSliders)>, "one stored volume a slider");
+    for (std::size_t i = 0; i < volumes.size(); ++i)
         if (const auto* volume = volumeSliders[i].get()) *volumes[i] = volume->Value();
     s_SaveData::SaveCommonData();
     static_cast<void>(s_SaveData::SaveCurrentProfile());
