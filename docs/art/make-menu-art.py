@@ -260,6 +260,13 @@ def list_inset():
     save("list_inset", d)
 
 
+def firefly():
+    d = Doc(48, 48)
+    glow = d.rad([(0, "#fff6c0", 1), (0.25, "#ffe07a", 0.7), (1, "#ffd66b", 0)])
+    d.add(f'<circle cx="0" cy="0" r="24" fill="{glow}"/>')
+    save("firefly", d)
+
+
 def caret():
     d = Doc(6, 58)
     d.add(f'<rect x="-3" y="-29" width="6" height="58" rx="2" fill="{GOLD_HI}"/>')
@@ -286,6 +293,7 @@ def main():
     back_frame()
     field()
     list_inset()
+    firefly()
     caret()
     credits_ornament()
 

@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "presentation/s_Glowworm.h"
 #include "startup/s_Camera.h"
 #include "startup/s_Common.h"
 #include "ui/menus/MenuLook.h"
@@ -74,6 +75,20 @@ void AddBackgroundClips(platform::Animation& iAnim)
     hide->Track("background", platform::AnimatedProperty::ScaleX, away)
         .Track("background", platform::AnimatedProperty::ScaleY, away);
     iAnim.AddClip(hide);
+}
+
+// A few fireflies wander over the meadow.
+void MakeFireflies(GameObject& root)
+{
+    constexpr Vector3 kPlaces[] = {{-7.4f, -3.2f, 0}, {-5.6f, -4.3f, 0}, {-8.3f, -1.9f, 0},
+                                   {6.9f, -3.6f, 0},  {8.2f, -2.2f, 0},  {5.4f, -4.5f, 0}};
+    for (const Vector3& at : kPlaces) {
+        platform::SpriteRenderer* fly = Picture(root, "firefly", "menu/firefly", at, kBackgroundOrder + 1);
+        fly->SetAdditive(true);
+        fly->SetColor({1, 0.9f, 0.6f, 0.7f});
+        fly->transform().SetLocalScale({0.6f, 0.6f, 1});
+        fly->gameObject().AddComponent<s_Glowworm>()->range = 0.8f;
+    }
 }
 
 void MakeLogo(GameObject& root, s_MainMenu& menu)
@@ -154,6 +169,7 @@ void MainMenuScreen::Build(platform::Scene&)
     menu->bgAnim = anim;
     // Dark at first, lifting quickly and then gently.
     menu->showCurve = platform::AnimationCurve{{0, 1}, {0.35f, 0.45f}, {1, 0}};
+    MakeFireflies(*root);
     MakeLogo(*root, *menu);
     MakeButtons(*root, *menu);
     MakePanels(*root, *menu);
