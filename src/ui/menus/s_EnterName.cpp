@@ -110,6 +110,7 @@ void s_EnterName::ValueChanged()
         const std::size_t caret = inputFld.caretPosition();
         inputFld.SetText(before);
         inputFld.SetCaretPosition(caret > 0 ? caret - 1 : 0);
+        PlaceCaret();
         return;
     }
     shown = inputFld.text();

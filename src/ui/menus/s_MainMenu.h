@@ -54,6 +54,8 @@ public:
     platform::Ref<platform::TextLabel> logoCaption, logoShadow;
     platform::Ref<s_Button> buttonPlay, buttonAchievements, buttonOptions, buttonCredits, buttonExit;
 
+    // Shows the menu; the run's first showing (mainMenuFirstEnter, not the argument) takes the
+    // last profile.
     void Open(bool iFirst);
     void Play();
     void StartGame();
