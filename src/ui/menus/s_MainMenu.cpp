@@ -56,7 +56,6 @@ void s_MainMenu::OnDestroy()
 
 void s_MainMenu::Start()
 {
-    SetWelcomeName(s_TextData::player);
     Open(false);
 }
 
