@@ -4,6 +4,7 @@
 #include "platform/host/Host.h"
 #include "platform/io/Log.h"
 #include "platform/io/Paths.h"
+#include "platform/io/Settings.h"
 #include "platform/window/OffscreenBackend.h"
 #include "platform/window/WindowBackend.h"
 #include "profile/s_Player.h"
@@ -16,10 +17,15 @@
 #include "table/level/LevelFile.h"
 #include "ui/gallery/GalleryScreen.h"
 #include "ui/messages/s_Message.h"
+#include "ui/menus/MainMenuScreen.h"
+#include "ui/menus/s_MainMenu.h"
+#include "ui/menus/s_Options.h"
 #include "ui/text/s_TextData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -38,6 +44,13 @@ std::optional<platform::Resolution> ParseSize(const std::string& text)
     if (size.width < 1 || size.height < 1 || size.width > kLargestSide || size.height > kLargestSide)
         return std::nullopt;
     return size;
+}
+
+// The language chosen in the options, when it is one of the game's; empty for the system's.
+std::string StoredLanguage()
+{
+    const std::string stored = platform::Settings::GetString(s_Options::kLanguageKey);
+    return std::ranges::find(s_Options::kLanguages, stored) != s_Options::kLanguages.end() ? stored : std::string();
 }
 } // namespace
 
@@ -111,6 +124,18 @@ try {
         return MessageNameFromText(text) ? std::string() : "no message is named \"" + text + "\"";
             },
             "NAME"));
+    // The main menu and its panels.
+    bool mainMenu = false;
+    auto* mainMenuFlag = app.add_flag("--main-menu", mainMenu, "Open the main menu")->excludes(levelOption);
+    std::string menuPanel;
+    const std::map<std::string, TMenuPanel> menuPanels{
+        {"new-game", TMenuPanel::NewGame}, {"profiles", TMenuPanel::Profiles}, {"enter-name", TMenuPanel::EnterName},
+        {"options", TMenuPanel::Options},  {"backs", TMenuPanel::Backs},       {"credits", TMenuPanel::Credits}};
+    app.add_option("--menu-panel", menuPanel,
+                   "With --main-menu, open this panel once the menu has shown: new-game, profiles, enter-name, "
+                   "options, backs or credits")
+        ->check(CLI::IsMember(menuPanels))
+        ->needs(mainMenuFlag);
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     // A picture that could never be written is refused before anything runs.
@@ -124,11 +149,12 @@ try {
     }
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
     // The game itself, from its start: everything else opens one screen for development.
-    const bool fromStart = !gallery && level < 0 && levelFile.empty() && building < 0;
+    const bool fromStart = !gallery && level < 0 && levelFile.empty() && building < 0 && !mainMenu;
     const bool inWindow = screenshot.empty() && !headless;
     // Before every other start hook: a second copy started at the same moment quits here.
     if (fromStart && inWindow && !StartUp::GuardInstance()) return 0;
-    s_TextData::debugLanguage = language;
+    // The command line's language stands for this run, else the one chosen in the options.
+    s_TextData::debugLanguage = language.empty() ? StoredLanguage() : language;
     s_SaveData::LoadCommonData();
 
     // A level that cannot be played is refused here, before a screen opens on an empty table.
@@ -158,7 +184,10 @@ try {
             // Every screen, so that the one opened leads on as in the game.
             Screens::Register(runtime);
             runtime.RegisterScene(std::string(GalleryScreen::kName), GalleryScreen::Build);
-            if (gallery) runtime.LoadScene(std::string(GalleryScreen::kName));
+            if (!menuPanel.empty()) s_MainMenu::openAtStart = menuPanels.at(menuPanel);
+            if (mainMenu) runtime.LoadScene(std::string(MainMenuScreen::kName));
+            else if (gallery)
+                runtime.LoadScene(std::string(GalleryScreen::kName));
             else if (level >= 0)
                 PlayLevel(runtime, level);
             else if (record)

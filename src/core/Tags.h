@@ -11,4 +11,6 @@ inline constexpr std::string_view Trackbar = "Trackbar";
 inline constexpr std::string_view Spider = "Spider";
 inline constexpr std::string_view Roots = "Roots";
 inline constexpr std::string_view Mist = "Mist";
+// The names area of the profile list.
+inline constexpr std::string_view ChoosePlayer = "ChoosePlayer";
 } // namespace Tags

@@ -110,6 +110,13 @@ public:
     // Where the new-award notice appears.
     inline static constexpr platform::Vector3 newAwardPosition{0, 4, 0};
 
+    // --- Menus ---
+    // Card backs the player can choose from (the profile's backKind is one of them).
+    inline static constexpr int backsCount = 5;
+    // Speeds of the menu panels opening and closing, per second.
+    inline static constexpr float panelSpeedFast = 1.5f;
+    inline static constexpr float panelSpeedSlow = 1.2f;
+
     // --- Widgets ---
     // Fall per second of a button's light.
     inline static constexpr float buttonsFadeOutSpeed = 2;

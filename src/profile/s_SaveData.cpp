@@ -17,6 +17,8 @@
 #include <cmath>
 #include <ctime>
 #include <exception>
+#include <limits>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -66,6 +68,21 @@ float GetVolume(std::string_view iKey, float iDefault)
 {
     const float value = platform::Settings::GetFloat(iKey, iDefault);
     return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : iDefault;
+}
+
+// Where a profile file stands in the order profiles are made: the first profile is 1, each
+// "profile-N.sav" N; files the game did not name come after, by name.
+std::pair<long long, std::string> MadeOrder(const fs::path& iFile)
+{
+    const std::string name = iFile.filename().string();
+    if (name == kFirstProfile) return {1, name};
+    constexpr std::string_view kNumbered = "profile-";
+    const std::string stem = iFile.stem().string();
+    if (stem.starts_with(kNumbered) && stem.size() > kNumbered.size() && stem.size() <= kNumbered.size() + 9 &&
+        std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(kNumbered.size()), stem.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }))
+        return {std::stoll(stem.substr(kNumbered.size())), name};
+    return {std::numeric_limits<long long>::max(), name};
 }
 
 // UTC, so names sort in time order whatever the zone.
@@ -246,6 +263,8 @@ void s_SaveData::LoadProfilesList()
         platform::Log::Error(files.ErrorMessage());
         return;
     }
+    // The order they were made in: profile.sav, profile-2.sav, ..., profile-10.sav, then any other.
+    std::ranges::sort(*files, {}, [](const fs::path& file) { return MadeOrder(file); });
     for (const fs::path& file : *files) {
         // An unreadable file is kept and mended only when it is chosen; the list just skips it.
         auto read = Read(file);

@@ -62,7 +62,8 @@ public:
     // Deletes a profile file of the save folder; anything else is refused with a warning.
     static void DeleteFile(const std::string& iPath);
 
-    // Lists every readable "*.sav" of the save folder with the name it holds, in name order.
+    // Lists every readable "*.sav" of the save folder with the name it holds, in the order the
+    // profiles were made (the first, then by number; files the game did not name last).
     static void LoadProfilesList();
     static bool CanCreateOneMoreProfile();
     static bool SearchInProfileList(std::string_view value);

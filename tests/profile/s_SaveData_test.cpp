@@ -194,8 +194,8 @@ TEST_F(SaveDataTest, EveryProfileHasItsOwnFile)
     EXPECT_EQ(s_SaveData::lastProfile, second.string());
 
     s_SaveData::LoadProfilesList();
-    EXPECT_EQ(s_SaveData::profiles, (std::vector<TProfile>{{second.string(), "Bob"},
-                                                           {s_SaveData::FirstProfilePath().string(), "../../Ann"}}));
+    EXPECT_EQ(s_SaveData::profiles, (std::vector<TProfile>{{s_SaveData::FirstProfilePath().string(), "../../Ann"},
+                                                           {second.string(), "Bob"}}));
 
     // The last profile chosen is the one the next run loads.
     platform::Statics::ResetAll();
@@ -204,7 +204,7 @@ TEST_F(SaveDataTest, EveryProfileHasItsOwnFile)
     EXPECT_EQ((*bob->data)[0].money, 555);
 
     s_SaveData::LoadProfilesList();
-    const auto ann = s_SaveData::LoadProfileData(1);
+    const auto ann = s_SaveData::LoadProfileData(0);
     ASSERT_TRUE(ann);
     EXPECT_EQ(ann->playerName, "../../Ann");
     s_Player::saveData = *ann;

@@ -16,13 +16,17 @@ TEST_F(FromStartTest, StartReachesTheMainMenuAndItsButtonsArePressedByName)
     const auto menu = State();
     EXPECT_EQ(menu["scene"], "MainMenu");
     ASSERT_FALSE(menu["buttons"].empty());
-    EXPECT_EQ(menu["buttons"][0], "buttonPlay");
+    EXPECT_NE(std::find(menu["buttons"].begin(), menu["buttons"].end(), "buttonPlay"), menu["buttons"].end());
     // The studio logo's sting was heard on the way.
     EXPECT_NE(std::find(menu["audio"]["sfx"].begin(), menu["audio"]["sfx"].end(), "sfx_results_open"),
               menu["audio"]["sfx"].end());
 
+    // A new player chooses how to play, and the map opens on its first level.
     Do("press buttonPlay");
-    // A new player meets the story before the first table.
+    Do("press normalButton");
+    EXPECT_EQ(State()["scene"], "Map");
+    Do("map play");
+    // The story comes before the first table.
     EXPECT_FALSE(State()["dialog"].is_null());
     sim->FinishDialogs();
     const auto played = State();

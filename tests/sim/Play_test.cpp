@@ -242,6 +242,10 @@ TEST_F(PlayTest, TheMoveTimerWaitsForTheFirstPressAndForAHeldTool)
     EXPECT_EQ(State()["time"], held);
     Do("cancel");
     EXPECT_EQ(s_Cursor::GetPickedObjectStatus(), TPickedObject::None);
+    // The same key opened the in-game menu, which holds the timer until it closes.
+    Do("frames 70");
+    EXPECT_EQ(State()["time"], held);
+    Do("cancel");
     Do("frames 70");
     EXPECT_LT(State()["time"].get<int>(), held);
 }

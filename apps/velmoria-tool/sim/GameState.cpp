@@ -10,6 +10,7 @@
 #include "audio/s_MusicAndAmbience.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/scene/Runtime.h"
+#include "platform/time/Time.h"
 #include "profile/s_Player.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/cursor/s_Cursor.h"
@@ -29,6 +30,7 @@
 #include "table/spider/s_Spider.h"
 #include "table/undo/s_Undo.h"
 #include "ui/dialogs/s_Dialog.h"
+#include "ui/menus/s_IGM.h"
 #include "ui/messages/s_Message.h"
 #include "ui/widgets/s_Button.h"
 
@@ -320,7 +322,9 @@ Json GameState()
                 {"message", Message()},
                 {"dialog", Dialog()},
                 {"buildings", Buildings()},
-                {"awards", Awards()}};
+                {"awards", Awards()},
+                {"inGameMenu", s_IGM::instance && s_IGM::instance->IsOpen()},
+                {"timeScale", platform::Time::timeScale()}};
 }
 
 } // namespace tool

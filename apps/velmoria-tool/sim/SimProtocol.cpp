@@ -50,6 +50,10 @@ const char* SimProtocol::Help()
            "  build B                  the building screen's build button of group B of the current\n"
            "                           stage and the buy button, then frames until it stands\n"
            "  awards open              the awards panel over the screen\n"
+           "  menu                     the game panel's menu button: the in-game menu opens and\n"
+           "                           the game's clock stops\n"
+           "  menu continue|replay|options|map|exit   a button of the open in-game menu (replay,\n"
+           "                           map and exit ask first: see message in state)\n"
            "  pointer X Y (world units) | press | release | cancel\n"
            "  press NAME               the shown button of that name on the open screen (its top panel\n"
            "                           when one is open), then frames until the click and any change\n"
@@ -131,6 +135,12 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::DialogNext: return Point(sim_.DialogNext());
         case Kind::Build: return Point(sim_.Build(n[0]));
         case Kind::AwardsOpen: sim_.OpenAwards(); break;
+        case Kind::Menu: return Point(sim_.ClickMenu());
+        case Kind::MenuContinue: return Point(sim_.ClickMenu(Simulation::MenuButton::Continue));
+        case Kind::MenuReplay: return Point(sim_.ClickMenu(Simulation::MenuButton::Replay));
+        case Kind::MenuOptions: return Point(sim_.ClickMenu(Simulation::MenuButton::Options));
+        case Kind::MenuMap: return Point(sim_.ClickMenu(Simulation::MenuButton::Map));
+        case Kind::MenuExit: return Point(sim_.ClickMenu(Simulation::MenuButton::Exit));
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());

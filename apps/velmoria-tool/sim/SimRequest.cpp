@@ -166,6 +166,21 @@ SimRequest SimRequest::Parse(std::string_view line)
         const auto* button = std::ranges::find(kButtons, words[1], &Plain::name);
         if (button == std::end(kButtons)) throw SimError("usage: results replay|continue|map");
         request.kind = button->kind;
+    } else if (command == "menu") {
+        // The in-game menu.
+        constexpr Plain kButtons[] = {{"continue", Kind::MenuContinue},
+                                      {"replay", Kind::MenuReplay},
+                                      {"options", Kind::MenuOptions},
+                                      {"map", Kind::MenuMap},
+                                      {"exit", Kind::MenuExit}};
+        constexpr const char* kUsage = "menu [continue|replay|options|map|exit]";
+        Arguments(words, 0, 1, kUsage);
+        request.kind = Kind::Menu;
+        if (words.size() > 1) {
+            const auto* button = std::ranges::find(kButtons, words[1], &Plain::name);
+            if (button == std::end(kButtons)) throw SimError(std::string("usage: ") + kUsage);
+            request.kind = button->kind;
+        }
     } else if (command == "set") {
         if (sub("difficulty")) {
             Arguments(words, 2, 2, "set difficulty D");

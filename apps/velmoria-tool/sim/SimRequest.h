@@ -66,7 +66,14 @@ struct SimRequest {
         PlaceholderMap,
         // The building screen and the awards.
         Build,
-        AwardsOpen
+        AwardsOpen,
+        // The in-game menu: the panel's menu button, and one of the menu's own buttons.
+        Menu,
+        MenuContinue,
+        MenuReplay,
+        MenuOptions,
+        MenuMap,
+        MenuExit,
     };
 
     Kind kind = Kind::State;

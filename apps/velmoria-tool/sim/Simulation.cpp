@@ -52,6 +52,8 @@
 #include "table/spider/s_Spider.h"
 #include "ui/dialogs/s_Dialog.h"
 #include "ui/messages/s_Message.h"
+#include "ui/menus/s_IGM.h"
+#include "ui/menus/s_MainMenu.h"
 #include "ui/panels/s_Panel.h"
 #include "ui/panels/s_PanelStack.h"
 #include "ui/widgets/s_Button.h"
@@ -183,7 +185,9 @@ void Simulation::AwaitSettled()
     for (int frame = 0; frame < kIdleFrameLimit; ++frame) {
         const s_Fade* fade = s_Common::instance ? s_Common::instance->sFade.get() : nullptr;
         const bool loading = runtime_.activeSceneName() == s_Loading::kScene;
-        if (!loading && (!fade || !fade->IsFading())) return;
+        // The main menu takes the pointer once its cover has lifted.
+        const bool menuShowing = s_MainMenu::instance && s_MainMenu::instance->IsAnimating();
+        if (!loading && (!fade || !fade->IsFading()) && !menuShowing) return;
         Frame();
     }
     throw SimError("the screen was still changing after " + std::to_string(kIdleFrameLimit) + " frames");
@@ -209,6 +213,12 @@ std::vector<s_Button*> Simulation::ScreenButtons()
 
 platform::Vector2 Simulation::PressButton(const std::string& name)
 {
+    // A panel that is still opening does not take the pointer yet; the player waits for it.
+    for (int frame = 0; frame < kIdleFrameLimit; ++frame) {
+        const s_Panel* top = s_PanelStack::Top();
+        if (!top || top->Shown() >= 1) break;
+        Frame();
+    }
     const auto buttons = ScreenButtons();
     const auto found = std::ranges::find(buttons, name, [](const s_Button* b) { return b->gameObject().name(); });
     if (found == buttons.end()) throw SimError("no button '" + name + "' on the open screen");
@@ -510,6 +520,25 @@ platform::Vector2 Simulation::ClickButton(const s_Button* button, const char* wh
 platform::Vector2 Simulation::ClickUndo()
 {
     return ClickButton(Panel().undoButton.get(), "the undo button");
+}
+
+platform::Vector2 Simulation::ClickMenu()
+{
+    return ClickButton(Panel().menuButton.get(), "the menu button");
+}
+
+platform::Vector2 Simulation::ClickMenu(MenuButton button)
+{
+    const s_IGM* menu = s_IGM::instance.get();
+    if (!menu || !menu->IsOpen()) throw SimError("the in-game menu is not open");
+    // The panel takes the pointer once it has opened, as the player would wait for it.
+    for (int frame = 0; !menu->panel->TakesInput(); ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError("the in-game menu never takes the pointer");
+        Frame();
+    }
+    const platform::Ref<s_Button> buttons[] = {menu->sButtonContinue, menu->sButtonReplay, menu->sButtonOptions,
+                                               menu->sButtonMap, menu->sButtonExit};
+    return ClickButton(buttons[static_cast<int>(button)].get(), "that menu button");
 }
 
 platform::Vector2 Simulation::ClickBonus(int kind)

@@ -40,6 +40,7 @@ public:
     static constexpr int kStartFrameLimit = 60 * 60;
 
     enum class ResultsButton { Replay, Continue, Map };
+    enum class MenuButton { Continue, Replay, Options, Map, Exit };
 
     // An empty data folder means the game's usual one. A profile folder plays the game's
     // persistent data folder (its profiles in <folder>/Saves) and its profile is loaded as the
@@ -139,6 +140,9 @@ public:
     // `location` fully built or not.
     void SetPassed(int count, int stars);
     void SetLocationBuilt(int location, bool built);
+    // The game panel's menu button, and a button of the in-game menu once it has opened.
+    platform::Vector2 ClickMenu();
+    platform::Vector2 ClickMenu(MenuButton button);
 
     // The pointer at a world point, the primary button, the cancel key: one frame each.
     void MovePointer(platform::Vector2 world);

@@ -5,13 +5,13 @@
 #include "platform/scene/Runtime.h"
 #include "campaign/building/BuildingScreenTemplate.h"
 #include "campaign/map/MapScreen.h"
+#include "ui/menus/MainMenuScreen.h"
 #include "startup/s_Common.h"
 #include "startup/s_Loading.h"
 #include "startup/screens/StartUp.h"
 #include "startup/screens/s_ChangeResolution.h"
 #include "startup/screens/s_SplashScreen.h"
 #include "table/game/GameScreens.h"
-#include "table/game/s_Placeholder.h"
 
 #include <functional>
 #include <string>
@@ -40,11 +40,11 @@ void Screens::Register(platform::Runtime& iRuntime)
         {s_ChangeResolution::kScene, s_ChangeResolution::Build},
         {s_SplashScreen::kScene, s_SplashScreen::Build},
         {s_Loading::kScene, s_Loading::Build},
-        {kMainMenu, [] { s_Placeholder::BuildFor(TContinueTo::Menu); }},
     };
     for (const TScreen& screen : screens)
         iRuntime.RegisterScene(std::string(screen.name), [build = screen.build](platform::Scene&) { build(); });
     RegisterMapScreen(iRuntime);
+    RegisterMainMenuScreen(iRuntime);
     // "Location_0" to "Location_6": the table of each location with its building screen.
     RegisterGameScreens(iRuntime, BuildingScreenPart());
 }

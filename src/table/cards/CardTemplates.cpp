@@ -214,7 +214,7 @@ TCardTemplate MakeCardSet()
 std::vector<SpritePtr> MakeBacks()
 {
     std::vector<SpritePtr> backs;
-    for (int k = 0; k < 5; ++k) backs.push_back(Art("cards/back_" + std::to_string(k)));
+    for (int k = 0; k < s_Const::backsCount; ++k) backs.push_back(Art("cards/back_" + std::to_string(k)));
     return backs;
 }
 

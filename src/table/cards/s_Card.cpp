@@ -95,16 +95,21 @@ void s_Card::AssignCardInfo(TCardInfo iCardInfo)
     UpdateCard();
 }
 
+void s_Card::RedrawBack()
+{
+    const s_Templates* templates = s_Templates::instance.get();
+    if (!templates) return;
+    const int back = s_Player::saveData.backKind;
+    if (back >= 0 && static_cast<std::size_t>(back) < templates->pBacks.size())
+        SetSprite(backRend, templates->pBacks[static_cast<std::size_t>(back)]);
+}
+
 void s_Card::UpdateCard()
 {
     UpdateZ();
     UpdateSuit();
     UpdateNumber();
-    if (auto* templates = s_Templates::instance.get()) {
-        const int back = s_Player::saveData.backKind;
-        if (back >= 0 && static_cast<std::size_t>(back) < templates->pBacks.size())
-            SetSprite(backRend, templates->pBacks[static_cast<std::size_t>(back)]);
-    }
+    RedrawBack();
     if (auto* levelCard = GetComponent<s_LevelCard>()) levelCard->UpdateBackFx();
 
     const bool onPile = status == TCardStatus::DeckOpened;

@@ -74,6 +74,8 @@ public:
     void AssignCardInfo(TCardInfo iCardInfo);
     // Brings every visual in line with the state.
     void UpdateCard();
+    // The profile's card back (backKind) on the back.
+    void RedrawBack();
     void UpdateZ();
     void UpdateZ(int iZ);
     // Wild-row slot i draws at order i - 200.

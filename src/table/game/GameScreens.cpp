@@ -8,7 +8,11 @@
 #include "platform/scene/Runtime.h"
 #include "profile/s_Player.h"
 #include "startup/s_Common.h"
+#include "table/Table.h"
+#include "table/cards/s_Card.h"
 #include "table/cards/s_Templates.h"
+#include "table/cursor/s_CursorLight.h"
+#include "table/deck/s_WildCards.h"
 #include "table/game/CameraTemplate.h"
 #include "table/game/GameTemplate.h"
 #include "table/game/s_Game.h"
@@ -16,11 +20,33 @@
 #include "table/groups/s_Group.h"
 #include "table/level/s_Level.h"
 #include "table/level/s_levelData.h"
+#include "ui/menus/MenuTemplates.h"
+#include "ui/menus/TableHooks.h"
 
 #include <algorithm>
 
 namespace {
 constexpr int kLevelsPerLocation = s_Player::levelsCount / s_Player::locationsCount;
+
+// What the in-game menu and the card backs do to the table.
+void GiveTableHooks()
+{
+    TableHooks::redrawBacks = [] {
+        platform::Runtime::Current().activeScene().Traverse([](platform::GameObject& object) {
+            if (auto* card = object.GetComponent<s_Card>()) card->RedrawBack();
+        });
+    };
+    TableHooks::paused = [](bool iPaused) {
+        if (auto* light = s_CursorLight::instance.get()) light->gameObject().SetActive(!iPaused);
+    };
+    TableHooks::keepLevelState = [] {
+        if (auto* row = Table::Row()) row->SaveWildCardsToData();
+    };
+    TableHooks::replay = [] {
+        if (const s_Level* level = s_Level::instance.get()) s_Game::loadLevel = level->level;
+        s_Game::RecreateGameScreen();
+    };
+}
 
 void BuildGameScreen(int iLocation, const LocationScreenPart& iPart)
 {
@@ -41,6 +67,9 @@ void BuildGameScreen(int iLocation, const LocationScreenPart& iPart)
     auto* game = platform::Instantiate(templates->pGame, {0, 0, 0}, platform::Quaternion::identity());
     if (game) game->SetName("Game");
     if (iPart) iPart(locationObj->transform(), iLocation);
+
+    MenuTemplates::MakePause(locationObj->transform());
+    GiveTableHooks();
 }
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "table/panel/s_Gui.h"
 
 #include "core/s_Const.h"
-#include "platform/host/Application.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -13,6 +12,7 @@
 #include "table/panel/s_GuiBonus.h"
 #include "table/results/s_Results.h"
 #include "table/undo/s_Undo.h"
+#include "ui/menus/s_Pause.h"
 #include "ui/text/s_TextData.h"
 #include "ui/widgets/s_Button.h"
 
@@ -129,10 +129,9 @@ void s_Gui::UndoButtonClick()
     if (auto* undo = Table::Undo()) undo->Undo();
 }
 
-// The in-game menu comes with the menus; until then the menu key leaves the game.
 void s_Gui::MenuButtonClick()
 {
-    platform::Application::Quit();
+    s_Pause::IGM();
 }
 
 void s_Gui::FinishButtonCLick()

@@ -115,12 +115,24 @@ void s_Panel::MoveFocus(int iStep)
     focused = chosen;
 }
 
+bool s_Panel::TakesInput() const
+{
+    return open && s_PanelStack::Top() == this && !InputClaim::BlockedFor(gameObject());
+}
+
+void s_Panel::AskClose()
+{
+    if (onCloseAsked) onCloseAsked();
+    else
+        Close();
+}
+
 void s_Panel::Update()
 {
-    if (!open || s_PanelStack::Top() != this || InputClaim::BlockedFor(gameObject())) return;
+    if (!TakesInput()) return;
     s_Button::UpdateCursor(platform::Input::pointerWorld(), &gameObject());
     if (ClickedBeside()) {
-        Close();
+        AskClose();
         platform::Input::ConsumeFrame();
         return;
     }
@@ -144,7 +156,7 @@ void s_Panel::HandleKeys()
     using platform::Input;
     using platform::Key;
     if (closeOnCancel && Input::cancelDown()) {
-        Close();
+        AskClose();
         return;
     }
     // A widget that went away or cannot take the focus now gives it up.
@@ -161,7 +173,8 @@ void s_Panel::HandleKeys()
             s_Focusable* widget = focused.get();
             if (!widget || !widget->Step(step)) MoveFocus(step);
         }
-    if (s_Focusable* widget = focused.get(); widget && (Input::returnDown() || Input::GetKeyDown(Key::Space)))
+    if (s_Focusable* widget = focused.get();
+        widget && (Input::returnDown() || (Input::GetKeyDown(Key::Space) && !widget->TakesTyping())))
         widget->Press();
 }
 

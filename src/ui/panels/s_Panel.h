@@ -33,10 +33,15 @@ public:
     platform::Ref<platform::SpriteRenderer> shadow;
     // What runs when the panel has closed.
     std::vector<std::function<void()>> onClosed;
+    // Asked instead of Close when the cancel key or a click beside the panel would close it,
+    // so its screen decides (saves first, or stays open with a message).
+    std::function<void()> onCloseAsked;
 
     void Open();
     void Close();
     bool IsOpen() const { return open; }
+    // Open, on top of the stack and not blocked: the pointer and keys are this panel's now.
+    bool TakesInput() const;
     // 0 closed, 1 open.
     float Shown() const { return shown; }
     s_Focusable* Focused() const { return focused.get(); }
@@ -56,6 +61,7 @@ private:
     s_Alpha& Fader();
     void HandleKeys();
     bool ClickedBeside() const;
+    void AskClose();
 
     platform::Ref<s_Alpha> fader;
     platform::Ref<s_Focusable> focused;

@@ -49,6 +49,7 @@ txt_Button s_TextData::enterName_buttonOk, s_TextData::enterName_buttonCancel;
 txt_Text s_TextData::newGame_title, s_TextData::newGame_hint, s_TextData::newGame_tutorial;
 txt_Button s_TextData::newGame_buttonNormal, s_TextData::newGame_buttonTimed, s_TextData::newGame_buttonRelaxed;
 txt_Text s_TextData::newGame_normal, s_TextData::newGame_timed, s_TextData::newGame_relaxed;
+txt_Text s_TextData::mm_logo;
 
 txt_Text s_TextData::extras_panel_title;
 txt_Button s_TextData::extras_buttonOST, s_TextData::extras_buttonWallpapers, s_TextData::extras_buttonCharacters,
@@ -68,6 +69,8 @@ txt_Text s_TextData::options_title, s_TextData::options_music, s_TextData::optio
     s_TextData::options_tutorial, s_TextData::options_fullscreen, s_TextData::options_cursor,
     s_TextData::options_difficulty, s_TextData::options_normal, s_TextData::options_timed, s_TextData::options_relaxed;
 txt_Button s_TextData::options_buttonApply, s_TextData::options_buttonBacksPanel;
+txt_Text s_TextData::options_startAtMap, s_TextData::options_language;
+txt_Button s_TextData::options_languageName;
 txt_Text s_TextData::backsPanel_title;
 txt_Button s_TextData::backsPanel_buttonApply;
 
@@ -188,7 +191,8 @@ const std::vector<Section>& Sections()
                         VM_TEXT_KEY(newGame_buttonRelaxed),
                         VM_TEXT_KEY(newGame_normal),
                         VM_TEXT_KEY(newGame_timed),
-                        VM_TEXT_KEY(newGame_relaxed)}});
+                        VM_TEXT_KEY(newGame_relaxed),
+                        VM_TEXT_KEY(mm_logo)}});
         all.push_back(
             {"Extras",
              {VM_TEXT_KEY(extras_panel_title), VM_TEXT_KEY(extras_buttonOST), VM_TEXT_KEY(extras_buttonWallpapers),
@@ -204,13 +208,14 @@ const std::vector<Section>& Sections()
             AddCollection(keys, TD::extras_ch_name, "extras_ch_", "_name");
             AddCollection(keys, TD::extras_ch_text, "extras_ch_", "_text");
         }
-        all.push_back({"Options",
-                       {VM_TEXT_KEY(options_title), VM_TEXT_KEY(options_music), VM_TEXT_KEY(options_sfx),
-                        VM_TEXT_KEY(options_ambience), VM_TEXT_KEY(options_tutorial), VM_TEXT_KEY(options_fullscreen),
-                        VM_TEXT_KEY(options_cursor), VM_TEXT_KEY(options_difficulty), VM_TEXT_KEY(options_normal),
-                        VM_TEXT_KEY(options_timed), VM_TEXT_KEY(options_relaxed), VM_TEXT_KEY(options_buttonApply),
-                        VM_TEXT_KEY(options_buttonBacksPanel), VM_TEXT_KEY(backsPanel_title),
-                        VM_TEXT_KEY(backsPanel_buttonApply)}});
+        all.push_back(
+            {"Options",
+             {VM_TEXT_KEY(options_title), VM_TEXT_KEY(options_music), VM_TEXT_KEY(options_sfx),
+              VM_TEXT_KEY(options_ambience), VM_TEXT_KEY(options_tutorial), VM_TEXT_KEY(options_fullscreen),
+              VM_TEXT_KEY(options_cursor), VM_TEXT_KEY(options_difficulty), VM_TEXT_KEY(options_normal),
+              VM_TEXT_KEY(options_timed), VM_TEXT_KEY(options_relaxed), VM_TEXT_KEY(options_buttonApply),
+              VM_TEXT_KEY(options_buttonBacksPanel), VM_TEXT_KEY(backsPanel_title), VM_TEXT_KEY(backsPanel_buttonApply),
+              VM_TEXT_KEY(options_startAtMap), VM_TEXT_KEY(options_language), VM_TEXT_KEY(options_languageName)}});
         all.push_back({"Map",
                        {VM_TEXT_KEY(map_buttonOptions), VM_TEXT_KEY(map_buttonShop), VM_TEXT_KEY(map_buttonBacksPanel),
                         VM_TEXT_KEY(map_buttonPlay), VM_TEXT_KEY(map_buttonLocation), VM_TEXT_KEY(map_buttonMenu),

@@ -55,6 +55,8 @@ public:
     static txt_Text newGame_title, newGame_hint, newGame_tutorial;
     static txt_Button newGame_buttonNormal, newGame_buttonTimed, newGame_buttonRelaxed;
     static txt_Text newGame_normal, newGame_timed, newGame_relaxed;
+    // The game's name as the main menu's logo shows it in this language.
+    static txt_Text mm_logo;
 
     // Extras
     static txt_Text extras_panel_title;
@@ -73,6 +75,9 @@ public:
     static txt_Text options_title, options_music, options_sfx, options_ambience, options_tutorial, options_fullscreen,
         options_cursor, options_difficulty, options_normal, options_timed, options_relaxed;
     static txt_Button options_buttonApply, options_buttonBacksPanel;
+    static txt_Text options_startAtMap, options_language;
+    // The name of the language of the loaded table, in that language.
+    static txt_Button options_languageName;
     static txt_Text backsPanel_title;
     static txt_Button backsPanel_buttonApply;
 

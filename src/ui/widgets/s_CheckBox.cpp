@@ -4,6 +4,7 @@
 #include "platform/io/Settings.h"
 #include "platform/window/Screen.h"
 #include "profile/s_Player.h"
+#include "profile/s_SaveData.h"
 #include "startup/s_Common.h"
 
 void s_CheckBox::SetCheckedWithoutUpdate(bool value)
@@ -32,6 +33,10 @@ void s_CheckBox::SetIsChecked(bool value)
             if (auto* running = s_Tutorial::instance.get()) running->stage = -1;
             s_Common::isTutorialNow = false;
         }
+        break;
+    case TCheckBoxName::StartAtMap:
+        s_SaveData::startAtMap = value;
+        platform::Settings::SetInt("startatmap", value ? 1 : 0);
         break;
     default: break;
     }

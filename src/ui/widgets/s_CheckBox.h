@@ -3,7 +3,17 @@
 #include "ui/widgets/s_Button.h"
 
 // Which setting a check box writes.
-enum class TCheckBoxName { Tutorial = 0, Fullscreen = 1, Cursor = 2, Normal = 3, Hard = 4, Relaxed = 5, Stretched = 6 };
+enum class TCheckBoxName {
+    Tutorial = 0,
+    Fullscreen = 1,
+    Cursor = 2,
+    Normal = 3,
+    Hard = 4,
+    Relaxed = 5,
+    Stretched = 6,
+    // The game opens on the map rather than the main menu.
+    StartAtMap = 7,
+};
 
 // A button with a tick. Setting it writes its setting at once (stored setting, profile flag);
 // the three difficulty boxes choose the profile's difficulty instead of toggling.

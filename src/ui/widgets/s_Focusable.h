@@ -20,6 +20,8 @@ public:
     // Left (-1) or Right (+1) on the focused widget; false when it has no use for them, and
     // the arrow then moves the focus.
     virtual bool Step(int iDirection);
+    // A text field: Space is typed into it, not a press.
+    virtual bool TakesTyping() const { return false; }
 
 protected:
     void OnDisable() override;

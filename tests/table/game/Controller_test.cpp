@@ -11,6 +11,9 @@
 #include "table/game/s_ComboText.h"
 #include "table/panel/s_Gui.h"
 #include "table/results/s_Results.h"
+#include "ui/menus/MenuTemplates.h"
+#include "ui/menus/s_IGM.h"
+#include "ui/menus/s_Pause.h"
 #include "ui/widgets/s_Button.h"
 
 #include <algorithm>
@@ -306,19 +309,19 @@ TEST_F(ControllerTest, TheCancelKeyPutsAHeldToolBackAndOpensTheMenuExceptInATuto
     Play(Level(6, {pile, Pile(1, 3)}));
     s_LevelCard* key = GroupCards(0).back();
 
+    const s_IGM& menu = *MenuTemplates::MakePause(platform::GameObject::Create("Location")->transform())->sIgm;
     Press(On(*key));
     ASSERT_EQ(Cursor().picked, TPickedObject::Key);
     s_Common::isTutorialNow = true;
     Cancel();
     EXPECT_EQ(Cursor().picked, TPickedObject::Key);
-    EXPECT_FALSE(platform::Application::quitRequested());
+    EXPECT_FALSE(menu.IsOpen());
 
     s_Common::isTutorialNow = false;
     Cancel();
     EXPECT_EQ(Cursor().picked, TPickedObject::None);
     EXPECT_TRUE(key->gameObject().activeSelf());
-    // The in-game menu is the way out of the game for now.
-    EXPECT_TRUE(platform::Application::quitRequested());
+    EXPECT_TRUE(menu.IsOpen());
 }
 
 TEST_F(ControllerTest, TheSecondaryButtonPutsAHeldToolBack)

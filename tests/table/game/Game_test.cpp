@@ -4,6 +4,7 @@
 #include "core/s_Const.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
+#include "platform/input/InputEvent.h"
 #include "platform/io/Paths.h"
 #include "platform/math/OrthoView.h"
 #include "platform/random/Random.h"
@@ -16,6 +17,7 @@
 #include "profile/s_Player.h"
 #include "startup/s_Common.h"
 #include "table/cards/s_LevelCard.h"
+#include "table/cards/s_Templates.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
 #include "table/groups/s_Group.h"
@@ -23,6 +25,9 @@
 #include "table/level/s_Level.h"
 #include "table/level/s_levelData.h"
 #include "table/panel/s_Gui.h"
+#include "ui/menus/s_BacksPanel.h"
+#include "ui/menus/s_IGM.h"
+#include "ui/menus/s_Pause.h"
 
 #include <gtest/gtest.h>
 
@@ -326,3 +331,89 @@ TEST_F(GameScreenTest, ADealtTableAtRestRunsNoFramesUntilInput)
     EXPECT_LT(ran, 120);
     EXPECT_EQ(backend.framesDrawn(), drawn + ran);
 }
+
+namespace {
+
+// The in-game panels of the location screen.
+class PauseTest : public GameScreenTest {
+protected:
+    void Play()
+    {
+        ASSERT_TRUE(PlayLevel(runtime, 0));
+        ASSERT_GT(DealFrames(600), 0);
+    }
+    void Key(platform::Key iKey)
+    {
+        const std::int64_t next = platform::Time::frameCount() + 1;
+        backend.At(next, platform::InputEvent::KeyDown(iKey));
+        backend.At(next + 1, platform::InputEvent::KeyUp(iKey));
+        host.RunFrame();
+        host.RunFrame();
+    }
+    void Frames(int iCount)
+    {
+        for (int i = 0; i < iCount; ++i) host.RunFrame();
+    }
+};
+
+TEST_F(PauseTest, ChoosingACardBackTurnsEveryCardOnTheTableAtOnce)
+{
+    Play();
+    s_BacksPanel& backs = *s_Pause::instance->sBacksPanel;
+    for (int back : {3, 1}) {
+        backs.ChooseBack(back);
+        EXPECT_EQ(s_Player::saveData.backKind, back);
+        const platform::SpritePtr drawn = s_Templates::instance->pBacks[static_cast<std::size_t>(back)];
+        for (const s_LevelCard* card : TableCards()) EXPECT_EQ(card->backRend->sprite(), drawn);
+        for (const auto& card : s_Game::instance->sDeck->GetComponentsInChildren<s_Card>(true))
+            EXPECT_EQ(card->backRend->sprite(), drawn);
+        for (std::size_t tick = 0; tick < backs.checkedBacks.size(); ++tick)
+            EXPECT_EQ(backs.checkedBacks[tick]->activeSelf(), static_cast<int>(tick) == back);
+    }
+    // A back the table does not have is refused.
+    backs.ChooseBack(s_Const::backsCount);
+    EXPECT_EQ(s_Player::saveData.backKind, 1);
+}
+
+TEST_F(PauseTest, TheInGameMenuStopsTheMoveTimerAndTheClockUntilItCloses)
+{
+    s_Player::saveData.difficulty = 1;
+    Play();
+    s_Game::instance->MoveWasMade();
+    Frames(70);
+    const int running = s_Player::time;
+    EXPECT_LT(running, s_Const::moveTime);
+
+    Key(platform::Key::Escape);
+    s_IGM& menu = *s_IGM::instance;
+    EXPECT_TRUE(menu.IsOpen());
+    EXPECT_EQ(platform::Time::timeScale(), 0);
+    Frames(200);
+    EXPECT_EQ(s_Player::time, running);
+
+    Key(platform::Key::Escape);
+    Frames(60);
+    EXPECT_FALSE(menu.IsOpen());
+    EXPECT_EQ(platform::Time::timeScale(), 1);
+    Frames(70);
+    EXPECT_LT(s_Player::time, running);
+}
+
+TEST_F(PauseTest, ReplayFromTheMenuDealsTheLevelAgainOnAFreshScreenWithTheClockRunning)
+{
+    Play();
+    const s_Game* before = s_Game::instance.get();
+    s_Gui& gui = *s_Game::instance->sGui;
+    gui.MenuButtonClick();
+    Frames(60);
+    s_IGM& menu = *s_IGM::instance;
+    ASSERT_TRUE(menu.IsOpen());
+    menu.DoReplay();
+    Frames(2);
+    EXPECT_NE(s_Game::instance.get(), before);
+    EXPECT_EQ(s_Game::instance->sLevel->level, 0);
+    EXPECT_EQ(platform::Time::timeScale(), 1);
+    EXPECT_GT(DealFrames(600), 0);
+}
+
+} // namespace
