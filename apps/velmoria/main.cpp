@@ -1,4 +1,5 @@
 #include "HelpFooter.h"
+#include "campaign/shop/s_Shop.h"
 #include "cli/CommandLine.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
@@ -37,6 +38,9 @@ std::optional<platform::Resolution> ParseSize(const std::string& text)
     return size;
 }
 } // namespace
+
+// A second at 60 frames, past the shop's fade-in.
+constexpr int kShopOpenFrames = 60;
 
 int main(int argc, char** argv)
 try {
@@ -90,6 +94,12 @@ try {
     app.add_flag("--gallery", gallery,
                  "Open the widget gallery: every widget in each state and every kind of text, in the --language chosen")
         ->excludes(levelOption);
+    int shopPage = -1;
+    app.add_option("--shop", shopPage,
+                   "With --screenshot: once the level has run its --frames, open the shop over it on this page (0 "
+                   "upgrades, 1 wild cards) and draw it open")
+        ->check(CLI::Range(0, 1))
+        ->needs(levelOption);
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
@@ -129,8 +139,16 @@ try {
 
     if (!screenshot.empty()) {
         platform::OffscreenBackend offscreen(size.width, size.height);
-        offscreen.QuitAfter(std::max(frames, 1));
-        platform::Host(runtime, offscreen).Run();
+        if (shopPage >= 0) {
+            // The shop fades in over real time: frames enough for it to stand open.
+            platform::Host host(runtime, offscreen);
+            for (int frame = 0; frame < std::max(frames, 1); ++frame) host.RunFrame();
+            if (s_Shop* shop = s_Shop::instance.get()) shop->Open(shopPage);
+            for (int frame = 0; frame < kShopOpenFrames; ++frame) host.RunFrame();
+        } else {
+            offscreen.QuitAfter(std::max(frames, 1));
+            platform::Host(runtime, offscreen).Run();
+        }
         // The picture's place came on the command line: one that cannot be written is refused.
         if (auto saved = offscreen.Capture().SavePng(screenshot); !saved) {
             std::fprintf(stderr, "velmoria: screenshot %s: %s\n", screenshot.c_str(), saved.ErrorMessage().c_str());

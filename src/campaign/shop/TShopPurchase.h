@@ -12,7 +12,6 @@ struct TShopPurchase {
     Kind kind = Kind::Upgrade;
     // Kind::Upgrade: the upgrade raised by one level.
     TUpgrade upgrade = TUpgrade::ExtraDeckCards;
-    // Kind::WildCard: the card's number (15 a joker) and its place in the row.
+    // Kind::WildCard: the card's number (15 a joker), appended to the row.
     std::int32_t number = 0;
-    std::int32_t rowIndex = 0;
 };

@@ -14,7 +14,6 @@
 namespace platform {
 class GameObject;
 }
-class s_Alpha;
 class s_Button;
 class s_Panel;
 class s_shopCard;
@@ -28,6 +27,7 @@ class s_Shop : public platform::Component {
 public:
     enum Page : int { Upgrades = 0, WildCards = 1 };
 
+    // The shop of the current screen, set by MakeShopPanel (the panel is built hidden).
     static inline platform::Ref<s_Shop> instance;
 
     // The level played under the shop, -1 over the map. While a level is played a purchase
@@ -41,7 +41,6 @@ public:
 
     platform::Ref<s_Panel> shopObj;
     platform::Ref<platform::GameObject> page_0, page_1;
-    platform::Ref<s_Alpha> sAlpha_0, sAlpha_1;
     platform::Ref<platform::TextLabel> coinsCaption_0, coinsCaption_1;
     std::array<platform::Ref<s_shopUpgrade>, kUpgradesCount> upgrades;
     platform::Ref<s_Button> closeButton_0, closeButton_1;
@@ -74,24 +73,29 @@ public:
     void Bought(const TShopPurchase& iPurchase);
     // The purse changed or a purchase was refused: the screen below refreshes.
     void NotifyPurse();
+    // The panel has faded in; the panel has faded out.
+    void Opened();
+    void Closed();
 
     // The wild-card price and the joker price with the price upgrade added.
     static int WildCardPrice();
     static int JokerPrice();
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
     void BuyCard(int iNumber, int iPrice);
     void ShowPage(int iPage);
+    // Prices, buy buttons, the row and the coins as the profile stands; then the panel's
+    // fader takes the colours afresh, so a fade never brings back an old button state.
+    void Refresh();
     void AssignWildCards();
     void WritePrices();
-    void Opened();
-    void Closed();
     platform::Routine IFlip();
 
     platform::RoutineHandle flipping;
+    // The game stands still for the shop: from Open until the panel starts closing.
+    bool timeStopped = false;
 };
