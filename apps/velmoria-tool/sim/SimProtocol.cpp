@@ -41,6 +41,13 @@ const char* SimProtocol::Help()
            "                           next level is dealt or the stand-in of a screen still to\n"
            "                           come shows\n"
            "  pointer X Y (world units) | press | release | cancel\n"
+           "  shop open | shop close      the panel's shop button, the shop's close button; each waits\n"
+           "                           until the shop stands open or shut\n"
+           "  shop page upgrades|cards    the shop on that page: opened by the panel's shop or wild-card\n"
+           "                           shop button, or turned over by the shop's page switch\n"
+           "  shop buy KIND|wild|joker    the buy button of upgrade KIND (0..11) on the upgrades page,\n"
+           "                           or of a wild card or joker on the cards page; a disabled button\n"
+           "                           is pressed all the same and refuses\n"
            "  state                    the table, deck, pile, row and counters; each table card's\n"
            "                           isAnimating, its coins and manaPieces still to pay (0 once\n"
            "                           paid); money and mana: earned in this play; purse: the\n"
@@ -90,6 +97,13 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::ResultsReplay: return Point(sim_.ClickResults(Simulation::ResultsButton::Replay));
         case Kind::ResultsContinue: return Point(sim_.ClickResults(Simulation::ResultsButton::Continue));
         case Kind::ResultsMap: return Point(sim_.ClickResults(Simulation::ResultsButton::Map));
+        case Kind::ShopOpen: sim_.OpenShop(); break;
+        case Kind::ShopClose: sim_.CloseShop(); break;
+        case Kind::ShopPageUpgrades: sim_.ShowShopPage(0); break;
+        case Kind::ShopPageCards: sim_.ShowShopPage(1); break;
+        case Kind::ShopBuyUpgrade: return Point(sim_.BuyUpgrade(n[0]));
+        case Kind::ShopBuyWild: return Point(sim_.BuyCard(false));
+        case Kind::ShopBuyJoker: return Point(sim_.BuyCard(true));
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());

@@ -46,7 +46,15 @@ struct SimRequest {
         ResultsReplay,
         ResultsContinue,
         ResultsMap,
-        State
+        State,
+        // The shop over the level.
+        ShopOpen,
+        ShopClose,
+        ShopPageUpgrades,
+        ShopPageCards,
+        ShopBuyUpgrade, // numbers[0]: the upgrade kind
+        ShopBuyWild,
+        ShopBuyJoker,
     };
 
     Kind kind = Kind::State;

@@ -1,5 +1,7 @@
 #include "velmoria-tool/sim/Simulation.h"
 
+#include "campaign/shop/s_Shop.h"
+#include "campaign/shop/s_shopUpgrade.h"
 #include "core/Tags.h"
 #include "core/s_Const.h"
 #include "platform/audio/AudioDevice.h"
@@ -497,6 +499,92 @@ void Simulation::Cancel()
     Frame();
     backend_.Queue(platform::InputEvent::KeyUp(platform::Key::Escape));
     Frame();
+}
+
+// --- The shop over the level ---
+
+namespace {
+s_Shop& Shop()
+{
+    s_Shop* shop = s_Shop::instance.get();
+    if (!shop) throw SimError("the game screen has no shop");
+    return *shop;
+}
+
+// Open and at rest: the fade-in and any page flip are over.
+bool ShopReady(const s_Shop& shop)
+{
+    return shop.IsOpen() && shop.updateInput && !shop.isAnimating;
+}
+} // namespace
+
+void Simulation::AwaitShop(const std::function<bool()>& done, const char* what)
+{
+    for (int frame = 0; !done(); ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError(what);
+        Frame();
+    }
+}
+
+void Simulation::OpenShop()
+{
+    RequireLevel();
+    s_Shop& shop = Shop();
+    if (ShopReady(shop)) return;
+    ClickButton(Panel().shopButton.get(), "the shop button");
+    AwaitShop([&shop] { return ShopReady(shop); }, "the shop never opened");
+}
+
+void Simulation::CloseShop()
+{
+    RequireLevel();
+    s_Shop& shop = Shop();
+    if (!ShopReady(shop)) throw SimError("the shop is not open");
+    ClickButton((shop.page == s_Shop::Upgrades ? shop.closeButton_0 : shop.closeButton_1).get(),
+                "the shop's close button");
+    AwaitShop([&shop] { return !shop.gameObject().activeSelf() && !shop.isAnimating; }, "the shop never closed");
+}
+
+void Simulation::ShowShopPage(int page)
+{
+    RequireLevel();
+    s_Shop& shop = Shop();
+    if (!ShopReady(shop)) {
+        if (page == s_Shop::Upgrades) ClickButton(Panel().shopButton.get(), "the shop button");
+        else
+            ClickButton(Panel().wildShopButton.get(), "the wild-card shop button");
+        AwaitShop([&shop] { return ShopReady(shop); }, "the shop never opened");
+    }
+    if (shop.page == page) return;
+    ClickButton((page == s_Shop::WildCards ? shop.wildShopButton : shop.shopButton).get(), "the shop's page switch");
+    AwaitShop([&shop, page] { return ShopReady(shop) && shop.page == page; }, "the shop's page never turned");
+}
+
+platform::Vector2 Simulation::PressShopButton(const s_Button* button, const char* what)
+{
+    if (!button || !button->gameObject().activeInHierarchy()) throw SimError(std::string(what) + " is not shown");
+    const platform::Vector2 at = Click(button->box2d.get(), what);
+    AwaitShop([button] { return !button->IsAnimationNow(); }, "the button's click never ended");
+    return at;
+}
+
+platform::Vector2 Simulation::BuyUpgrade(int kind)
+{
+    RequireLevel();
+    s_Shop& shop = Shop();
+    if (kind < 0 || kind >= static_cast<int>(shop.upgrades.size())) throw SimError("the upgrade kind must be 0 to 11");
+    if (!ShopReady(shop) || shop.page != s_Shop::Upgrades) throw SimError("the shop's upgrades page is not shown");
+    const s_shopUpgrade* slot = shop.upgrades[static_cast<std::size_t>(kind)].get();
+    return PressShopButton(slot ? slot->buyButton.get() : nullptr, "that upgrade's buy button");
+}
+
+platform::Vector2 Simulation::BuyCard(bool joker)
+{
+    RequireLevel();
+    s_Shop& shop = Shop();
+    if (!ShopReady(shop) || shop.page != s_Shop::WildCards) throw SimError("the shop's wild-card page is not shown");
+    return PressShopButton((joker ? shop.buttonBuyJoker : shop.buttonBuyWild).get(),
+                           joker ? "the joker's buy button" : "the wild card's buy button");
 }
 
 } // namespace tool
