@@ -279,6 +279,11 @@ bool Simulation::Idle() const
     if (const s_WildCards* row = game->sWildCards.get(); row && row->isWildAnimationNow) return false;
     if (game->flyingResources > 0 || game->undosAnimCount > 0) return false;
     if (s_Spider::isSpiderAnimNow() || s_Roots::isRootsAnimNow() || s_Mists::isMistAnimNow()) return false;
+    // A bonus effect (card changer, bolts, asteroid) keeps the table's input off while it flies.
+    const s_Results* results = game->sResults.get();
+    if (const s_Level* level = game->sLevel.get();
+        !game->updateInput && !(results && results->isOpen) && level && level->GetLevelCardsLeft() > 0)
+        return false;
     // A hammer's impulse keeps the table's input off until its last blow.
     if (!game->GetComponentsInChildren<s_HummerImpulse>(false).empty()) return false;
     // A button ignores presses until its click clip has run.
