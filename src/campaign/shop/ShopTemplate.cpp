@@ -126,7 +126,7 @@ void BuildSlot(GameObject& owner, GameObject& page, s_Shop& shop, TUpgrade kind)
     description->SetWordWrap(true);
     shop.descriptionCaptions[static_cast<std::size_t>(k)] = description;
 
-    GameObject* markers = Child(*slotObj, "markers", {-1.2f, -0.3f, 0});
+    GameObject* markers = Child(*slotObj, "markers", {-1.05f, -0.3f, 0});
     for (int i = 0; i < s_shopUpgrade::kMarkers; ++i) {
         GameObject* place = Child(*markers, "startTr_" + std::to_string(i));
         Picture(*place, "empty", "shop/marker_empty", {}, kContentOrder + 1);
@@ -135,8 +135,9 @@ void BuildSlot(GameObject& owner, GameObject& page, s_Shop& shop, TUpgrade kind)
         slot->startCompleted[static_cast<std::size_t>(i)] = lit;
     }
 
-    Picture(*slotObj, "coin", "fx/coin", {-1.55f, -0.85f, 0}, kContentOrder + 1, 0.6f);
+    // The coin goes with the price: a complete upgrade shows neither.
     slot->priceCaption = Label(*slotObj, "priceCaption", {-0.8f, -0.87f, 0}, 34, kPriceColor);
+    Picture(slot->priceCaption->gameObject(), "coin", "fx/coin", {-0.75f, 0.02f, 0}, kContentOrder + 1, 0.6f);
     slot->buyButton = Button(owner, *slotObj, "buyButton", {0.95f, -0.82f, 0}, {1.6f, 0.64f},
                              s_TextData::shop_buttonBuy);
     slot->buyButton->onClick.emplace_back([slot] { slot->Buy(); });
@@ -163,11 +164,12 @@ s_Button* Offer(GameObject& owner, GameObject& page, const char* name, float x, 
                 platform::Ref<platform::TextLabel>& price)
 {
     GameObject* offer = Child(page, name, {x, kOfferY, 0});
-    Picture(*offer, "plate", "shop/slot", {0, -0.1f, 0}, kContentOrder);
-    RowCard(*offer, "card", {-0.95f, 0.05f, 0}, kContentOrder + 1)->Show(number);
-    Picture(*offer, "coin", "fx/coin", {0.35f, 0.55f, 0}, kContentOrder + 1, 0.7f);
-    price = Label(*offer, "priceCaption", {1.05f, 0.53f, 0}, 40, kPriceColor);
-    return Button(owner, *offer, "buyButton", {0.8f, -0.5f, 0}, {2.25f, 0.7f}, text);
+    // The slot's plate, drawn wider for the longer buttons.
+    Picture(*offer, "plate", "shop/slot", {0, -0.1f, 0}, kContentOrder)->transform().SetLocalScale({1.3f, 1, 1});
+    RowCard(*offer, "card", {-1.5f, 0.05f, 0}, kContentOrder + 1)->Show(number);
+    Picture(*offer, "coin", "fx/coin", {0.1f, 0.55f, 0}, kContentOrder + 1, 0.7f);
+    price = Label(*offer, "priceCaption", {0.85f, 0.53f, 0}, 40, kPriceColor);
+    return Button(owner, *offer, "buyButton", {0.75f, -0.5f, 0}, {2.7f, 0.7f}, text);
 }
 
 void BuildWildCardsPage(GameObject& owner, GameObject& content, s_Shop& shop)

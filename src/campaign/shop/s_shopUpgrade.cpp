@@ -69,7 +69,10 @@ void s_shopUpgrade::UpdatePrice()
     const TDifficultyData* data = s_Player::CurrentData();
     const bool onSale = !Completed();
     const int price = GetLastPrice();
-    if (auto* caption = priceCaption.get()) caption->SetText(onSale ? std::to_string(price) : std::string());
+    if (auto* caption = priceCaption.get()) {
+        caption->SetText(onSale ? std::to_string(price) : std::string());
+        caption->gameObject().SetActive(onSale);
+    }
     if (auto* button = buyButton.get()) button->SetDisabled(!onSale || !data || data->money < price);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/widgets/WidgetTemplates.h"
 #include "ui/widgets/s_Button.h"
 
+#include <array>
 #include <string>
 
 using platform::GameObject;
@@ -37,7 +38,8 @@ constexpr Vector2 kHudSize{5.1f, 2.9f};
 constexpr float kCountersY = 0.9f;
 constexpr float kBonusesY = -0.15f;
 constexpr float kUndoY = -1.0f;
-constexpr float kCounterStep = 1.65f;
+// The coins, mana and multiplier columns; the multiplier's title is the longest word.
+constexpr std::array<float, 3> kCounterX{-1.75f, -0.25f, 1.4f};
 constexpr float kBonusStep = 1.2f;
 // How far the two halves of the panel travel when they slide in and out, and how long.
 constexpr float kTopSlide = 1.6f;
@@ -208,7 +210,7 @@ void BuildBottom(GameObject& iRoot, GameObject& panelObj, s_Game& iGame, s_Gui& 
     hud->AddComponent<platform::SpriteRenderer>(
            WidgetTemplates::PlateSprite(static_cast<int>(kHudSize.x * 100), static_cast<int>(kHudSize.y * 100)))
         ->SetSortingOrder(kPanelOrder - 1);
-    const auto counterAt = [](int i) { return Vector3{kCounterStep * static_cast<float>(i - 1), kCountersY, 0}; };
+    const auto counterAt = [](int i) { return Vector3{kCounterX[static_cast<std::size_t>(i)], kCountersY, 0}; };
     gui.moneyCaption = Counter(*hud, "moneyCaption", counterAt(0), s_TextData::game_coins);
     gui.manaCaption = Counter(*hud, "manaCaption", counterAt(1), s_TextData::game_mana);
     gui.multiplierCaption = Counter(*hud, "multiplierCaption", counterAt(2), s_TextData::game_multiplier);
