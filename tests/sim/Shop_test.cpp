@@ -177,6 +177,33 @@ TEST_F(ShopTest, ABonusBoughtInPlayComesChargedAndFires)
     EXPECT_EQ(state["undoAllowed"], true);
 }
 
+TEST_F(ShopTest, TheAsteroidIsHeldFromItsButtonAndDroppedOnTheCardClicked)
+{
+    PlayThirdLevel(900);
+    Do("shop open");
+    Do("shop buy 8");
+    Do("shop close");
+    Do("bonus 3");
+    auto state = State();
+    EXPECT_EQ(state["held"], "Asteroid");
+    const tool::Json* target = nullptr;
+    for (const auto& card : state["table"])
+        if (card["clickable"] == true && card["kind"] == 0) target = &card; // a plain card
+    ASSERT_NE(target, nullptr);
+    const int group = (*target)["group"].get<int>();
+    const int index = (*target)["indexInGroup"].get<int>();
+    Do("click " + std::to_string(group) + " " + std::to_string(index));
+    Do("wait-idle");
+    state = State();
+    EXPECT_EQ(state["held"], nullptr);
+    EXPECT_EQ(state["bonuses"][3]["charge"], 0.0);
+    EXPECT_EQ(state["cardsMatched"], 1);
+    for (const auto& card : state["table"])
+        if (card["group"] == group && card["indexInGroup"] == index) {
+            EXPECT_EQ(card["shown"], false);
+        }
+}
+
 TEST_F(ShopTest, TheShopButtonWaitsForTheSecondLevelAndTheWildCardShopForTheThird)
 {
     struct Case {

@@ -415,7 +415,11 @@ platform::Vector2 Simulation::ClickBonus(int kind)
     const s_Gui& panel = Panel();
     if (kind < 0 || kind >= static_cast<int>(panel.bonuses.size()) || !panel.bonuses[static_cast<std::size_t>(kind)])
         throw SimError("bonus must be 0 to 3");
-    return ClickButton(panel.bonuses[static_cast<std::size_t>(kind)]->activateButton.get(), "that bonus");
+    const s_Button* button = panel.bonuses[static_cast<std::size_t>(kind)]->activateButton.get();
+    const platform::Vector2 at = ClickButton(button, "that bonus");
+    // Its press-in holds the table's input: a held asteroid is aimed once it is over.
+    Await([button] { return !button->IsAnimationNow(); }, "the bonus button's click never ended");
+    return at;
 }
 
 platform::Vector2 Simulation::ClickFinish()
@@ -523,7 +527,7 @@ bool ShopReady(const s_Shop& shop)
 }
 } // namespace
 
-void Simulation::AwaitShop(const std::function<bool()>& done, const char* what)
+void Simulation::Await(const std::function<bool()>& done, const char* what)
 {
     for (int frame = 0; !done(); ++frame) {
         if (frame == kIdleFrameLimit) throw SimError(what);
@@ -537,7 +541,7 @@ void Simulation::OpenShop()
     s_Shop& shop = Shop();
     if (ShopReady(shop)) return;
     ClickButton(Panel().shopButton.get(), "the shop button");
-    AwaitShop([&shop] { return ShopReady(shop); }, "the shop never opened");
+    Await([&shop] { return ShopReady(shop); }, "the shop never opened");
 }
 
 void Simulation::CloseShop()
@@ -547,7 +551,7 @@ void Simulation::CloseShop()
     if (!ShopReady(shop)) throw SimError("the shop is not open");
     ClickButton((shop.page == s_Shop::Upgrades ? shop.closeButton_0 : shop.closeButton_1).get(),
                 "the shop's close button");
-    AwaitShop([&shop] { return !shop.gameObject().activeSelf() && !shop.isAnimating; }, "the shop never closed");
+    Await([&shop] { return !shop.gameObject().activeSelf() && !shop.isAnimating; }, "the shop never closed");
 }
 
 void Simulation::ShowShopPage(int page)
@@ -558,18 +562,18 @@ void Simulation::ShowShopPage(int page)
         if (page == s_Shop::Upgrades) ClickButton(Panel().shopButton.get(), "the shop button");
         else
             ClickButton(Panel().wildShopButton.get(), "the wild-card shop button");
-        AwaitShop([&shop] { return ShopReady(shop); }, "the shop never opened");
+        Await([&shop] { return ShopReady(shop); }, "the shop never opened");
     }
     if (shop.page == page) return;
     ClickButton((page == s_Shop::WildCards ? shop.wildShopButton : shop.shopButton).get(), "the shop's page switch");
-    AwaitShop([&shop, page] { return ShopReady(shop) && shop.page == page; }, "the shop's page never turned");
+    Await([&shop, page] { return ShopReady(shop) && shop.page == page; }, "the shop's page never turned");
 }
 
 platform::Vector2 Simulation::PressShopButton(const s_Button* button, const char* what)
 {
     if (!button || !button->gameObject().activeInHierarchy()) throw SimError(std::string(what) + " is not shown");
     const platform::Vector2 at = Click(button->box2d.get(), what);
-    AwaitShop([button] { return !button->IsAnimationNow(); }, "the button's click never ended");
+    Await([button] { return !button->IsAnimationNow(); }, "the button's click never ended");
     return at;
 }
 

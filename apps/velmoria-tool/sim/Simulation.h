@@ -125,7 +125,7 @@ private:
     platform::Vector2 ClickButton(const s_Button* button, const char* what);
     platform::Vector2 ToScreen(platform::Vector2 world) const;
     // Frames until the condition holds; `what` names what never came.
-    void AwaitShop(const std::function<bool()>& done, const char* what);
+    void Await(const std::function<bool()>& done, const char* what);
     platform::Vector2 PressShopButton(const s_Button* button, const char* what);
 
     // The simulation's own profile, settings and log folders; it outlives the scene.
