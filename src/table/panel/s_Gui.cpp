@@ -42,6 +42,9 @@ void s_Gui::Start()
     }
     // The shop opens from the second level on, its wild-card page from the third.
     if (auto* button = shopButton.get()) button->SetDisabled(index == 0);
+    // A bonus not yet bought leads to the shop too.
+    for (const auto& bonus : bonuses)
+        if (s_Button* buy = bonus ? bonus->buyButton.get() : nullptr) buy->SetDisabled(index == 0);
     if (auto* button = wildShopButton.get()) button->gameObject().SetActive(index >= 2);
     if (s_Shop* shop = s_Shop::instance.get()) {
         shop->playedLevel = index;
