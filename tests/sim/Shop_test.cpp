@@ -218,7 +218,7 @@ TEST_F(ShopTest, TheShopButtonWaitsForTheSecondLevelAndTheWildCardShopForTheThir
         EXPECT_EQ(buttons["wildShop"]["shown"], wildShop) << index;
     }
     Do("level 0 0");
-    EXPECT_EQ(Refused("shop open"), "the shop button is not shown");
+    EXPECT_EQ(Refused("shop open"), "the shop button is disabled on the first level");
 }
 
 } // namespace

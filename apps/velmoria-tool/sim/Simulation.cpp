@@ -540,7 +540,9 @@ void Simulation::OpenShop()
     RequireLevel();
     s_Shop& shop = Shop();
     if (ShopReady(shop)) return;
-    ClickButton(Panel().shopButton.get(), "the shop button");
+    const s_Button* button = Panel().shopButton.get();
+    if (button && button->Disabled()) throw SimError("the shop button is disabled on the first level");
+    ClickButton(button, "the shop button");
     Await([&shop] { return ShopReady(shop); }, "the shop never opened");
 }
 

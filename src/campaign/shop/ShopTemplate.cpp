@@ -30,6 +30,8 @@ constexpr int kColumns = 4;
 constexpr float kSlotStepX = 3.9f;
 constexpr float kSlotStepY = 2.64f;
 constexpr float kFirstSlotY = 2.15f;
+// A slot's icon, with the level markers centred under it.
+constexpr float kIconX = -1.15f;
 // The wild-card page: the row of seven and the two offers below it.
 constexpr float kRowY = 1.35f;
 constexpr float kRowStep = 1.45f;
@@ -109,24 +111,26 @@ s_shopCard* RowCard(GameObject& parent, const std::string& name, Vector3 at, int
 void BuildSlot(GameObject& owner, GameObject& page, s_Shop& shop, TUpgrade kind)
 {
     const int k = static_cast<int>(kind);
-    const Vector3 at{kSlotStepX * (static_cast<float>(k % kColumns) - 1.5f),
-                     kFirstSlotY - kSlotStepY * static_cast<float>(k / kColumns), 0};
+    const int row = k / kColumns;
+    const int column = k % kColumns;
+    const Vector3 at{kSlotStepX * (static_cast<float>(column) - 1.5f),
+                     kFirstSlotY - kSlotStepY * static_cast<float>(row), 0};
     GameObject* slotObj = Child(page, "upgrade_" + std::to_string(k), at);
     auto* slot = slotObj->AddComponent<s_shopUpgrade>();
     slot->index = kind;
     const auto prices = UpgradePrices::Of(kind);
     slot->prices.assign(prices.begin(), prices.end());
     Picture(*slotObj, "plate", "shop/slot", {}, kContentOrder);
-    Picture(*slotObj, "icon", "shop/icon_" + std::to_string(k), {-1.25f, 0.5f, 0}, kContentOrder + 1);
+    Picture(*slotObj, "icon", "shop/icon_" + std::to_string(k), {kIconX, 0.5f, 0}, kContentOrder + 1);
 
     platform::TextLabel* description = WidgetTemplates::MakeLabel(
-        *slotObj, "description", {0.47f, 0.5f, 0}, WidgetTemplates::kCaptionColor, kContentOrder + 2,
+        *slotObj, "description", {0.52f, 0.5f, 0}, WidgetTemplates::kCaptionColor, kContentOrder + 2,
         s_TextData::shop_descriptions[static_cast<std::size_t>(k)]);
-    description->SetRectSize({2.3f, 1.3f});
+    description->SetRectSize({2.2f, 1.3f});
     description->SetWordWrap(true);
     shop.descriptionCaptions[static_cast<std::size_t>(k)] = description;
 
-    GameObject* markers = Child(*slotObj, "markers", {-1.05f, -0.3f, 0});
+    GameObject* markers = Child(*slotObj, "markers", {kIconX, -0.3f, 0});
     for (int i = 0; i < s_shopUpgrade::kMarkers; ++i) {
         GameObject* place = Child(*markers, "startTr_" + std::to_string(i));
         Picture(*place, "empty", "shop/marker_empty", {}, kContentOrder + 1);

@@ -219,9 +219,9 @@ const std::vector<Section>& Sections()
             auto& keys = all.back().keys;
             AddCollection(keys, TD::shop_descriptions, "shop_description_");
             for (Key key : {VM_TEXT_KEY(wildShop_title), VM_TEXT_KEY(wildShop_buttonBuyWild),
-                            VM_TEXT_KEY(wildShop_buttonBuyJoker), VM_TEXT_KEY(wildShop_buttonShop),
-                            VM_TEXT_KEY(shop_buttonBuy)})
+                            VM_TEXT_KEY(wildShop_buttonBuyJoker), VM_TEXT_KEY(wildShop_buttonShop)})
                 keys.push_back(std::move(key));
+            keys.push_back(VM_TEXT_KEY(shop_buttonBuy));
         }
         all.push_back({"Results",
                        {VM_TEXT_KEY(results_level), VM_TEXT_KEY(results_medal_none), VM_TEXT_KEY(results_medal_bronze),
