@@ -7,6 +7,7 @@
 #include "campaign/tutorial/s_Tutorial.h"
 #include "core/TBonus.h"
 #include "core/s_Const.h"
+#include "platform/input/Input.h"
 #include "platform/io/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
@@ -84,6 +85,9 @@ void s_Shop::Open(int iPage)
         Apply(descriptionCaptions[i], s_TextData::shop_descriptions[i]);
     Apply(wildShopButton, s_TextData::shop_buttonWildShop);
     Apply(shopButton, s_TextData::wildShop_buttonShop);
+    // A flip cut short by closing leaves the pages turned.
+    TurnTo(page_0, 0);
+    TurnTo(page_1, 0);
     ShowPage(page);
     // The game stands still under the shop; the panel runs on real time.
     platform::Time::SetTimeScale(0);
@@ -127,6 +131,9 @@ void s_Shop::Update()
     // A tutorial keeps the shop open until its own step closes it.
     panel->closeOnCancel = panel->closeOnClickOutside = !s_Common::isTutorialNow;
     if (isAnimating && !updateInput && panel->IsOpen() && panel->Shown() >= 1) Opened();
+    // A press that no button took and that did not close the shop is the tutorial's to hear.
+    if (updateInput && panel->IsOpen() && platform::Input::GetMouseButtonDown(platform::MouseButton::Primary))
+        s_Tutorial::CheckForTutorialAction(TTutorialAction::Click);
     if (timeStopped && !panel->IsOpen()) {
         // Closing, by a button, the cancel key or a click beside the panel: time runs again.
         timeStopped = false;
