@@ -99,7 +99,8 @@ try {
                    "With --screenshot: once the level has run its --frames, open the shop over it on this page (0 "
                    "upgrades, 1 wild cards) and draw it open")
         ->check(CLI::Range(0, 1))
-        ->needs(levelOption);
+        ->needs(levelOption)
+        ->needs(app.get_option("--screenshot"));
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     if (!dataDir.empty()) platform::Paths::SetGameDataFolder(std::filesystem::absolute(dataDir));
