@@ -65,6 +65,21 @@ TEST_F(ShopOverTheMap, AnUpgradeBoughtThereOnlyChangesTheProfile)
     EXPECT_EQ((*Data().bonuses)[BonusSlot(TBonus::CardChanger)], 0);
 }
 
+TEST_F(ShopOverTheMap, EachDifficultyBuysForItself)
+{
+    Data().money = 1000;
+    OpenAndSettle(s_Shop::Upgrades);
+    Slot(TUpgrade::Undos).Buy();
+    s_Player::saveData.difficulty = 2;
+    Data().money = 1000;
+    shop->UpdateBuyButtons();
+    EXPECT_EQ(s_Player::GetUpgradeLevel(TUpgrade::Undos), 0);
+    EXPECT_EQ(Slot(TUpgrade::Undos).priceCaption->text(), std::to_string(UpgradePrices::kUndos[0]));
+    s_Player::saveData.difficulty = 0;
+    EXPECT_EQ(s_Player::GetUpgradeLevel(TUpgrade::Undos), 1);
+    EXPECT_EQ(Data().money, 1000 - UpgradePrices::kUndos[0]);
+}
+
 TEST_F(ShopOverTheMap, ASlotShowsItsNextPriceUntilEveryLevelIsBought)
 {
     Data().money = 100000;
