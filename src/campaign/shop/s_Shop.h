@@ -2,6 +2,7 @@
 
 #include "campaign/shop/TShopPurchase.h"
 #include "core/TUpgrade.h"
+#include "core/s_Const.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -46,7 +47,8 @@ public:
     platform::Ref<s_Button> closeButton_0, closeButton_1;
     // The page switches: to the wild cards on page 0, back to the upgrades on page 1.
     platform::Ref<s_Button> wildShopButton, shopButton;
-    std::array<platform::Ref<s_shopCard>, 7> wildCards;
+    // The row as the next level deals it.
+    std::array<platform::Ref<s_shopCard>, s_Const::wildCardsMax> wildCards;
     platform::Ref<platform::TextLabel> wildPriceCaption, jokerPriceCaption, titleCaption, wildTitleCaption;
     std::array<platform::Ref<platform::TextLabel>, kUpgradesCount> descriptionCaptions;
     platform::Ref<s_Button> buttonBuyWild, buttonBuyJoker;
