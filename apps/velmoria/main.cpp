@@ -1,4 +1,5 @@
 #include "HelpFooter.h"
+#include "campaign/shop/s_Shop.h"
 #include "cli/CommandLine.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
@@ -53,6 +54,9 @@ std::string StoredLanguage()
     return std::ranges::find(s_Options::kLanguages, stored) != s_Options::kLanguages.end() ? stored : std::string();
 }
 } // namespace
+
+// A second at 60 frames, past the shop's fade-in.
+constexpr int kShopOpenFrames = 60;
 
 int main(int argc, char** argv)
 try {
@@ -136,6 +140,13 @@ try {
                    "options, backs or credits")
         ->check(CLI::IsMember(menuPanels))
         ->needs(mainMenuFlag);
+    int shopPage = -1;
+    app.add_option("--shop", shopPage,
+                   "With --screenshot: once the level has run its --frames, open the shop over it on this page (0 "
+                   "upgrades, 1 wild cards) and draw it open")
+        ->check(CLI::Range(0, 1))
+        ->needs(levelOption)
+        ->needs(app.get_option("--screenshot"));
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     // A picture that could never be written is refused before anything runs.
@@ -206,8 +217,16 @@ try {
         platform::OffscreenBackend canvas(size.width, size.height);
         StartUp::RunHooks(offscreen);
         openScreens();
-        canvas.QuitAfter(std::max(frames, 1));
-        platform::Host(runtime, canvas).Run();
+        if (shopPage >= 0) {
+            // The shop fades in over real time: frames enough for it to stand open.
+            platform::Host host(runtime, canvas);
+            for (int frame = 0; frame < std::max(frames, 1); ++frame) host.RunFrame();
+            if (s_Shop* shop = s_Shop::instance.get()) shop->Open(shopPage);
+            for (int frame = 0; frame < kShopOpenFrames; ++frame) host.RunFrame();
+        } else {
+            canvas.QuitAfter(std::max(frames, 1));
+            platform::Host(runtime, canvas).Run();
+        }
         // The picture's place came on the command line: one that cannot be written is refused.
         if (auto saved = canvas.Capture().SavePng(screenshot); !saved) {
             std::fprintf(stderr, "velmoria: screenshot %s: %s\n", screenshot.c_str(), saved.ErrorMessage().c_str());

@@ -1590,6 +1590,154 @@ def levelwide_names():
     return names
 
 
+# ---------------------------------------------------------------- shop
+# The shop's panel, its upgrade slots with a medallion per upgrade kind and the level markers,
+# and the bonus charge bar of the game panel. Dark lacquer under cream text, gold for what is
+# bought or can be bought, so the prices and levels read at a glance.
+LACQUER_HI = "#7a3b22"
+LACQUER = "#57291a"
+LACQUER_LO = "#2f150c"
+TEAL = "#3fb8a8"
+VIOLET = "#7a5cc9"
+
+
+def lacquer_plate(d, w, h, r, rim=GOLD, inner=True):
+    d.add(rrect(-w / 2 + 3, -h / 2 + 5, w - 6, h - 6, r, "#000000", opacity="0.35"),
+          rrect(-w / 2 + 2, -h / 2 + 2, w - 4, h - 6, r, d.lin([(0, LACQUER_HI), (0.5, LACQUER), (1, LACQUER_LO)]), INK, 3),
+          rrect(-w / 2 + 8, -h / 2 + 8, w - 16, h - 18, max(r - 5, 2), "none", rim, 3))
+    if inner:
+        d.add(rrect(-w / 2 + 14, -h / 2 + 14, w - 28, h - 30, max(r - 9, 2), "none", "#ffffff", 1.5, opacity="0.12"))
+
+
+def make_shop_plates():
+    d = new("shop/panel", 1640, 940)
+    lacquer_plate(d, 1640, 940, 40)
+    # A header band for the title and the purse.
+    d.add(rrect(-790, -440, 1580, 110, 26, d.lin([(0, ("#000000", 0.0)), (1, ("#000000", 0.28))]), GOLD_LO, 2),
+          path("M-600 -330H600", "none", GOLD, 2, opacity="0.6"))
+    for x in (-770, 770):
+        for y in (-420, 410):
+            d.add(path(star(x, y, 10, 4, 4, -90), GOLD_HI, GOLD_LO, 1))
+    write(d)
+
+    d = new("shop/slot", 380, 256)
+    d.add(rrect(-186, -124, 372, 250, 20, d.lin([(0, "#3a1b10"), (1, "#22100a")]), GOLD_LO, 2.5),
+          rrect(-180, -118, 360, 238, 16, "none", "#ffffff", 1, opacity="0.08"))
+    write(d)
+
+    # The purse on the shop's header.
+    d = new("shop/purse", 300, 76)
+    d.add(rrect(-146, -34, 292, 68, 34, d.lin([(0, "#1c0d07"), (1, "#3a1b10")]), GOLD, 2.5))
+    write(d)
+
+    for name, lit in (("shop/marker_empty", False), ("shop/marker_full", True)):
+        d = new(name, 30, 30)
+        if lit:
+            d.add(circle(0, 0, 12, d.rad([(0, GOLD_HI), (0.6, GOLD), (1, GOLD_LO)]), INK, 2),
+                  path("M-5 -5A7 7 0 0 1 3 -7", "none", "#ffffff", 2, opacity="0.8"))
+        else:
+            d.add(circle(0, 0, 12, "#1a0c06", GOLD_LO, 2), circle(0, 0, 6, "none", "#ffffff", 1, opacity="0.12"))
+        write(d)
+
+    # An empty place of the wild-card row, the size of a row card in the shop.
+    d = new("shop/card_place", 124, 172)
+    d.add(rrect(-58, -82, 116, 164, 10, "#000000", GOLD_LO, 2, opacity="0.35", stroke_dasharray="8 6"))
+    write(d)
+
+    d = new("shop/close", 64, 64)
+    d.add(circle(0, 2, 28, "#000000", opacity="0.3"),
+          circle(0, 0, 28, d.lin([(0, LACQUER_HI), (1, LACQUER_LO)]), GOLD, 3),
+          path("M-10 -10L10 10M10 -10L-10 10", "none", PAPER_HI, 5))
+    write(d)
+
+
+def medallion_base(d):
+    d.add(circle(0, 3, 44, "#000000", opacity="0.35"),
+          circle(0, 0, 44, d.lin([(0, GOLD_HI), (0.5, GOLD), (1, GOLD_LO)], 0, 0, 1, 1), INK, 2.5),
+          circle(0, 0, 36, d.rad([(0, "#4a2414"), (1, "#1c0d07")]), GOLD_LO, 1.5))
+
+
+def mini_card(d, x, y, rot, fill, w=30, h=42):
+    return g([rrect(-w / 2, -h / 2, w, h, 4, fill, INK, 2)], f"translate({x} {y}) rotate({rot})")
+
+
+def shop_icon(k):
+    d = new(f"shop/icon_{k}", 96, 96)
+    medallion_base(d)
+    white = d.lin([(0, PAPER_HI), (1, PAPER_LO)])
+    if k == 0:    # extra deck cards: a fan of backs and a plus
+        back = d.lin([(0, BLACK_HI), (1, BLACK)])
+        d.add(mini_card(d, -9, 2, -14, back), mini_card(d, -2, 0, -4, back), mini_card(d, 5, -1, 6, back),
+              path("M14 8H30M22 0V16", "none", GOLD_HI, 5))
+    elif k == 1:  # undos: an arrow turning back
+        d.add(path("M14 14A18 18 0 1 0 -14 16", "none", PAPER_HI, 6),
+              path("M-24 8L-14 20L-4 8Z", PAPER_HI, INK, 1.5))
+    elif k == 2:  # starting wild card: the aurora card with its star
+        d.add(mini_card(d, 0, 0, -6, d.lin([(0, "#f2c14e"), (0.5, TEAL), (1, VIOLET)], 0, 0, 1, 1), 34, 48),
+              path(star(0, 0, 11, 4.5, 5, -96), PAPER_HI, INK, 1.2))
+    elif k == 3:  # starting joker: the jester's cap
+        d.add(path("M-22 14C-20 -2 -14 -14 -2 -20C-8 -6 -6 4 0 14Z", VIOLET, INK, 2),
+              path("M22 14C20 -2 14 -14 2 -20C8 -6 6 4 0 14Z", TEAL, INK, 2),
+              rrect(-24, 12, 48, 9, 4, GOLD, INK, 2),
+              circle(-2, -21, 4.5, GOLD_HI, INK, 1.5), circle(2, -21, 4.5, GOLD_HI, INK, 1.5))
+    elif k == 4:  # combo bonus: rising steps under a multiplier cross
+        for i, hgt in enumerate((10, 18, 26)):
+            d.add(rrect(-22 + i * 12, 20 - hgt, 9, hgt, 2, GOLD_HI if i == 2 else GOLD, INK, 1.5))
+        d.add(path("M12 -22L24 -10M24 -22L12 -10", "none", PAPER_HI, 4.5))
+    elif k == 5:  # card changer: a card turning in a swirl of sparks
+        d.add(mini_card(d, 0, 2, 12, white, 30, 42),
+              path("M-24 -6A26 26 0 0 1 10 -26", "none", "#9fd8ff", 3),
+              path(star(16, -20, 7, 2.5, 4, -90), "#e8f6ff"),
+              path(star(-20, 16, 5, 2, 4, -90), "#e8f6ff"))
+    elif k == 6:  # chain lightning: a jagged bolt
+        d.add(path("M6 -28L-12 2H0L-8 28L14 -6H2Z", d.lin([(0, "#ffffff"), (1, "#9fd8ff")]), INK, 2))
+    elif k == 7:  # shuffle: two crossing arrows
+        for sgn in (1, -1):
+            d.add(path(f"M-22 {-12 * sgn}C-4 {-12 * sgn} 4 {12 * sgn} 18 {12 * sgn}", "none", PAPER_HI, 5),
+                  path(f"M16 {4 * sgn}L26 {12 * sgn}L16 {20 * sgn}Z", PAPER_HI, INK, 1.5))
+    elif k == 8:  # asteroid: a burning stone falling
+        d.add(path("M-26 -26L4 -2", "none", "#f0a23a", 7, opacity="0.8"),
+              path("M-20 -24L6 -4", "none", "#fbe7a1", 3),
+              circle(8, 6, 14, d.lin([(0, "#a08a78"), (1, "#4a3a30")], 0, 0, 1, 1), INK, 2),
+              circle(4, 4, 3, "#3a2c24"), circle(12, 10, 2.5, "#3a2c24"))
+    elif k == 9:  # bonus charge: a ring filling, an arrow up
+        d.add(circle(0, 0, 22, "none", "#1c0d07", 7),
+              path("M0 -22A22 22 0 1 1 -22 0", "none", "#7fe0c8", 7),
+              path("M0 12V-8M-8 0L0 -9L8 0", "none", PAPER_HI, 4.5))
+    elif k == 10:  # cards shown at start: an open eye
+        d.add(path("M-28 0C-16 -18 16 -18 28 0C16 18 -16 18 -28 0Z", white, INK, 2),
+              circle(0, 0, 10, d.rad([(0, TEAL), (1, "#1f5e56")]), INK, 1.5), circle(0, 0, 4, INK),
+              circle(-3, -3, 2, "#ffffff"))
+    else:         # wild card price: a price tag with a minus
+        d.add(path("M-24 -14L6 -14L24 0L6 14L-24 14Z", GOLD, INK, 2), circle(8, 0, 3.5, "#1c0d07"),
+              path("M-16 0H-2", "none", INK, 5))
+    write(d)
+
+
+def make_charge_bar():
+    # The bonus charge of the game panel: a trough and the fill the code crops to the charge.
+    d = new("ui/charge_back", 180, 22)
+    d.add(rrect(-88, -9, 176, 18, 9, "#1a0c06", GOLD_LO, 2))
+    write(d)
+    d = new("ui/charge_fill", 168, 12)
+    d.add(rrect(-84, -6, 168, 12, 6, d.lin([(0, "#c8fff0"), (0.5, "#3fd8b8"), (1, "#1f8a76")])),
+          path("M-78 -3H78", "none", "#ffffff", 1.5, opacity="0.5"))
+    write(d)
+
+
+def make_shop():
+    make_shop_plates()
+    for k in range(12):
+        shop_icon(k)
+    make_charge_bar()
+
+
+def shop_names():
+    names = ["shop/panel", "shop/slot", "shop/purse", "shop/marker_empty", "shop/marker_full", "shop/close",
+             "shop/card_place", "ui/charge_back", "ui/charge_fill"]
+    return names + [f"shop/icon_{k}" for k in range(12)]
+
+
 # ---------------------------------------------------------------- check
 def required_names():
     """Every sprite the card template, the wall, the cursor and the held tools name."""
@@ -1609,6 +1757,7 @@ def required_names():
     names += [f"tools/held_{t}" for t in ("key", "torch", "fire", "burning_torch", "asteroid", "water", "scythe", "lamp")]
     names += [f"fx/{f}" for f in ("splinter", "ice_shard", "spark", "ring", "hammer_spark", "bolt")]
     names += levelwide_names()
+    names += shop_names()
     return names
 
 
@@ -1661,6 +1810,7 @@ def main(argv):
     make_bonus_fx()
     make_drops()
     make_levelwide()
+    make_shop()
     return 0
 
 

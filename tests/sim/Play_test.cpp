@@ -215,6 +215,32 @@ TEST_F(PlayTest, TheFinishButtonGivesStarsForTheCardsLeft)
     }
 }
 
+TEST_F(PlayTest, FinishingDuringAComboCashesItBeforeTheResults)
+{
+    // The deck is used up first; then a run of seven from the king up round to the six, and a
+    // ten that matches none of it stays behind.
+    Do("set upgrade 4 1");
+    std::vector<s_cardData> cards;
+    const int run[] = {13, 14, 2, 3, 4, 5, 6};
+    for (int i = 0; i < 7; ++i) cards.push_back(At(-6.0f + 2.0f * static_cast<float>(i), 2.0f, run[i]));
+    cards.push_back(At(-6.0f, -1.0f, 10));
+    Play(Table(cards, {9, 12}));
+    Do("deck");
+    Do("wait-idle");
+    for (int g = 0; g < 7; ++g) {
+        Click(g);
+        Do("wait-idle");
+    }
+    EXPECT_EQ(State()["combo"], 7);
+    Do("finish");
+    Do("wait-idle");
+    const auto state = State();
+    // (combo bonus 1 + 7 - 5 + 1) x 0.1
+    EXPECT_NEAR(state["multiplier"].get<double>(), 1.4, 1e-5);
+    EXPECT_EQ(state["combo"], 0);
+    EXPECT_EQ(state["stars"], 2);
+}
+
 TEST_F(PlayTest, TheMoveTimerWaitsForTheFirstPressAndForAHeldTool)
 {
     auto key = At(4, 1.5f, 5);

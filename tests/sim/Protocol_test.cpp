@@ -38,6 +38,10 @@ TEST_F(SimTest, BadCommandsAreRefusedWithAReason)
         {"pointer 1", "usage: pointer X Y"},
         {"pointer nan 0", "finite point"},
         {"state now", "usage: state"},
+        {"shop", "usage: shop"},
+        {"shop page wild", "usage: shop"},
+        {"shop buy lots", "must be a number"},
+        {"shop open", "no level is being played"},
     };
     for (const auto& [command, error] : cases) EXPECT_NE(Refused(command).find(error), std::string::npos) << command;
     // Nothing of the profile moved.

@@ -21,6 +21,8 @@ tool::Json Comparable(tool::Json state)
     // Sounds already heard are not taken back either, nor the award counters of the profile.
     for (const char* field : {"ok", "purse", "money", "mana", "undosLeft", "undoAllowed", "time", "audio", "awards"})
         state.erase(field);
+    // The undo button follows the undos left.
+    state["panelButtons"].erase("undo");
     const auto place = [](tool::Json& card) {
         for (const char* axis : {"x", "y"}) card[axis] = std::lround(card[axis].get<double>() * 100);
     };

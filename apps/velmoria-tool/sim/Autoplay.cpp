@@ -97,8 +97,12 @@ Autoplay::Outcome Autoplay::End(Simulation& sim, int actions)
     }
     sim.WaitIdle();
     game = s_Game::instance.get();
-    if (game && ResultsOpen(*game)) outcome.stars = game->sResults->givenStars;
+    if (game && ResultsOpen(*game)) {
+        outcome.stars = game->sResults->givenStars;
+        outcome.cardBonus = game->sResults->cardBonus;
+    }
     if (game && game->sLevel) outcome.cardsLeft = game->sLevel->GetLevelCardsLeft();
+    if (game) outcome.coins = game->money;
     return outcome;
 }
 
@@ -110,6 +114,8 @@ void Autoplay::Run(int level, std::uint64_t seed, int games, const std::filesyst
     int unfinished = 0;
     int cleared = 0;
     long cardsLeft = 0;
+    long coins = 0;
+    long cardBonus = 0;
     for (int k = 0; k < games; ++k) {
         Simulation sim(seed + static_cast<std::uint64_t>(k), dataFolder);
         sim.PlayLevel(level / kLevelsPerLocation, level);
@@ -120,12 +126,16 @@ void Autoplay::Run(int level, std::uint64_t seed, int games, const std::filesyst
         else
             ++unfinished;
         cardsLeft += outcome.cardsLeft;
+        coins += outcome.coins;
+        cardBonus += outcome.cardBonus;
         cleared += outcome.cardsLeft == 0;
         out << Json{{"game", k + 1},
                     {"seed", outcome.seed},
                     {"stars", outcome.stars ? Json(*outcome.stars) : Json(nullptr)},
                     {"cardsLeft", outcome.cardsLeft},
-                    {"actions", outcome.actions}}
+                    {"actions", outcome.actions},
+                    {"coins", outcome.coins},
+                    {"cardBonus", outcome.cardBonus}}
                    .dump()
             << std::endl;
     }
@@ -133,7 +143,9 @@ void Autoplay::Run(int level, std::uint64_t seed, int games, const std::filesyst
                 {"cleared", cleared},
                 {"stars", stars},
                 {"unfinished", unfinished},
-                {"averageCardsLeft", games > 0 ? static_cast<double>(cardsLeft) / games : 0.0}}
+                {"averageCardsLeft", games > 0 ? static_cast<double>(cardsLeft) / games : 0.0},
+                {"averageCoins", games > 0 ? static_cast<double>(coins) / games : 0.0},
+                {"averageCardBonus", games > 0 ? static_cast<double>(cardBonus) / games : 0.0}}
                .dump()
         << std::endl;
 }

@@ -22,6 +22,9 @@ public:
         std::optional<int> stars;
         int cardsLeft = 0;
         int actions = 0;
+        // Coins the play earned: the pieces the cards carried, and the results' card bonus.
+        int coins = 0;
+        int cardBonus = 0;
     };
 
     // Plays the level already dealt in the simulation to its end.

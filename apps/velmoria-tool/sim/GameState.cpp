@@ -8,6 +8,8 @@
 
 #include "audio/s_Audio.h"
 #include "audio/s_MusicAndAmbience.h"
+#include "campaign/shop/s_Shop.h"
+#include "campaign/shop/s_shopUpgrade.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
@@ -24,6 +26,8 @@
 #include "table/mists/s_Mist.h"
 #include "table/mists/s_MistCloud.h"
 #include "table/mists/s_Mists.h"
+#include "table/panel/s_Gui.h"
+#include "table/panel/s_GuiBonus.h"
 #include "table/results/s_Results.h"
 #include "table/roots/s_Roots.h"
 #include "table/roots/s_Roots_root.h"
@@ -261,6 +265,64 @@ Json Awards()
     return awards;
 }
 
+bool Enabled(const s_Button* button)
+{
+    return button && button->gameObject().activeInHierarchy() && !button->Disabled();
+}
+
+// Each slot's bought level (upgrades only), the price of its next purchase (0 once complete)
+// and whether its buy button takes a press now.
+Json Shop()
+{
+    const s_Shop* shop = s_Shop::instance.get();
+    if (!shop) return nullptr;
+    Json slots = Json::object();
+    for (const auto& slot : shop->upgrades)
+        if (const s_shopUpgrade* upgrade = slot.get())
+            slots[std::to_string(static_cast<int>(upgrade->index))] = Json{
+                {"level", s_Player::GetUpgradeLevel(upgrade->index)},
+                {"price", upgrade->GetLastPrice()},
+                {"enabled", Enabled(upgrade->buyButton.get())}};
+    slots["wild"] = Json{{"price", s_Shop::WildCardPrice()}, {"enabled", Enabled(shop->buttonBuyWild.get())}};
+    slots["joker"] = Json{{"price", s_Shop::JokerPrice()}, {"enabled", Enabled(shop->buttonBuyJoker.get())}};
+    return Json{{"open", shop->IsOpen()},
+                {"page", shop->page == s_Shop::Upgrades ? "upgrades" : "cards"},
+                {"slots", std::move(slots)}};
+}
+
+Json Bonuses(const s_Gui* gui)
+{
+    Json bonuses = Json::array();
+    for (int k = 0; k < kBonusesCount; ++k) {
+        const auto kind = static_cast<TBonus>(k);
+        const s_GuiBonus* bonus = gui ? gui->bonuses[BonusSlot(kind)].get() : nullptr;
+        bonuses.push_back(Json{{"owned", s_Player::GetUpgradeLevel(UnlockOf(kind)) > 0},
+                               {"charge", bonus ? bonus->Progress() : 0.0f},
+                               {"ready", bonus && bonus->IsActive()}});
+    }
+    return bonuses;
+}
+
+Json Buttons(const s_Gui* gui)
+{
+    Json buttons = Json::object();
+    if (!gui) return buttons;
+    const auto add = [&buttons](const std::string& name, const s_Button* button) {
+        buttons[name] = Json{{"shown", button && button->gameObject().activeInHierarchy()},
+                             {"enabled", Enabled(button)}};
+    };
+    add("undo", gui->undoButton.get());
+    add("menu", gui->menuButton.get());
+    add("shop", gui->shopButton.get());
+    add("wildShop", gui->wildShopButton.get());
+    add("finish", gui->finishButton.get());
+    add("combo", gui->comboButton.get());
+    for (int k = 0; k < kBonusesCount; ++k)
+        if (const s_GuiBonus* bonus = gui->bonuses[static_cast<std::size_t>(k)].get())
+            add("bonus" + std::to_string(k), bonus->activateButton.get());
+    return buttons;
+}
+
 } // namespace
 
 Json GameState()
@@ -324,7 +386,10 @@ Json GameState()
                 {"buildings", Buildings()},
                 {"awards", Awards()},
                 {"inGameMenu", s_IGM::instance && s_IGM::instance->IsOpen()},
-                {"timeScale", platform::Time::timeScale()}};
+                {"timeScale", platform::Time::timeScale()},
+                {"shop", Shop()},
+                {"bonuses", Bonuses(game->sGui.get())},
+                {"panelButtons", Buttons(game->sGui.get())}};
 }
 
 } // namespace tool

@@ -62,6 +62,13 @@ const char* SimProtocol::Help()
            "  key NAME                 a key pressed and let go: Escape, Return, Space, Tab, Backspace,\n"
            "                           Delete, Left, Right, Up, Down, Home, End, PageUp, PageDown,\n"
            "                           F1..F12, A..Z, 0..9\n"
+           "  shop open | shop close      the panel's shop button, the shop's close button; each waits\n"
+           "                           until the shop stands open or shut\n"
+           "  shop page upgrades|cards    the shop on that page: opened by the panel's shop or wild-card\n"
+           "                           shop button, or turned over by the shop's page switch\n"
+           "  shop buy KIND|wild|joker    the buy button of upgrade KIND (0..11) on the upgrades page,\n"
+           "                           or of a wild card or joker on the cards page; a disabled button\n"
+           "                           is pressed all the same and refuses\n"
            "  state                    the table, deck, pile, row and counters; each table card's\n"
            "                           isAnimating, its coins and manaPieces still to pay (0 once\n"
            "                           paid); money and mana: earned in this play; purse: the\n"
@@ -141,6 +148,13 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::MenuOptions: return Point(sim_.ClickMenu(Simulation::MenuButton::Options));
         case Kind::MenuMap: return Point(sim_.ClickMenu(Simulation::MenuButton::Map));
         case Kind::MenuExit: return Point(sim_.ClickMenu(Simulation::MenuButton::Exit));
+        case Kind::ShopOpen: sim_.OpenShop(); break;
+        case Kind::ShopClose: sim_.CloseShop(); break;
+        case Kind::ShopPageUpgrades: sim_.ShowShopPage(0); break;
+        case Kind::ShopPageCards: sim_.ShowShopPage(1); break;
+        case Kind::ShopBuyUpgrade: return Point(sim_.BuyUpgrade(n[0]));
+        case Kind::ShopBuyWild: return Point(sim_.BuyCard(false));
+        case Kind::ShopBuyJoker: return Point(sim_.BuyCard(true));
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());

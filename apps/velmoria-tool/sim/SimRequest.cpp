@@ -275,6 +275,27 @@ SimRequest SimRequest::Parse(std::string_view line)
         Arguments(words, 1, 1, "awards open");
         if (!sub("open")) throw SimError("usage: awards open");
         request.kind = Kind::AwardsOpen;
+    } else if (command == "shop") {
+        constexpr const char* kUsage = "shop open|close | shop page upgrades|cards | shop buy KIND|wild|joker";
+        if (sub("open") || sub("close")) {
+            Arguments(words, 1, 1, kUsage);
+            request.kind = sub("open") ? Kind::ShopOpen : Kind::ShopClose;
+        } else if (sub("page")) {
+            Arguments(words, 2, 2, kUsage);
+            if (words[2] != "upgrades" && words[2] != "cards") throw SimError(std::string("usage: ") + kUsage);
+            request.kind = words[2] == "upgrades" ? Kind::ShopPageUpgrades : Kind::ShopPageCards;
+        } else if (sub("buy")) {
+            Arguments(words, 2, 2, kUsage);
+            if (words[2] == "wild") request.kind = Kind::ShopBuyWild;
+            else if (words[2] == "joker")
+                request.kind = Kind::ShopBuyJoker;
+            else {
+                request.kind = Kind::ShopBuyUpgrade;
+                ints({{2, "the upgrade kind"}});
+            }
+        } else {
+            throw SimError(std::string("usage: ") + kUsage);
+        }
     } else if (command == "pointer") {
         Arguments(words, 2, 2, "pointer X Y");
         request.kind = Kind::Pointer;

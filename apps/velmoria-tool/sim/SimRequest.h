@@ -74,6 +74,14 @@ struct SimRequest {
         MenuOptions,
         MenuMap,
         MenuExit,
+        // The shop over the level.
+        ShopOpen,
+        ShopClose,
+        ShopPageUpgrades,
+        ShopPageCards,
+        ShopBuyUpgrade, // numbers[0]: the upgrade kind
+        ShopBuyWild,
+        ShopBuyJoker
     };
 
     Kind kind = Kind::State;

@@ -11,6 +11,8 @@
 #include "campaign/map/s_mapExitPanel.h"
 #include "campaign/map/s_mapLevel.h"
 #include "campaign/map/s_preStartPanel.h"
+#include "campaign/shop/s_Shop.h"
+#include "campaign/shop/s_shopUpgrade.h"
 #include "core/Tags.h"
 #include "core/s_Const.h"
 #include "platform/audio/AudioDevice.h"
@@ -396,6 +398,11 @@ bool Simulation::Idle() const
     if (const s_WildCards* row = game->sWildCards.get(); row && row->isWildAnimationNow) return false;
     if (game->flyingResources > 0 || game->undosAnimCount > 0) return false;
     if (s_Spider::isSpiderAnimNow() || s_Roots::isRootsAnimNow() || s_Mists::isMistAnimNow()) return false;
+    // A bonus effect (card changer, bolts, asteroid) keeps the table's input off while it flies.
+    const s_Results* results = game->sResults.get();
+    if (const s_Level* level = game->sLevel.get();
+        !game->updateInput && !(results && results->isOpen) && level && level->GetLevelCardsLeft() > 0)
+        return false;
     // A hammer's impulse keeps the table's input off until its last blow.
     if (!game->GetComponentsInChildren<s_HummerImpulse>(false).empty()) return false;
     // A button ignores presses until its click clip has run.
@@ -546,7 +553,11 @@ platform::Vector2 Simulation::ClickBonus(int kind)
     const s_Gui& panel = Panel();
     if (kind < 0 || kind >= static_cast<int>(panel.bonuses.size()) || !panel.bonuses[static_cast<std::size_t>(kind)])
         throw SimError("bonus must be 0 to 3");
-    return ClickButton(panel.bonuses[static_cast<std::size_t>(kind)]->activateButton.get(), "that bonus");
+    const s_Button* button = panel.bonuses[static_cast<std::size_t>(kind)]->activateButton.get();
+    const platform::Vector2 at = ClickButton(button, "that bonus");
+    // Its press-in holds the table's input: a held asteroid is aimed once it is over.
+    Await([button] { return !button->IsAnimationNow(); }, "the bonus button's click never ended");
+    return at;
 }
 
 platform::Vector2 Simulation::ClickFinish()
@@ -870,6 +881,94 @@ void Simulation::Cancel()
     Frame();
     backend_.Queue(platform::InputEvent::KeyUp(platform::Key::Escape));
     Frame();
+}
+
+// --- The shop over the level ---
+
+namespace {
+s_Shop& Shop()
+{
+    s_Shop* shop = s_Shop::instance.get();
+    if (!shop) throw SimError("the game screen has no shop");
+    return *shop;
+}
+
+// Open and at rest: the fade-in and any page flip are over.
+bool ShopReady(const s_Shop& shop)
+{
+    return shop.IsOpen() && shop.updateInput && !shop.isAnimating;
+}
+} // namespace
+
+void Simulation::Await(const std::function<bool()>& done, const char* what)
+{
+    for (int frame = 0; !done(); ++frame) {
+        if (frame == kIdleFrameLimit) throw SimError(what);
+        Frame();
+    }
+}
+
+void Simulation::OpenShop()
+{
+    RequireLevel();
+    s_Shop& shop = Shop();
+    if (ShopReady(shop)) return;
+    const s_Button* button = Panel().shopButton.get();
+    if (button && button->Disabled()) throw SimError("the shop button is disabled on the first level");
+    ClickButton(button, "the shop button");
+    Await([&shop] { return ShopReady(shop); }, "the shop never opened");
+}
+
+void Simulation::CloseShop()
+{
+    RequireLevel();
+    s_Shop& shop = Shop();
+    if (!ShopReady(shop)) throw SimError("the shop is not open");
+    ClickButton((shop.page == s_Shop::Upgrades ? shop.closeButton_0 : shop.closeButton_1).get(),
+                "the shop's close button");
+    Await([&shop] { return !shop.gameObject().activeSelf() && !shop.isAnimating; }, "the shop never closed");
+}
+
+void Simulation::ShowShopPage(int page)
+{
+    RequireLevel();
+    s_Shop& shop = Shop();
+    if (!ShopReady(shop)) {
+        if (page == s_Shop::Upgrades) ClickButton(Panel().shopButton.get(), "the shop button");
+        else
+            ClickButton(Panel().wildShopButton.get(), "the wild-card shop button");
+        Await([&shop] { return ShopReady(shop); }, "the shop never opened");
+    }
+    if (shop.page == page) return;
+    ClickButton((page == s_Shop::WildCards ? shop.wildShopButton : shop.shopButton).get(), "the shop's page switch");
+    Await([&shop, page] { return ShopReady(shop) && shop.page == page; }, "the shop's page never turned");
+}
+
+platform::Vector2 Simulation::PressShopButton(const s_Button* button, const char* what)
+{
+    if (!button || !button->gameObject().activeInHierarchy()) throw SimError(std::string(what) + " is not shown");
+    const platform::Vector2 at = Click(button->box2d.get(), what);
+    Await([button] { return !button->IsAnimationNow(); }, "the button's click never ended");
+    return at;
+}
+
+platform::Vector2 Simulation::BuyUpgrade(int kind)
+{
+    RequireLevel();
+    s_Shop& shop = Shop();
+    if (kind < 0 || kind >= static_cast<int>(shop.upgrades.size())) throw SimError("the upgrade kind must be 0 to 11");
+    if (!ShopReady(shop) || shop.page != s_Shop::Upgrades) throw SimError("the shop's upgrades page is not shown");
+    const s_shopUpgrade* slot = shop.upgrades[static_cast<std::size_t>(kind)].get();
+    return PressShopButton(slot ? slot->buyButton.get() : nullptr, "that upgrade's buy button");
+}
+
+platform::Vector2 Simulation::BuyCard(bool joker)
+{
+    RequireLevel();
+    s_Shop& shop = Shop();
+    if (!ShopReady(shop) || shop.page != s_Shop::WildCards) throw SimError("the shop's wild-card page is not shown");
+    return PressShopButton((joker ? shop.buttonBuyJoker : shop.buttonBuyWild).get(),
+                           joker ? "the joker's buy button" : "the wild card's buy button");
 }
 
 } // namespace tool

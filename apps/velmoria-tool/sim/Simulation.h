@@ -144,6 +144,16 @@ public:
     platform::Vector2 ClickMenu();
     platform::Vector2 ClickMenu(MenuButton button);
 
+    // The shop over the level, through the panel's and the shop's own buttons; each runs frames
+    // until the shop stands open, shut or on the page asked for (0 upgrades, 1 wild cards).
+    void OpenShop();
+    void CloseShop();
+    void ShowShopPage(int page);
+    // A buy button of the page shown, pressed even while disabled (it then refuses), and the
+    // frames of its click.
+    platform::Vector2 BuyUpgrade(int kind);
+    platform::Vector2 BuyCard(bool joker);
+
     // The pointer at a world point, the primary button, the cancel key: one frame each.
     void MovePointer(platform::Vector2 world);
     void Press();
@@ -177,6 +187,9 @@ private:
     void AwaitMap();
     void AwaitLeaving();
     void Drag(platform::Vector2 from, platform::Vector2 to);
+    // Frames until the condition holds; `what` names what never came.
+    void Await(const std::function<bool()>& done, const char* what);
+    platform::Vector2 PressShopButton(const s_Button* button, const char* what);
 
     // The simulation's own profile, settings and log folders; it outlives the scene.
     struct Home {

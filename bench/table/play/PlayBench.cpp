@@ -3,6 +3,7 @@
 // simple player from the screen change to its end, and the same by the searching player, whose
 // copies of the game run on every core.
 
+#include "campaign/shop/s_Shop.h"
 #include "platform/io/Paths.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Canvas.h"
@@ -68,6 +69,26 @@ void BM_PlayFrameDrawn(benchmark::State& state)
     state.counters["renderers"] = static_cast<double>(renderer.drawn().size());
 }
 BENCHMARK(BM_PlayFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// A frame of the same table with the shop standing open over it, drawn: the panel's twelve slots
+// over the whole table, the heaviest picture a level shows.
+void BM_ShopFrameDrawn(benchmark::State& state)
+{
+    tool::Simulation sim(1, VELMORIA_SOURCE_ASSETS);
+    sim.PlayLevel(0, kLevel);
+    sim.WaitIdle();
+    if (s_Shop* shop = s_Shop::instance.get()) shop->Open(s_Shop::Upgrades);
+    sim.RunFrames(90);
+    auto canvas = platform::Canvas::Offscreen(1920, 1080);
+    platform::SceneRenderer renderer;
+    for (auto _ : state) {
+        sim.RunFrames(1);
+        renderer.Render(sim.runtime().activeScene(), *canvas);
+        canvas->EndFrame();
+    }
+    state.counters["renderers"] = static_cast<double>(renderer.drawn().size());
+}
+BENCHMARK(BM_ShopFrameDrawn)->Unit(benchmark::kMillisecond);
 
 // Whole games of the level, one seed after another, by the given player.
 template <class Player>

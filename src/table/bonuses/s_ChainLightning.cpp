@@ -79,6 +79,9 @@ platform::Routine s_ChainLightning::IBolt()
         co_await platform::NextFrame{};
     }
     ++index;
+    // Input comes back first, so that a bolt chained on takes it off again for its own flight
+    // and the table hears the player only after the last bolt.
+    BonusInput::Release();
     if (index < count) {
         if (auto* templates = s_Templates::instance.get())
             if (platform::GameObject* next = platform::Instantiate(templates->pEffects.pChainLightning,
@@ -90,5 +93,4 @@ platform::Routine s_ChainLightning::IBolt()
         s_Tutorial::CheckForTutorialAction(TTutorialAction::WaitForChainLightningAttack);
     }
     if (auto* animation = anim.get()) animation->Play("chainLightning_fadeout");
-    BonusInput::Release();
 }

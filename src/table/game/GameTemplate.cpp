@@ -1,5 +1,6 @@
 #include "table/game/GameTemplate.h"
 
+#include "campaign/shop/ShopTemplate.h"
 #include "core/Tags.h"
 #include "platform/anim/Animation.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -254,6 +255,8 @@ void Build(platform::GameObject& root)
     BuildGui(root, *game);
     game->sUndo = root.AddComponent<s_Undo>();
     BuildResults(root, *game);
+    // The panel's shop and wild-card shop buttons open it over the paused table.
+    MakeShopPanel(root.transform());
     BuildComboText(root, *game);
     BuildShuffleEffect(root, *game);
     BuildCursor(root);

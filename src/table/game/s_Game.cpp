@@ -237,10 +237,9 @@ void s_Game::AddMoney(int iCount)
     money += iCount;
     TDifficultyData* data = s_Player::CurrentData();
     if (data) data->money += iCount;
-    if (auto* gui = sGui.get(); gui && data) {
-        gui->ShowMoney(data->money);
+    // The panel's counter rolls up to the new purse.
+    if (auto* gui = sGui.get(); gui && data)
         if (auto* flash = gui->moneyLightUp.get()) flash->LightUp();
-    }
 }
 
 void s_Game::AddMana(int iCount)

@@ -1,7 +1,10 @@
 #include "table/panel/s_GuiBonus.h"
 
 #include "audio/s_Audio.h"
+#include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "presentation/s_CropedTexture.h"
 #include "profile/s_Player.h"
 #include "table/Table.h"
 #include "table/bonuses/BonusTemplates.h"
@@ -12,17 +15,56 @@
 #include "table/deck/s_Deck.h"
 #include "table/game/s_Game.h"
 #include "table/level/s_Level.h"
+#include "table/panel/s_Gui.h"
 
 #include <algorithm>
 
 void s_GuiBonus::SetProgress(float iProgress)
 {
     progress = std::min(1.0f, iProgress);
-    if (progress < 1 || isActive) return;
-    // A charge that completes while the deal still flies in is not announced.
-    if (const s_Level* level = Table::Level(); !level || level->startAnimCardsCount <= 0)
-        s_Audio::PlaySfx(s_Audio::Sfx().sfx_bonusComplete);
-    SetIsActive(true);
+    if (!isActive) Blink();
+    StopRoutine(charging);
+    charging = StartRoutine(ICharge(realProgress, progress));
+}
+
+platform::Routine s_GuiBonus::ICharge(float iFrom, float iTo)
+{
+    for (float t = 0; t < 1;) {
+        co_await platform::NextFrame{};
+        t = std::min(1.0f, t + platform::Time::deltaTime());
+        ShowBar(platform::Mathf::Lerp(iFrom, iTo, t));
+    }
+    if (iTo >= 1 && !isActive) {
+        // The charge a level starts with fills in silently under the deal.
+        const s_Level* level = Table::Level();
+        if (!level || level->startAnimCardsCount <= 0) s_Audio::PlaySfx(s_Audio::Sfx().sfx_bonusComplete);
+        SetIsActive(true);
+    }
+}
+
+void s_GuiBonus::ShowBar(float iProgress)
+{
+    realProgress = iProgress;
+    if (auto* bar = chargeBar.get()) bar->Crop({iProgress, 1});
+}
+
+void s_GuiBonus::Blink()
+{
+    if (!suitLightRend.get()) return;
+    StopRoutine(blinking);
+    blinking = StartRoutine(IBlink());
+}
+
+platform::Routine s_GuiBonus::IBlink()
+{
+    suitLightRend->gameObject().SetActive(true);
+    const s_Gui* gui = Table::Gui();
+    for (float t = 0; t < 1;) {
+        co_await platform::NextFrame{};
+        t = std::min(1.0f, t + platform::Time::deltaTime());
+        if (auto* light = suitLightRend.get()) light->SetColor({1, 1, 1, gui ? gui->blinkSuiteCurve.Evaluate(t) : 0});
+    }
+    if (auto* light = suitLightRend.get()) light->gameObject().SetActive(false);
 }
 
 void s_GuiBonus::SetIsActive(bool value)
@@ -33,6 +75,8 @@ void s_GuiBonus::SetIsActive(bool value)
 
 void s_GuiBonus::SetProgressInstant(float iProgress)
 {
+    StopRoutine(charging);
+    ShowBar(std::min(1.0f, iProgress));
     progress = iProgress;
     SetIsActive(iProgress >= 1);
 }
@@ -40,14 +84,15 @@ void s_GuiBonus::SetProgressInstant(float iProgress)
 void s_GuiBonus::ResetProgress()
 {
     if (float* charge = s_Player::GetBonusCharge(kind)) *charge = 0;
-    progress = 0;
     SetIsActive(false);
+    SetProgress(0);
 }
 
 void s_GuiBonus::Initialize()
 {
     const bool owned = s_Player::GetUpgradeLevel(UnlockOf(kind)) > 0;
     if (auto* block = buyBlock.get()) block->SetActive(!owned);
+    if (auto* bar = chargeBar.get()) bar->gameObject().SetActive(owned);
     if (!owned) SetIsActive(false);
 }
 

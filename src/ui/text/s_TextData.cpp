@@ -85,6 +85,7 @@ txt_Button s_TextData::shop_buttonWildShop;
 std::array<txt_Text, 12> s_TextData::shop_descriptions;
 txt_Text s_TextData::wildShop_title;
 txt_Button s_TextData::wildShop_buttonBuyWild, s_TextData::wildShop_buttonBuyJoker, s_TextData::wildShop_buttonShop;
+txt_Button s_TextData::shop_buttonBuy;
 
 txt_Text s_TextData::results_level, s_TextData::results_medal_none, s_TextData::results_medal_bronze,
     s_TextData::results_medal_silver, s_TextData::results_medal_gold, s_TextData::results_coins,
@@ -229,6 +230,7 @@ const std::vector<Section>& Sections()
             for (Key key : {VM_TEXT_KEY(wildShop_title), VM_TEXT_KEY(wildShop_buttonBuyWild),
                             VM_TEXT_KEY(wildShop_buttonBuyJoker), VM_TEXT_KEY(wildShop_buttonShop)})
                 keys.push_back(std::move(key));
+            keys.push_back(VM_TEXT_KEY(shop_buttonBuy));
         }
         all.push_back({"Results",
                        {VM_TEXT_KEY(results_level), VM_TEXT_KEY(results_medal_none), VM_TEXT_KEY(results_medal_bronze),

@@ -94,6 +94,8 @@ public:
     static std::array<txt_Text, 12> shop_descriptions;
     static txt_Text wildShop_title;
     static txt_Button wildShop_buttonBuyWild, wildShop_buttonBuyJoker, wildShop_buttonShop;
+    // The buy button of every upgrade slot.
+    static txt_Button shop_buttonBuy;
 
     // Results
     static txt_Text results_level, results_medal_none, results_medal_bronze, results_medal_silver, results_medal_gold,

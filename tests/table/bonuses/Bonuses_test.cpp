@@ -1,5 +1,6 @@
 #include "../cards/MatchingFixture.h"
 
+#include "table/bonuses/s_ChainLightning.h"
 #include "table/cursor/s_Cursor.h"
 #include "table/panel/s_Gui.h"
 #include "table/panel/s_GuiBonus.h"
@@ -102,6 +103,22 @@ TEST_F(Bonuses, ChainLightningAtLevelTwoStrikesTwoDifferentCards)
     Own(TBonus::ChainLightning, 2);
     Fire(TBonus::ChainLightning);
     ExpectSpent(TBonus::ChainLightning);
+    // The table hears the player only once the last bolt has flown.
+    const auto boltsFlying = [&] {
+        int flying = 0;
+        runtime.activeScene().Traverse([&](const platform::GameObject& object) {
+            const auto* bolt = object.GetComponent<s_ChainLightning>();
+            const bool fading = bolt && bolt->anim && bolt->anim->IsPlaying("chainLightning_fadeout");
+            if (bolt && bolt->boltTr && bolt->boltTr->gameObject().activeSelf() && !fading) ++flying;
+        });
+        return flying;
+    };
+    bool heardMidChain = false;
+    for (int frame = 0; frame < 600 && boltsFlying() > 0; ++frame) {
+        RunFrames(1);
+        heardMidChain = heardMidChain || (game->updateInput && boltsFlying() > 0);
+    }
+    EXPECT_FALSE(heardMidChain);
     Finish();
 
     int left = 0;

@@ -46,6 +46,13 @@ TEST_F(GuiBonusTest, PlainCardsOfItsSuitChargeABoughtBonusUntilItIsReady)
     const auto completes = [] { return std::ranges::count(s_Audio::RecentSfx(), "sfx_bonusComplete"); };
     EXPECT_EQ(completes(), 0);
     game->ProgressSuit(0); // 11 x 0.092 at charge level 0
+    // The bar runs up for a second; the bonus is ready once it has arrived.
+    EXPECT_FALSE(Bonus(TBonus::CardChanger).IsActive());
+    Frames(30);
+    EXPECT_NEAR(Bonus(TBonus::CardChanger).ShownProgress(), 0.5f, 0.05f);
+    EXPECT_FALSE(Bonus(TBonus::CardChanger).IsActive());
+    Frames(31);
+    EXPECT_FLOAT_EQ(Bonus(TBonus::CardChanger).ShownProgress(), 1);
     EXPECT_TRUE(Bonus(TBonus::CardChanger).IsActive());
     EXPECT_EQ(completes(), 1) << "ready, and heard once";
     EXPECT_TRUE(Shown(Bonus(TBonus::CardChanger).activeObj));

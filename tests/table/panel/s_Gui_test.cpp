@@ -84,6 +84,55 @@ TEST_F(PanelTest, CountersFollowTheCoinsManaDeckAndTimerOfThePlay)
     EXPECT_EQ(Shown(Gui().multiplierCaption), "x1.5");
 }
 
+TEST_F(PanelTest, TheCoinCounterRollsUpToThePurseFasterTheFurtherBehind)
+{
+    Data().money = 100;
+    Play(Level(12, {Pile(3, -3), Pile(3, 3)}));
+    game->AddMoney(300);
+    Frames(1);
+    const int first = std::stoi(Shown(Gui().moneyCaption));
+    EXPECT_GT(first, 100);
+    EXPECT_LT(first, 400);
+    Frames(30);
+    const int half = std::stoi(Shown(Gui().moneyCaption));
+    EXPECT_GT(half, first);
+    EXPECT_LT(half, 400);
+    Frames(90);
+    EXPECT_EQ(Shown(Gui().moneyCaption), "400");
+    // A purchase writes the lower purse at once.
+    Data().money = 150;
+    Gui().UpdateGameGui();
+    EXPECT_EQ(Shown(Gui().moneyCaption), "150");
+}
+
+TEST_F(PanelTest, TheShopButtonCarriesANoticeWhileAnUpgradeIsAffordable)
+{
+    Data().money = 100;
+    Play(Level(12, {Pile(3, -3), Pile(3, 3)}));
+    EXPECT_FALSE(Gui().shopNotification->activeSelf());
+    game->AddMoney(400);
+    Frames(1);
+    EXPECT_TRUE(Gui().shopNotification->activeSelf());
+}
+
+TEST_F(PanelTest, ThePanelSlidesInWithTheDealAndOutWithTheResults)
+{
+    Play(Level(12, {Pile(3, -3), Pile(3, 3)}));
+    Frames(60);
+    const auto top = [&] { return Gui().topPanelAnim->transform().localPosition().y; };
+    const auto bottom = [&] { return Gui().bottomPanelAnim->transform().localPosition().y; };
+    EXPECT_FLOAT_EQ(top(), 0);
+    EXPECT_FLOAT_EQ(bottom(), 0);
+    Gui().HideGui();
+    Frames(60);
+    EXPECT_GT(top(), 1);
+    EXPECT_LT(bottom(), -3);
+    Gui().ShowGui();
+    Frames(60);
+    EXPECT_FLOAT_EQ(top(), 0);
+    EXPECT_FLOAT_EQ(bottom(), 0);
+}
+
 TEST_F(PanelTest, TheUndoButtonShowsTheUndosLeftAndIsDisabledAtNone)
 {
     Play(Level(12, {Pile(3, -3), Pile(3, 3)}));
