@@ -3,6 +3,7 @@
 #include "audio/SceneMusic.h"
 #include "audio/s_Audio.h"
 #include "audio/s_mapAmbience.h"
+#include "campaign/awards/AwardTemplates.h"
 #include "campaign/map/MapLayout.h"
 #include "campaign/map/s_Map.h"
 #include "campaign/map/s_mapExitPanel.h"
@@ -10,6 +11,8 @@
 #include "campaign/map/s_pathLine.h"
 #include "campaign/map/s_pathLineAnimation.h"
 #include "campaign/map/s_preStartPanel.h"
+#include "campaign/shop/ShopTemplate.h"
+#include "campaign/shop/s_Shop.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -17,7 +20,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "profile/s_Player.h"
 #include "startup/s_Camera.h"
+#include "ui/menus/MenuTemplates.h"
+#include "ui/menus/s_Options.h"
 #include "ui/panels/s_Panel.h"
 #include "ui/text/s_TextData.h"
 #include "ui/widgets/WidgetTemplates.h"
@@ -318,6 +324,16 @@ void BuildMapScreen()
     map->fadeRend = Picture(*root, "fade", "map/fade", {}, kFadeOrder, false);
     MakePreStartPanel(*root, *map);
     MakeExitPanel(*root, *map);
+    map->optionsPanel = MenuTemplates::MakeOptionsWithBacks(root->transform(), true);
+    // A purchase over the map changes the purse the map shows.
+    s_Shop* shop = MakeShopPanel(root->transform());
+    platform::Ref<s_Map> shown(map);
+    shop->onPurseChanged.push_back([shown] {
+        const TDifficultyData* data = s_Player::CurrentData();
+        if (auto* coins = shown ? shown->moneyCaption.get() : nullptr)
+            coins->SetText(std::to_string(data ? data->money : 0));
+    });
+    AwardTemplates::MakeAwardsPanel(root->transform());
     map->mapAmbiences = SceneMusic::AddMapAmbience();
 }
 } // namespace

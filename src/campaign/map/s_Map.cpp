@@ -2,10 +2,12 @@
 
 #include "audio/s_Audio.h"
 #include "audio/s_mapAmbience.h"
+#include "campaign/awards/s_Awards.h"
 #include "campaign/map/MapLayout.h"
 #include "campaign/map/s_mapExitPanel.h"
 #include "campaign/map/s_mapLevel.h"
 #include "campaign/map/s_pathLineAnimation.h"
+#include "campaign/shop/s_Shop.h"
 #include "campaign/tutorial/s_Tutorial.h"
 #include "core/Tags.h"
 #include "core/s_Const.h"
@@ -24,6 +26,8 @@
 #include "startup/s_Fade.h"
 #include "table/game/GameScreens.h"
 #include "table/game/s_Game.h"
+#include "ui/menus/s_BacksPanel.h"
+#include "ui/menus/s_Options.h"
 #include "ui/messages/s_Message.h"
 #include "ui/text/s_TextData.h"
 #include "ui/widgets/s_Button.h"
@@ -432,35 +436,30 @@ void s_Map::BuildingScreenButtonClick()
     ChangeScene(LocationScreenName(location), s_Const::fadeMiddle);
 }
 
-// The screens and panels other rooms build. Each is reached from here once it exists; until
-// then a press is only logged.
 void s_Map::MenuButtonClick()
 {
-    constexpr std::string_view kMenu = "MainMenu";
-    if (!platform::Runtime::Current().HasScene(kMenu)) {
-        platform::Log::Info("map: the main menu is not built yet");
-        return;
-    }
     StoreScroll();
-    ChangeScene(std::string(kMenu), s_Const::fadeSlow);
+    ChangeScene("MainMenu", s_Const::fadeSlow);
 }
 
+// The panels of the map's screen, made with it.
 void s_Map::OptionsButtonClick()
 {
-    platform::Log::Info("map: the options panel is not built yet");
+    if (s_Options* options = optionsPanel.get()) options->Open();
 }
 
 void s_Map::ShopButtonClick()
 {
-    platform::Log::Info("map: the shop is not built yet");
+    if (s_Shop* shop = s_Shop::instance.get()) shop->Open(s_Shop::Upgrades);
 }
 
 void s_Map::BacksPanelButtonClick()
 {
-    platform::Log::Info("map: the card-back panel is not built yet");
+    if (s_Options* options = optionsPanel.get())
+        if (s_BacksPanel* backs = options->backsPanel.get()) backs->OpenFromMap();
 }
 
 void s_Map::AchievementsButtonClick()
 {
-    platform::Log::Info("map: the awards panel is not built yet");
+    if (s_Awards* awards = s_Awards::instance.get()) awards->Open();
 }

@@ -16,6 +16,7 @@ class s_Focusable;
 class s_mapAmbience;
 class s_mapExitPanel;
 class s_mapLevel;
+class s_Options;
 class s_pathLineAnimation;
 class s_preStartPanel;
 
@@ -61,6 +62,8 @@ public:
     platform::Ref<s_pathLineAnimation> pathLineAnim;
     platform::Ref<s_preStartPanel> preStartPanel;
     platform::Ref<s_mapExitPanel> exitPanel;
+    // The options with their card backs, over the map.
+    platform::Ref<s_Options> optionsPanel;
 
     float Scroll() const { return scroll; }
     // The first-visit pan or the opening show is running.

@@ -2,6 +2,7 @@
 
 #include "audio/SceneMusic.h"
 #include "audio/s_Audio.h"
+#include "campaign/awards/AwardTemplates.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Camera.h"
@@ -152,6 +153,7 @@ void MakePanels(GameObject& root, s_MainMenu& menu)
     options->onTextsChanged = [&menu] { menu.ApplyTexts(); };
     menu.sBacksPanel = options->backsPanel;
     menu.sCredits = MenuTemplates::MakeCreditsPanel(root.transform());
+    AwardTemplates::MakeAwardsPanel(root.transform());
 }
 } // namespace
 

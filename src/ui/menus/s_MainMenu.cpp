@@ -1,5 +1,6 @@
 #include "ui/menus/s_MainMenu.h"
 
+#include "campaign/awards/s_Awards.h"
 #include "core/s_Const.h"
 #include "platform/io/Log.h"
 #include "platform/math/Mathf.h"
@@ -181,8 +182,7 @@ void s_MainMenu::Options()
 
 void s_MainMenu::Awards()
 {
-    // The awards panel opens here once it is built.
-    platform::Log::Info("the awards panel is not built yet");
+    if (s_Awards* awards = s_Awards::instance.get(); awards && !isAnimating) awards->Open();
 }
 
 void s_MainMenu::Credits()
