@@ -12,7 +12,6 @@
 #include "core/Tags.h"
 #include "core/s_Const.h"
 #include "platform/input/Input.h"
-#include "platform/io/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Physics2D.h"

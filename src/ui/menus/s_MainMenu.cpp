@@ -2,7 +2,6 @@
 
 #include "campaign/awards/s_Awards.h"
 #include "core/s_Const.h"
-#include "platform/io/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Statics.h"
