@@ -1,6 +1,5 @@
 #include "startup/s_Common.h"
 
-#include "platform/input/Input.h"
 #include "platform/io/Log.h"
 #include "platform/io/Settings.h"
 #include "platform/render/Camera.h"
@@ -8,6 +7,7 @@
 #include "platform/scene/Statics.h"
 #include "platform/window/Screen.h"
 #include "startup/s_Fade.h"
+#include "startup/s_GamePointer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,15 +87,10 @@ void s_Common::ChangeFullScreen(bool iFullScreen)
 
 void s_Common::ChangeCursor(bool iCursor)
 {
-    platform::Screen::SetCursorVisible(!iCursor);
-    platform::GameObject* cursor = gameCursor.get();
-    if (!cursor) return;
-    cursor->SetActive(iCursor);
-    if (iCursor) {
-        const platform::Vector2 at = platform::Input::pointerWorld();
-        const platform::Vector3 was = cursor->transform().position();
-        cursor->transform().SetPosition({at.x, at.y, was.z});
-    }
+    // The game's pointer lives on the common object; the system's shows whenever it does not.
+    platform::GameObject* cursor = iCursor ? Ensure().gameCursor.get() : gameCursor.get();
+    platform::Screen::SetCursorVisible(!(iCursor && cursor));
+    if (cursor) cursor->SetActive(iCursor);
 }
 
 void s_Common::HideCursor()
@@ -125,6 +120,7 @@ s_Common& s_Common::Ensure()
     platform::Runtime::Current().KeepAcrossScenes(*object);
     auto* common = object->AddComponent<s_Common>();
     common->sFade = s_Fade::Create(*object);
+    gameCursor = &s_GamePointer::Create(*object);
     return *common;
 }
 

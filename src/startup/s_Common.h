@@ -73,7 +73,7 @@ public:
     static void ChangeCursor(bool iCursor);
     // Neither the system pointer nor the game's own shows (the splash).
     static void HideCursor();
-    // The game's own pointer, where a screen has one; ChangeCursor shows it at the mouse.
+    // The game's own pointer (s_GamePointer), made with the common object; ChangeCursor shows it.
     static inline platform::Ref<platform::GameObject> gameCursor;
 
     // The start hook of the common flags: the shader level and low quality, and the log's

@@ -1,5 +1,6 @@
 #include "startup/s_Common.h"
 
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
 #include "platform/window/Screen.h"
 
@@ -70,10 +71,16 @@ TEST(Common, ScreenModeAndPointerFollowTheSettings)
     EXPECT_TRUE(platform::Screen::NeverSleep());
     EXPECT_EQ(platform::Screen::Width(), 2560);
 
+    // The game's own pointer is the common object's, made when first asked for.
+    platform::Runtime runtime;
     s_Common::ChangeCursor(true);
     EXPECT_FALSE(platform::Screen::CursorVisible()) << "the game draws its own";
+    ASSERT_TRUE(s_Common::gameCursor);
+    EXPECT_TRUE(s_Common::gameCursor->activeSelf());
     s_Common::ChangeCursor(false);
     EXPECT_TRUE(platform::Screen::CursorVisible());
+    EXPECT_FALSE(s_Common::gameCursor->activeSelf());
+    platform::Statics::ResetAll();
     platform::Screen::Reset();
 }
 

@@ -3,7 +3,6 @@
 #include "audio/s_Audio.h"
 #include "core/s_Const.h"
 #include "platform/input/Input.h"
-#include "platform/io/Settings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
@@ -55,7 +54,6 @@ void s_Cursor::Start()
 {
     instance = this;
     if (!tr) tr = &transform();
-    SetVisible(platform::Settings::GetInt("cursor", 0) != 0);
     if (auto* container = pickedObjects.get()) container->SetParent(nullptr, true);
     HideHeldObjects();
 }
@@ -236,11 +234,6 @@ void s_Cursor::UnPick(bool restoreSaved)
 void s_Cursor::UpdatePosition(Vector3 v)
 {
     if (auto* t = tr.get()) t->SetPosition(v);
-}
-
-void s_Cursor::SetVisible(bool value)
-{
-    if (auto* drawn = cursorObj.get()) drawn->SetActive(value);
 }
 
 void s_Cursor::SetPickedObjectsVisibility(bool value)

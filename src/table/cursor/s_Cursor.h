@@ -18,8 +18,6 @@ public:
     static inline platform::Ref<s_Cursor> instance;
 
     platform::Ref<platform::Transform> tr;
-    // The drawn game pointer.
-    platform::Ref<platform::GameObject> cursorObj;
     // Holds the held-tool objects; detached from its parent when the cursor starts.
     platform::Ref<platform::Transform> pickedObjects;
     platform::Ref<platform::Transform> pickedKeyTr;
@@ -48,7 +46,6 @@ public:
     // Drops what is held; with restoreSaved its card comes back onto the table.
     void UnPick(bool restoreSaved);
     void UpdatePosition(platform::Vector3 v);
-    void SetVisible(bool value);
 
     static void SetPickedObjectsVisibility(bool value);
     static TPickedObject GetPickedObjectStatus();

@@ -187,16 +187,13 @@ void BuildTableKeys(platform::GameObject& root)
     keys->ring = ring;
 }
 
-// The pointer, the tools it can hold, and the light that follows it.
+// The tools the pointer can hold, and the light that follows it; the game's own pointer is the
+// common object's.
 void BuildCursor(platform::GameObject& root)
 {
     auto* cursorObj = platform::GameObject::Create("Cursor", &root.transform());
     auto* cursor = cursorObj->AddComponent<s_Cursor>();
     cursor->tr = &cursorObj->transform();
-    auto* drawn = platform::GameObject::Create("cursorObj", &cursorObj->transform());
-    drawn->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("ui/cursor"))
-        ->SetSortingOrder(kCursorOrder + 1);
-    cursor->cursorObj = drawn;
     auto* held = platform::GameObject::Create("pickedObjects", &cursorObj->transform());
     cursor->pickedObjects = &held->transform();
     const auto tool = [&](const char* art) {
