@@ -6,6 +6,7 @@
 #include "campaign/building/s_BuildStage.h"
 #include "campaign/building/s_Building.h"
 #include "campaign/building/s_BuildingScreen.h"
+#include "campaign/building/s_preBuildPanel.h"
 #include "campaign/location/LocationPlans.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
@@ -14,6 +15,8 @@
 #include "table/game/s_Game.h"
 #include "ui/dialogs/s_Dialog.h"
 #include "ui/messages/s_Message.h"
+#include "ui/panels/s_Panel.h"
+#include "ui/widgets/s_Button.h"
 #include "ui/text/s_TextData.h"
 
 #include <cstdlib>
@@ -253,6 +256,27 @@ TEST_F(BuildingTest, PicturesOfTheLocations)
         platform::SceneRenderer().Render(sim->runtime().activeScene(), *canvas);
         ASSERT_TRUE(canvas->ReadPixels().SavePng(std::string(folder) + "/location-" + std::to_string(k) + ".png"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Tab walks the building screen's buttons from the first build button; Enter presses it.
+TEST_F(BuildingTest, TheKeyboardReachesTheBuildButtons)
+{
+    ToBuildingScreen();
+    SetMana(100);
+    s_BuildingScreen& screen = *s_BuildingScreen::instance;
+    Do("key Tab");
+    const s_BuildButton* first = screen.ShownButtons().front();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(screen.focus.Focused(), first->button.get());
+    Do("key Return");
+    Do("frames 60");
+    const s_Panel* weighing = screen.preBuildPanel ? screen.preBuildPanel->panel.get() : nullptr;
+    ASSERT_NE(weighing, nullptr);
+    EXPECT_TRUE(weighing->IsOpen());
 }
 
 } // namespace

@@ -509,5 +509,15 @@ void s_BuildingScreen::Update()
     if (platform::Input::GetMouseButtonDown(platform::MouseButton::Primary))
         s_Tutorial::CheckForTutorialAction(TTutorialAction::Click, this);
     s_Button::UpdateCursor(platform::Input::pointerWorld(), &gameObject());
-    if (platform::Input::cancelDown()) MapButtonClick();
+    if (platform::Input::cancelDown()) {
+        MapButtonClick();
+        return;
+    }
+    // The keyboard walks the build buttons of the stage, then the way on.
+    std::vector<s_Focusable*> widgets;
+    for (s_BuildButton* build : ShownButtons())
+        if (build) widgets.push_back(build->button.get());
+    for (const auto* button : {&leftButton, &buttonMap, &buttonContinue, &rightButton})
+        widgets.push_back(button->get());
+    focus.HandleKeys(widgets);
 }

@@ -8,6 +8,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 #include "startup/InputClaim.h"
+#include "ui/widgets/ScreenFocus.h"
 
 #include <functional>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     platform::Ref<s_preBuildPanel> preBuildPanel;
     std::vector<platform::Ref<s_BuildStage>> stages;
     platform::Ref<s_Button> leftButton, rightButton, buttonMap, buttonContinue;
+    // Tab and Enter over the screen's buttons.
+    ScreenFocus focus;
     platform::Ref<platform::TextLabel> manaCaption, nextCaption;
     platform::Color defaultPriceColor{1.0f, 0.96f, 0.85f, 1};
     platform::Color naPriceColor{0.9f, 0.35f, 0.3f, 1};

@@ -300,30 +300,11 @@ void s_Map::UpdateInput()
 
 void s_Map::HandleKeys()
 {
-    using platform::Key;
-    std::vector<s_Button*> buttons;
+    std::vector<s_Focusable*> buttons;
     for (const auto* button : {&menuButton, &optionsButton, &backsPanelButton, &playButton, &achievementsButton,
                                &shopButton, &locationButton})
-        if (s_Button* shown = button->get(); shown && shown->CanFocus()) buttons.push_back(shown);
-    s_Focusable* current = focused.get();
-    if (current && !current->CanFocus()) {
-        current->SetFocused(false);
-        focused.Reset();
-        current = nullptr;
-    }
-    if (Input::GetKeyDown(Key::Tab) && !buttons.empty()) {
-        const bool back = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
-        const auto at = std::find(buttons.begin(), buttons.end(), current);
-        const auto count = static_cast<std::ptrdiff_t>(buttons.size());
-        std::ptrdiff_t next = back ? count - 1 : 0;
-        if (at != buttons.end()) next = ((at - buttons.begin()) + (back ? -1 : 1) + count) % count;
-        if (current) current->SetFocused(false);
-        s_Button* chosen = buttons[static_cast<std::size_t>(next)];
-        chosen->SetFocused(true);
-        focused = chosen;
-        return;
-    }
-    if (current && (Input::returnDown() || Input::GetKeyDown(Key::Space))) current->Press();
+        buttons.push_back(button->get());
+    focus.HandleKeys(buttons);
 }
 
 void s_Map::UpdateDrag()

@@ -7,6 +7,7 @@
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "ui/widgets/ScreenFocus.h"
 
 #include <string_view>
 #include <vector>
@@ -129,7 +130,8 @@ private:
     // The button pressed last (none: 0), so a press on a button is no drag.
     platform::Ref<s_Button> mapLastButton;
     platform::Ref<s_mapLevel> prevClicked;
-    platform::Ref<s_Focusable> focused;
+    // Tab and Enter over the map's buttons.
+    ScreenFocus focus;
     float clickScrollSave = 0;
     bool blockStartScrollAnim = false;
     bool leaving = false;

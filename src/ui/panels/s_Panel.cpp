@@ -10,6 +10,7 @@
 #include "presentation/s_Alpha.h"
 #include "startup/s_Common.h"
 #include "ui/panels/s_PanelStack.h"
+#include "ui/widgets/ScreenFocus.h"
 #include "ui/widgets/s_Button.h"
 
 #include <algorithm>
@@ -104,13 +105,9 @@ void s_Panel::MoveFocus(int iStep)
     const platform::GameObject& root = content.get() ? *content : gameObject();
     for (s_Focusable* widget : root.GetComponentsInChildren<s_Focusable>())
         if (widget->CanFocus()) widgets.push_back(widget);
-    if (widgets.empty()) return;
-    const auto at = std::find(widgets.begin(), widgets.end(), focused.get());
-    const int count = static_cast<int>(widgets.size());
-    int next = iStep > 0 ? 0 : count - 1;
-    if (at != widgets.end()) next = ((static_cast<int>(at - widgets.begin()) + iStep) % count + count) % count;
+    s_Focusable* chosen = ScreenFocus::Next(widgets, focused.get(), iStep);
+    if (!chosen) return;
     if (auto* old = focused.get()) old->SetFocused(false);
-    s_Focusable* chosen = widgets[static_cast<std::size_t>(next)];
     chosen->SetFocused(true);
     focused = chosen;
 }
