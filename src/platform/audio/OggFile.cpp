@@ -1,5 +1,6 @@
 #include "platform/audio/OggFile.h"
 
+#include <utility>
 #include <vorbis/vorbisfile.h>
 
 namespace platform {
@@ -44,6 +45,16 @@ Result<OggFile> OggFile::Open(const std::filesystem::path& path)
 OggFile::~OggFile()
 {
     if (file) ov_clear(file.get());
+}
+
+OggFile& OggFile::operator=(OggFile&& other) noexcept
+{
+    if (this == &other) return *this;
+    if (file) ov_clear(file.get());
+    file = std::move(other.file);
+    channels = other.channels;
+    rate = other.rate;
+    return *this;
 }
 
 long OggFile::Read(std::int16_t* samples, size_t count, std::string& error)

@@ -17,7 +17,8 @@ struct OggFile {
 
     OggFile() = default;
     OggFile(OggFile&&) = default;
-    OggFile& operator=(OggFile&&) = default;
+    // Closes the file held before taking the other's.
+    OggFile& operator=(OggFile&& other) noexcept;
     ~OggFile();
 
     // Decodes up to count interleaved 16-bit samples; 0 at the end, -1 (and the error) for
