@@ -107,6 +107,8 @@ TEST_F(Tool, RefusesBadCommandLinesInOneLine)
         {{"profile-write", profile, missing + "/profile.sav"}, "No such file"},
         {{"level-write", junk, At("out.bytes").string()}, "parse error"},
         {{"level-write", folderPath, At("out.bytes").string()}, "Is a directory"},
+        {{"soak", "--levels", "0"}, "--levels: Value 0 not in range"},
+        {{"soak", "--levels", "x"}, "--levels"},
         {{"autoplay"}, "--level is required"},
         {{"autoplay", "--level"}, "--level"},
         {{"autoplay", "--level", "-1"}, "not in range 0 to 279"},

@@ -134,6 +134,16 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         // A picture that cannot be written where the command line says.
         {{"--screenshot", "/nonexistent/velmoria/x.png", "--frames", "1"},
          "velmoria: screenshot /nonexistent/velmoria/x.png: cannot write"},
+        // The screens opened for development.
+        {{"--building", "7"}, "--building: Value 7 not in range 0 to 6"},
+        {{"--building", "-1"}, "--building: Value -1 not in range 0 to 6"},
+        {{"--building", "2", "--level", "1"}, "--level excludes --building"},
+        {{"--main-menu", "--level", "3"}, "--level excludes --main-menu"},
+        {{"--menu-panel", "nowhere", "--main-menu"}, "--menu-panel: nowhere not in"},
+        {{"--menu-panel", "options"}, "--menu-panel requires --main-menu"},
+        {{"--message", "Nothing"}, "--message: no message is named \"Nothing\""},
+        {{"--shop", "2"}, "--shop: Value 2 not in range 0 to 1"},
+        {{"--shop", "0", "--level", "1"}, "--shop requires --screenshot"},
     };
     for (const Case& c : cases) {
         const Outcome run = RunGame(c.args);
