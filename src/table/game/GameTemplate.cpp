@@ -104,7 +104,6 @@ void BuildResults(platform::GameObject& root, s_Game& game)
     auto* shadeSprite = shade->AddComponent<platform::SpriteRenderer>(WidgetTemplates::ShadowSprite());
     shadeSprite->SetSortingOrder(kResultsOrder - 2);
     shadeSprite->SetColor({1, 1, 1, 0.6f});
-    panel->shadow = shadeSprite;
     results->shadowRend = shadeSprite;
     GameObject* content = GameObject::Create("panelTr", &panelObj->transform());
     content->transform().SetLocalPosition({0, s_Results::kRestY, 0});

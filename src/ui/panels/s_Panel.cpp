@@ -76,7 +76,7 @@ void s_Panel::Closed()
 {
     // The screens below hear the player again.
     claim.Release();
-    gameObject().SetActive(false);
+    if (!ownerMoves) gameObject().SetActive(false);
     const auto actions = onClosed;
     for (const auto& action : actions)
         if (action) action();

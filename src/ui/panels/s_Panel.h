@@ -62,7 +62,7 @@ protected:
 
 private:
     platform::Routine IShow(float iTo);
-    // Closed: the claim goes, the panel hides and onClosed runs.
+    // Closed: the claim goes, the panel hides (unless its owner moves it) and onClosed runs.
     void Closed();
     void Apply(float iShown);
     s_Alpha& Fader();

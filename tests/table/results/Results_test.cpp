@@ -316,30 +316,51 @@ TEST_F(Results, TheOpeningDropsThePanelInAndLetsTheEarnedStarsLand)
 TEST_F(Results, TheClosingLetsThePanelFallAwayThenLeadsOn)
 {
     runtime.RegisterScene("Map", [](platform::Scene&) {});
-    Finish(12);
-    s_Results& results = Panel();
-    const float restY = results.panelTr->position().y;
-    struct AtClose {
-        float y, alpha, shadow;
+    s_Templates::instance->pGame = MakeGameTemplate();
+    struct Case {
+        const char* button;
+        void (s_Results::*press)();
+        bool keepsShadow;
     };
-    std::optional<AtClose> closed;
-    results.panel->onClosed.push_back([&results, &closed] {
-        closed = AtClose{results.panelTr->position().y, results.alpha->Alpha(), results.shadowRend->color().a};
-    });
-    results.Map();
-    EXPECT_TRUE(results.isAnimating);
-    float highest = restY;
-    for (int frame = 0; frame < 600 && !closed; ++frame) {
-        host.RunFrame();
-        highest = std::max(highest, results.panelTr->position().y);
+    // The map last: it leaves this screen.
+    for (const Case& c : {Case{"replay", &s_Results::Replay, false}, Case{"map", &s_Results::Map, true}}) {
+        SCOPED_TRACE(c.button);
+        Finish(1);
+        s_Results& results = Panel();
+        const float restY = results.panelTr->position().y;
+        struct AtClose {
+            float y, alpha, shadow;
+        };
+        std::optional<AtClose> closed;
+        results.panel->onClosed.push_back([&results, &closed] {
+            closed = AtClose{results.panelTr->position().y, results.alpha->Alpha(), results.shadowRend->color().a};
+        });
+        const platform::Ref<s_Results> panel(&results);
+        (results.*c.press)();
+        EXPECT_TRUE(results.isAnimating);
+        float highest = restY;
+        for (int frame = 0; frame < 600 && !closed; ++frame) {
+            host.RunFrame();
+            if (panel) highest = std::max(highest, results.panelTr->position().y);
+        }
+        ASSERT_TRUE(closed) << "the panel gave up its claim at the end of its fall";
+        EXPECT_GT(highest, restY + 0.1f) << "it rises a little before it falls";
+        EXPECT_NEAR(closed->y, -10, 1e-3f);
+        EXPECT_FLOAT_EQ(closed->alpha, 0);
+        EXPECT_NEAR(closed->shadow, c.keepsShadow ? 0.6f : 0, 1e-4f);
+        if (c.keepsShadow) {
+            ASSERT_TRUE(panel);
+            EXPECT_TRUE(results.shadowRend->gameObject().activeInHierarchy()) << "the map's fade comes over it";
+            for (int frame = 0; frame < 240 && runtime.activeSceneName() != "Map"; ++frame) host.RunFrame();
+            EXPECT_EQ(runtime.activeSceneName(), "Map");
+        } else {
+            EXPECT_FALSE(panel) << "the level was built again";
+            ASSERT_TRUE(s_Game::instance);
+            game = s_Game::instance.get();
+            level = game->sLevel.get();
+            deck = game->sDeck.get();
+        }
     }
-    ASSERT_TRUE(closed) << "the panel gave up its claim at the end of its fall";
-    EXPECT_GT(highest, restY + 0.1f) << "it rises a little before it falls";
-    EXPECT_NEAR(closed->y, -10, 1e-3f);
-    EXPECT_FLOAT_EQ(closed->alpha, 0);
-    EXPECT_NEAR(closed->shadow, 0.6f, 1e-4f) << "the map's fade comes over the kept shadow";
-    for (int frame = 0; frame < 240 && runtime.activeSceneName() != "Map"; ++frame) host.RunFrame();
-    EXPECT_EQ(runtime.activeSceneName(), "Map");
 }
 
 // The profile cannot be written: the level's lines show with a notice that the progress is
