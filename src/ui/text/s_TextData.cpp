@@ -233,12 +233,12 @@ const std::vector<Section>& Sections()
                 keys.push_back(std::move(key));
             keys.push_back(VM_TEXT_KEY(shop_buttonBuy));
         }
-        all.push_back(
-            {"Results",
-             {VM_TEXT_KEY(results_level), VM_TEXT_KEY(results_medal_none), VM_TEXT_KEY(results_medal_bronze),
-              VM_TEXT_KEY(results_medal_silver), VM_TEXT_KEY(results_medal_gold), VM_TEXT_KEY(results_coins),
-              VM_TEXT_KEY(results_mana), VM_TEXT_KEY(results_cards), VM_TEXT_KEY(results_buttonReplay),
-              VM_TEXT_KEY(results_buttonContinue), VM_TEXT_KEY(results_buttonMap), VM_TEXT_KEY(results_saveFailed)}});
+        all.push_back({"Results",
+                       {VM_TEXT_KEY(results_level), VM_TEXT_KEY(results_medal_none), VM_TEXT_KEY(results_medal_bronze),
+                        VM_TEXT_KEY(results_medal_silver), VM_TEXT_KEY(results_medal_gold), VM_TEXT_KEY(results_coins),
+                        VM_TEXT_KEY(results_mana), VM_TEXT_KEY(results_cards), VM_TEXT_KEY(results_buttonReplay),
+                        VM_TEXT_KEY(results_buttonContinue), VM_TEXT_KEY(results_buttonMap)}});
+        all.back().keys.push_back(VM_TEXT_KEY(results_saveFailed));
         all.push_back({"IGM",
                        {VM_TEXT_KEY(igm_buttonContinue), VM_TEXT_KEY(igm_buttonReplay), VM_TEXT_KEY(igm_buttonOptions),
                         VM_TEXT_KEY(igm_buttonMap), VM_TEXT_KEY(igm_buttonExit)}});
