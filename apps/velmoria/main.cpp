@@ -16,11 +16,12 @@
 #include "table/game/GameScreens.h"
 #include "table/game/s_Game.h"
 #include "table/level/LevelFile.h"
+#include "table/results/s_Results.h"
 #include "ui/gallery/GalleryScreen.h"
-#include "ui/messages/s_Message.h"
 #include "ui/menus/MainMenuScreen.h"
 #include "ui/menus/s_MainMenu.h"
 #include "ui/menus/s_Options.h"
+#include "ui/messages/s_Message.h"
 #include "ui/text/s_TextData.h"
 
 #include <algorithm>
@@ -57,6 +58,8 @@ std::string StoredLanguage()
 
 // A second at 60 frames, past the shop's fade-in.
 constexpr int kShopOpenFrames = 60;
+// The results' wait, drop and three stars landing, with a little to spare.
+constexpr int kResultsOpenFrames = 150;
 
 int main(int argc, char** argv)
 try {
@@ -147,6 +150,13 @@ try {
         ->check(CLI::Range(0, 1))
         ->needs(levelOption)
         ->needs(app.get_option("--screenshot"));
+    int resultsStars = -1;
+    app.add_option("--results", resultsStars,
+                   "With --screenshot: once the level has run its --frames, end it with this many stars (0 to 3) "
+                   "and draw the results once they have opened")
+        ->check(CLI::Range(0, 3))
+        ->excludes(app.get_option("--shop"))
+        ->needs(app.get_option("--screenshot"));
     if (const auto exit = cli::Parse(app, argc, argv)) return *exit;
     const platform::Resolution size = ParseSize(sizeText).value_or(platform::Resolution{1920, 1080});
     // A picture that could never be written is refused before anything runs.
@@ -217,7 +227,13 @@ try {
         platform::OffscreenBackend canvas(size.width, size.height);
         StartUp::RunHooks(offscreen);
         openScreens();
-        if (shopPage >= 0) {
+        if (resultsStars >= 0) {
+            platform::Host host(runtime, canvas);
+            for (int frame = 0; frame < std::max(frames, 1); ++frame) host.RunFrame();
+            if (s_Game* game = s_Game::instance.get())
+                if (s_Results* results = game->sResults.get()) results->Open(resultsStars);
+            for (int frame = 0; frame < kResultsOpenFrames; ++frame) host.RunFrame();
+        } else if (shopPage >= 0) {
             // The shop fades in over real time: frames enough for it to stand open.
             platform::Host host(runtime, canvas);
             for (int frame = 0; frame < std::max(frames, 1); ++frame) host.RunFrame();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the campaign's art as SVG files under assets/art/: each location's background and
-buildings (assets/art/locations/<k>/), the pieces of the building screen, and the awards'
+"""Draws the campaign's art as SVG files under assets/art/: each location's background,
+buildings and table (its cloth and tabletop; assets/art/locations/<k>/), the pieces of the building screen, and the awards'
 icons, medal marks and notice plates (assets/art/awards/).
 
     docs/art/make-campaign-art.py           rewrite every file it owns
@@ -685,6 +685,127 @@ def pieces():
         write(f"locations/arrow_{side}", d)
 
 
+# ---------------------------------------------------------------- each location's table
+
+# The cloth under the cards and the wood (or stone) around it. The cloth stays mid-dark and
+# calm so the ivory cards and the gold panel read on it; the motif is a large tile drawn
+# faintly, which cairo fills fast at any scale (a fine weave is slow at a fractional one).
+TABLES = [
+    {  # 0 harbour: sea-blue cloth with waves, driftwood rim
+        "cloth": ("#3a7c8c", "#285f70", "#12323f"), "rim": ("#7d5b3b", "#5a3f27", "#33230f"), "line": GOLD,
+        "motif": ("waves", 160, 80, "#ffffff", 0.06)},
+    {  # 1 forest: moss cloth with leaves, oak rim
+        "cloth": ("#4f8446", "#386634", "#1a3419"), "rim": ("#6b4222", "#4a2c15", "#2e1b0c"), "line": GOLD,
+        "motif": ("leaves", 180, 180, "#e8f0c0", 0.06)},
+    {  # 2 mountain keep: slate cloth with a diamond lattice, stone rim
+        "cloth": ("#5b6680", "#444d65", "#1f2434"), "rim": ("#807c78", "#5c5955", "#312f2d"), "line": "#c8c0b0",
+        "motif": ("lattice", 120, 120, "#ffffff", 0.05)},
+    {  # 3 desert market: terracotta cloth with eight-point stars, cedar rim
+        "cloth": ("#a65a3c", "#844230", "#451f16"), "rim": ("#9a7448", "#74552f", "#452f16"), "line": GOLD_HI,
+        "motif": ("stars8", 160, 160, "#ffe8b0", 0.05)},
+    {  # 4 marsh: reed-green cloth with lily pads, wet dark wood
+        "cloth": ("#52705a", "#3c5646", "#1b2a21"), "rim": ("#5a4a34", "#413424", "#221a10"), "line": "#b8c890",
+        "motif": ("pads", 200, 200, "#d8f0d0", 0.06)},
+    {  # 5 ice fortress: deep ice-blue cloth with frost crystals, frosted steel rim
+        "cloth": ("#3f6f98", "#2d557a", "#132a45"), "rim": ("#9aa8b8", "#6c7a8c", "#3c4858"), "line": "#d8f0ff",
+        "motif": ("frost", 180, 180, "#ffffff", 0.07)},
+    {  # 6 sky citadel: twilight lilac cloth with little stars, ivory and gold rim
+        "cloth": ("#62528f", "#4a3d72", "#231b3e"), "rim": ("#b8a888", "#8a7a5e", "#4e4430"), "line": GOLD_HI,
+        "motif": ("sparkles", 200, 200, "#fff4d0", 0.08)},
+]
+
+
+def motif_tile(kind, w, h, c, a):
+    """One tile of a cloth's motif, w x h px, drawn in colour c at opacity a."""
+    st = f'fill="none" stroke="{c}" stroke-opacity="{a}" stroke-width="3" stroke-linecap="round"'
+    fl = f'fill="{c}" fill-opacity="{a}"'
+    if kind == "waves":
+        return (f'<path d="M0 {h * 0.3:g} q{w / 4:g} -14 {w / 2:g} 0 t{w / 2:g} 0" {st}/>'
+                f'<path d="M{-w / 2:g} {h * 0.8:g} q{w / 4:g} -14 {w / 2:g} 0 t{w / 2:g} 0 t{w / 2:g} 0" {st}/>')
+    if kind == "leaves":
+        leaf = "M0 -22 Q16 -6 0 22 Q-16 -6 0 -22 Z M0 -18 V18"
+        return (f'<path transform="translate({w * 0.28:g} {h * 0.3:g}) rotate(30)" d="{leaf}" {st}/>'
+                f'<path transform="translate({w * 0.75:g} {h * 0.76:g}) rotate(-40)" d="{leaf}" {st}/>')
+    if kind == "lattice":
+        return (f'<path d="M0 {h / 2:g} L{w / 2:g} 0 L{w:g} {h / 2:g} L{w / 2:g} {h:g} Z" {st}/>'
+                f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="5" {fl}/>')
+    if kind == "stars8":
+        r1, r2 = 26, 11
+        pts = [(w / 2 + math.cos(math.radians(22.5 * i)) * (r1 if i % 2 == 0 else r2),
+                h / 2 + math.sin(math.radians(22.5 * i)) * (r1 if i % 2 == 0 else r2)) for i in range(16)]
+        return (f'<polygon points="{poly(pts)}" {st}/>'
+                f'<path d="M0 0 L{w * 0.18:g} {h * 0.18:g} M{w:g} 0 L{w * 0.82:g} {h * 0.18:g} '
+                f'M0 {h:g} L{w * 0.18:g} {h * 0.82:g} M{w:g} {h:g} L{w * 0.82:g} {h * 0.82:g}" {st}/>')
+    if kind == "pads":
+        return (f'<path d="M{w * 0.3 + 30:g} {h * 0.32:g} A30 22 0 1 1 {w * 0.3 + 21:g} {h * 0.32 - 15:g} L{w * 0.3:g} {h * 0.32:g} Z" {st}/>'
+                f'<path d="M{w * 0.76 - 22:g} {h * 0.74:g} A22 16 0 1 1 {w * 0.76 - 15:g} {h * 0.74 + 11:g} L{w * 0.76:g} {h * 0.74:g} Z" {st}/>'
+                f'<path d="M{w * 0.12:g} {h * 0.95:g} q6 -30 2 -56 M{w * 0.16:g} {h * 0.97:g} q10 -24 14 -44" {st}/>')
+    if kind == "frost":
+        arms = []
+        for i in range(6):
+            ang = math.radians(60 * i)
+            x, y = math.cos(ang) * 30, math.sin(ang) * 30
+            bx, by = math.cos(ang) * 17, math.sin(ang) * 17
+            side = [(bx + math.cos(ang + s) * 9, by + math.sin(ang + s) * 9) for s in (0.9, -0.9)]
+            arms.append(f"M0 0 L{x:.1f} {y:.1f} M{bx:.1f} {by:.1f} L{side[0][0]:.1f} {side[0][1]:.1f} "
+                        f"M{bx:.1f} {by:.1f} L{side[1][0]:.1f} {side[1][1]:.1f}")
+        return (f'<path transform="translate({w * 0.3:g} {h * 0.3:g})" d="{" ".join(arms)}" {st}/>'
+                f'<circle cx="{w * 0.78:g}" cy="{h * 0.76:g}" r="4" {fl}/>')
+    if kind == "sparkles":
+        def spark(x, y, r):
+            return (f'M{x:g} {y - r:g} Q{x + r * 0.18:g} {y - r * 0.18:g} {x + r:g} {y:g} '
+                    f'Q{x + r * 0.18:g} {y + r * 0.18:g} {x:g} {y + r:g} Q{x - r * 0.18:g} {y + r * 0.18:g} {x - r:g} {y:g} '
+                    f'Q{x - r * 0.18:g} {y - r * 0.18:g} {x:g} {y - r:g} Z')
+        return (f'<path d="{spark(w * 0.28, h * 0.3, 20)} {spark(w * 0.76, h * 0.72, 12)}" {fl}/>'
+                f'<circle cx="{w * 0.7:g}" cy="{h * 0.22:g}" r="3" {fl}/>')
+    raise ValueError(kind)
+
+
+def felt(t):
+    """The 1920 x 1080 table: the cloth lit from above, darker towards a thin rim."""
+    d = Doc(1920, 1080, "ft")
+    c0, c1, c2 = t["cloth"]
+    r0, r1, r2 = t["rim"]
+    kind, tw, th, mc, ma = t["motif"]
+    d.defs.append(f'<radialGradient id="cloth" cx="0" cy="-120" r="1150" gradientUnits="userSpaceOnUse">'
+                  f'<stop offset="0" stop-color="{c0}"/><stop offset="0.55" stop-color="{c1}"/>'
+                  f'<stop offset="1" stop-color="{c2}"/></radialGradient>')
+    d.defs.append(f'<linearGradient id="rim" x1="0" y1="-540" x2="0" y2="540" gradientUnits="userSpaceOnUse">'
+                  f'<stop offset="0" stop-color="{r0}"/><stop offset="0.5" stop-color="{r1}"/>'
+                  f'<stop offset="1" stop-color="{r2}"/></linearGradient>')
+    d.defs.append(f'<pattern id="motif" width="{tw}" height="{th}" patternUnits="userSpaceOnUse" x="-960" y="-540">'
+                  f'{motif_tile(kind, tw, th, mc, ma)}</pattern>')
+    d.add('<rect x="-960" y="-540" width="1920" height="1080" fill="url(#rim)"/>')
+    d.add(f'<rect x="-944" y="-524" width="1888" height="1048" rx="28" fill="{INK}"/>')
+    d.add('<rect x="-938" y="-518" width="1876" height="1036" rx="24" fill="url(#cloth)"/>')
+    d.add('<rect x="-938" y="-518" width="1876" height="1036" rx="24" fill="url(#motif)"/>')
+    d.add(f'<rect x="-925" y="-505" width="1850" height="1010" rx="18" fill="none" stroke="{t["line"]}" '
+          f'stroke-opacity="0.35" stroke-width="3"/>')
+    return d
+
+
+def tabletop(t, w, h):
+    """What a screen shows beyond the table, w x h px: the rim's material with a faint grain
+    that repeats every 194 x 24 px, so pieces of whole repeats join without a seam."""
+    d = Doc(w, h, "tt")
+    r0, r1, r2 = t["rim"]
+    base = shade(r2, -0.2)
+    d.defs.append(f'<pattern id="grain" width="194" height="24" patternUnits="userSpaceOnUse" x="{-w / 2:g}" y="{-h / 2:g}">'
+                  f'<rect width="194" height="24" fill="{base}"/>'
+                  f'<path d="M0 6 C48 4 110 9 194 6" stroke="{r1}" stroke-opacity="0.45" stroke-width="2" fill="none"/>'
+                  f'<path d="M0 17 C70 19 130 14 194 17" stroke="{shade(r2, -0.6)}" stroke-opacity="0.5" stroke-width="1.5" fill="none"/>'
+                  f'</pattern>')
+    d.add(f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w}" height="{h}" fill="url(#grain)"/>')
+    return d
+
+
+def tables():
+    for k, t in enumerate(TABLES):
+        write(f"locations/{k}/felt", felt(t))
+        write(f"locations/{k}/tabletop", tabletop(t, 1940, 1488))
+        write(f"locations/{k}/tabletop_tall", tabletop(t, 1940, 3120))
+
+
 # ---------------------------------------------------------------- awards
 
 MEDAL = {1: ("#f0b27a", "#b0652c", "#6e3512"), 2: ("#f4f6fa", "#aab4c2", "#5d6875"), 3: (GOLD_HI, GOLD, GOLD_LO)}
@@ -777,6 +898,7 @@ def main():
             random.seed(f"{k}{name}")
             write(f"locations/{k}/{name}", draw_building(shape, w, h, loc["pal"]), grey_twin=True)
     pieces()
+    tables()
     awards()
 
 

@@ -56,9 +56,23 @@ platform::AnimationCurve DefaultPanelEasing()
 {
     return platform::AnimationCurve::EaseInOut(0, 0, 1, 1);
 }
+
+// The shared curves by index. They are positional, so the ones no screen shapes yet hold the
+// plain ease.
+std::vector<platform::AnimationCurve> SharedCurves()
+{
+    constexpr float kPi = 3.14159265f;
+    std::vector<platform::AnimationCurve> made(8, DefaultPanelEasing());
+    // 1: up and back down, like half a sine (a blink, a swell).
+    made[1] = platform::AnimationCurve{{0, 0, kPi, kPi}, {0.5f, 1, 0, 0}, {1, 0, -kPi, -kPi}};
+    // 7: the results panel drops in from above: from 1 fast down to 0, a hair past it, and
+    // settles there.
+    made[7] = platform::AnimationCurve{{0, 1, -3, -3}, {0.55f, -0.015f, 0, 0}, {1, 0, 0, 0}};
+    return made;
+}
 } // namespace
 
-s_Common::s_Common() : curves{DefaultPanelEasing()}
+s_Common::s_Common() : curves{SharedCurves()}
 {
 }
 

@@ -18,7 +18,8 @@ class s_Common : public platform::Component {
 public:
     s_Common();
 
-    // Shared easing curves, by index; 0 eases panels open and shut.
+    // Shared easing curves, by index; 0 eases panels open and shut, 1 rises and falls back, 7
+    // runs from 1 down to 0 and settles (the results panel dropping into place).
     std::vector<platform::AnimationCurve> curves;
     // The full-screen fader every change of screen goes through.
     platform::Ref<s_Fade> sFade;

@@ -50,6 +50,25 @@ TEST(Common, PanelEasingStartsAndEndsFlat)
     EXPECT_LT(ease.Evaluate(0.1f), 0.1f);
 }
 
+// Curve 7 brings the results panel down: from 1 to 0, fast at first, settling without a bounce
+// back up.
+TEST(Common, TheDropCurveRunsFromOneDownToZeroAndSettles)
+{
+    const s_Common common;
+    ASSERT_GT(common.curves.size(), 7u);
+    const auto& drop = common.curves[7];
+    EXPECT_FLOAT_EQ(drop.Evaluate(0), 1);
+    EXPECT_FLOAT_EQ(drop.Evaluate(1), 0);
+    EXPECT_LT(drop.Evaluate(0.25f), 0.5f) << "most of the way in the first quarter";
+    for (float t = 0; t <= 1; t += 0.01f) {
+        EXPECT_GT(drop.Evaluate(t), -0.05f) << t;
+        EXPECT_LE(drop.Evaluate(t), 1) << t;
+    }
+    // Up and back down for the blinks and swells.
+    EXPECT_FLOAT_EQ(common.curves[1].Evaluate(0.5f), 1);
+    EXPECT_FLOAT_EQ(common.curves[1].Evaluate(1), 0);
+}
+
 } // namespace
 
 namespace {

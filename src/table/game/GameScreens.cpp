@@ -55,14 +55,14 @@ void BuildGameScreen(int iLocation, const LocationScreenPart& iPart)
     auto* locationObj = platform::GameObject::Create("Location");
     locationObj->AddComponent<s_Location>()->location = iLocation;
 
-    platform::Instantiate(MakeCameraTemplate(), {0, 0, -10}, platform::Quaternion::identity());
+    platform::Instantiate(MakeCameraTemplate(iLocation), {0, 0, -10}, platform::Quaternion::identity());
 
     auto* catalogue = platform::GameObject::Create("Templates");
     auto* templates = catalogue->AddComponent<s_Templates>();
     templates->LoadCards();
     templates->LoadLevelWide();
     templates->pGroup = MakeGroupTemplate();
-    templates->pGame = MakeGameTemplate();
+    templates->pGame = MakeGameTemplate(iLocation);
 
     auto* game = platform::Instantiate(templates->pGame, {0, 0, 0}, platform::Quaternion::identity());
     if (game) game->SetName("Game");

@@ -3,10 +3,10 @@
 #include "campaign/shop/ShopTemplate.h"
 #include "core/Tags.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/PointLight.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/SvgDocument.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/s_Alpha.h"
@@ -14,6 +14,7 @@
 #include "table/cursor/s_CursorLight.h"
 #include "table/deck/s_Deck.h"
 #include "table/deck/s_WildCards.h"
+#include "table/game/TableLook.h"
 #include "table/game/s_ComboText.h"
 #include "table/game/s_FocusPause.h"
 #include "table/game/s_Game.h"
@@ -27,7 +28,6 @@
 #include "ui/widgets/WidgetTemplates.h"
 #include "ui/widgets/s_Button.h"
 
-#include <span>
 #include <string_view>
 
 namespace {
@@ -43,48 +43,13 @@ constexpr platform::Vector2 kDeckAreaSize{3.1f, 2.3f};
 constexpr int kBackgroundOrder = -1000;
 // Above the table and its panel.
 constexpr int kResultsOrder = 4000;
+constexpr float kShadowScale = 40;
 constexpr int kCursorOrder = 5000;
 // The keyboard's highlight: above the table and its panel, below the pointer.
 constexpr int kHighlightOrder = kCursorOrder - 1;
 constexpr platform::Vector3 kComboTextPosition{0, 1.2f, 0};
 // A faint warm glow under the pointer; a burning torch makes it flicker brighter.
 constexpr float kCursorLightIntensity = 0.15f;
-
-// Green baize lit from above, darker towards the rim, in a dark wooden frame: 1920 x 1080 px,
-// the whole design canvas.
-constexpr std::string_view kFeltSvg =
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="-960 -540 1920 1080">
-  <defs>
-    <radialGradient id="felt" cx="0" cy="-120" r="1150" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#3f8a5c"/>
-      <stop offset="0.55" stop-color="#2c6a45"/>
-      <stop offset="1" stop-color="#163d28"/>
-    </radialGradient>
-    <linearGradient id="wood" x1="0" y1="-540" x2="0" y2="540" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#6b4222"/>
-      <stop offset="0.5" stop-color="#4a2c15"/>
-      <stop offset="1" stop-color="#2e1b0c"/>
-    </linearGradient>
-    <pattern id="weave" width="6" height="6" patternUnits="userSpaceOnUse">
-      <path d="M0 6 L6 0" stroke="#ffffff" stroke-opacity="0.035" stroke-width="1"/>
-    </pattern>
-  </defs>
-  <rect x="-960" y="-540" width="1920" height="1080" fill="url(#wood)"/>
-  <rect x="-944" y="-524" width="1888" height="1048" rx="28" fill="#2b2119"/>
-  <rect x="-938" y="-518" width="1876" height="1036" rx="24" fill="url(#felt)"/>
-  <rect x="-938" y="-518" width="1876" height="1036" rx="24" fill="url(#weave)"/>
-  <rect x="-925" y="-505" width="1850" height="1010" rx="18" fill="none" stroke="#d9a441" stroke-opacity="0.35" stroke-width="3"/>
-</svg>)svg";
-
-platform::SpritePtr FeltSprite()
-{
-    static const platform::SpritePtr sprite = [] {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(kFeltSvg.data());
-        auto svg = platform::SvgDocument::Parse(std::span(bytes, kFeltSvg.size()));
-        return svg ? platform::Sprite::FromSvg("table/felt", std::move(*svg)) : nullptr;
-    }();
-    return sprite;
-}
 
 platform::TextLabel* Caption(platform::GameObject& parent, const char* name, platform::Vector3 at, float size,
                              int order)
@@ -98,41 +63,104 @@ platform::TextLabel* Caption(platform::GameObject& parent, const char* name, pla
     return label;
 }
 
+// The burst a landing star gives off, emitted by the results; nothing plays on its own.
+void StarBurst(platform::GameObject& star)
+{
+    auto* object = platform::GameObject::Create("Fx", &star.transform());
+    auto* fx = object->AddComponent<platform::ParticleSystem>();
+    auto& settings = fx->settings();
+    settings.playOnAwake = false;
+    settings.looping = false;
+    settings.rate = 0;
+    settings.radius = 0.25f;
+    settings.lifetimeMin = 0.4f;
+    settings.lifetimeMax = 1.0f;
+    settings.speedMin = 1.0f;
+    settings.speedMax = 3.5f;
+    settings.sizeMin = 0.05f;
+    settings.sizeMax = 0.13f;
+    settings.endSize = 0.2f;
+    settings.gravity = 2;
+    settings.startColor = {1.0f, 0.9f, 0.5f, 1};
+    settings.endColor = {1.0f, 0.7f, 0.2f, 0};
+    settings.sprite = platform::SpriteLibrary::Get("fx/spark");
+    fx->SetSortingOrder(kResultsOrder + 1);
+}
+
 void BuildResults(platform::GameObject& root, s_Game& game)
 {
     using platform::GameObject;
     auto* panelObj = GameObject::Create("Results", &root.transform());
     auto* results = panelObj->AddComponent<s_Results>();
     auto* panel = panelObj->AddComponent<s_Panel>();
-    // Only the buttons lead away from the results.
+    // Only the buttons lead away from the results, and the results move themselves.
     panel->closeOnCancel = false;
+    panel->closeOnClickOutside = false;
+    panel->ownerMoves = true;
     results->panel = panel;
     auto* shade = GameObject::Create("shadowRend", &panelObj->transform());
+    // A small dark rectangle, stretched over any screen's shape.
+    shade->transform().SetLocalScale({kShadowScale, kShadowScale, 1});
     auto* shadeSprite = shade->AddComponent<platform::SpriteRenderer>(WidgetTemplates::ShadowSprite());
     shadeSprite->SetSortingOrder(kResultsOrder - 2);
-    panel->shadow = shadeSprite;
+    shadeSprite->SetColor({1, 1, 1, 0.6f});
+    results->shadowRend = shadeSprite;
     GameObject* content = GameObject::Create("panelTr", &panelObj->transform());
+    content->transform().SetLocalPosition({0, s_Results::kRestY, 0});
     panel->content = content;
+    results->panelTr = &content->transform();
+    results->alpha = content->AddComponent<s_Alpha>();
+    // The layout is about the plate's middle, which stands at the screen's middle at rest.
+    const auto at = [](float x, float y) { return platform::Vector3{x, y - s_Results::kRestY, 0}; };
     auto* plate = GameObject::Create("plate", &content->transform());
+    plate->transform().SetLocalPosition(at(0, 0));
     plate->AddComponent<platform::SpriteRenderer>(WidgetTemplates::PlateSprite(900, 760))
         ->SetSortingOrder(kResultsOrder - 1);
-    const auto label = [content](const char* name, platform::Vector3 at, float size) {
-        return WidgetTemplates::MakeLabel(*content, name, at, size, WidgetTemplates::kCaptionColor, kResultsOrder);
+    const auto label = [content](const char* name, platform::Vector3 place, float size) {
+        return WidgetTemplates::MakeLabel(*content, name, place, size, WidgetTemplates::kCaptionColor, kResultsOrder);
     };
-    results->captionLevel = label("captionLevel", {0, 3.0f, 0}, 60);
-    results->captionMedal = label("captionMedal", {0, 2.2f, 0}, 44);
-    results->captionCoins_title = label("captionCoins_title", {-1.6f, 0.2f, 0}, 36);
-    results->captionCoins_value = label("captionCoins_value", {1.6f, 0.2f, 0}, 36);
-    results->captionMana_title = label("captionMana_title", {-1.6f, -0.5f, 0}, 36);
-    results->captionMana_value = label("captionMana_value", {1.6f, -0.5f, 0}, 36);
-    results->captionCards_title = label("captionCards_title", {-1.6f, -1.2f, 0}, 36);
-    results->captionCards_value = label("captionCards_value", {1.6f, -1.2f, 0}, 36);
-    for (std::size_t i = 0; i < results->stars.size(); ++i)
-        results->stars[i] = WidgetTemplates::MakeLabel(*content, "star",
-                                                       {-1.4f + 1.4f * static_cast<float>(i), 1.2f, 0}, 96,
-                                                       {1.0f, 0.8f, 0.25f, 1}, kResultsOrder, "\u2605");
+    // Titles end at the middle line, values start just right of it.
+    const auto title = [&](const char* name, float y) {
+        platform::TextLabel* made = label(name, at(-0.2f, y), 36);
+        made->SetAlignment(platform::TextAlignment::MiddleRight);
+        return made;
+    };
+    const auto value = [&](const char* name, float y) {
+        platform::TextLabel* made = label(name, at(0.2f, y), 36);
+        made->SetAlignment(platform::TextAlignment::MiddleLeft);
+        return made;
+    };
+    results->captionLevel = label("captionLevel", at(0, 3.0f), 60);
+    results->captionMedal = label("captionMedal", at(0, 2.2f), 44);
+    results->captionCoins_title = title("captionCoins_title", 0.2f);
+    results->captionCoins_value = value("captionCoins_value", 0.2f);
+    results->captionMana_title = title("captionMana_title", -0.5f);
+    results->captionMana_value = value("captionMana_value", -0.5f);
+    results->captionCards_title = title("captionCards_title", -1.2f);
+    results->captionCards_value = value("captionCards_value", -1.2f);
+    results->captionSaveFailed = WidgetTemplates::MakeLabel(*content, "captionSaveFailed", at(0, -3.3f), 28,
+                                                            {1.0f, 0.55f, 0.45f, 1}, kResultsOrder);
+    results->captionSaveFailed->gameObject().SetActive(false);
+    // The coin's picture stands right of its place, which the results put near the line's end.
+    auto* coinObj = GameObject::Create("smallCoinTr", &content->transform());
+    coinObj->transform().SetLocalPosition(at(2.4f, -1.2f));
+    auto* coinPicture = GameObject::Create("coin", &coinObj->transform());
+    coinPicture->transform().SetLocalPosition({0.62f, 0, 0});
+    coinPicture->transform().SetLocalScale({0.6f, 0.6f, 1});
+    coinPicture->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("fx/coin"))
+        ->SetSortingOrder(kResultsOrder);
+    results->smallCoinTr = &coinObj->transform();
+    for (std::size_t i = 0; i < results->stars.size(); ++i) {
+        auto* star = GameObject::Create("star", &content->transform());
+        star->transform().SetLocalPosition(at(-1.5f + 1.5f * static_cast<float>(i), 1.2f));
+        star->transform().SetLocalScale({3.2f, 3.2f, 1});
+        auto* sprite = star->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get("map/star_full"));
+        sprite->SetSortingOrder(kResultsOrder);
+        StarBurst(*star);
+        results->stars[i] = sprite;
+    }
     const auto button = [&](const char* name, float x, const txt_Button& text, void (s_Results::*action)()) {
-        s_Button* made = WidgetTemplates::MakeButton(*panelObj, *content, name, {x, -2.6f, 0}, {2.6f, 0.8f}, text,
+        s_Button* made = WidgetTemplates::MakeButton(*panelObj, *content, name, at(x, -2.6f), {2.6f, 0.8f}, text,
                                                      kResultsOrder);
         made->onClick.push_back([results, action] { (results->*action)(); });
         return made;
@@ -221,12 +249,12 @@ void BuildCursor(platform::GameObject& root)
     glow->SetRange(2.5f);
 }
 
-void Build(platform::GameObject& root)
+void Build(platform::GameObject& root, int location)
 {
     auto* game = root.AddComponent<s_Game>();
 
     auto* background = platform::GameObject::Create("background", &root.transform());
-    auto* felt = background->AddComponent<platform::SpriteRenderer>(FeltSprite());
+    auto* felt = background->AddComponent<platform::SpriteRenderer>(TableLook::Felt(location));
     felt->SetSortingOrder(kBackgroundOrder);
 
     auto* levelObj = platform::GameObject::Create("Level", &root.transform());
@@ -266,7 +294,7 @@ void Build(platform::GameObject& root)
 }
 } // namespace
 
-platform::Template MakeGameTemplate()
+platform::Template MakeGameTemplate(int iLocation)
 {
-    return platform::Template("Game", Build);
+    return platform::Template("Game", [iLocation](platform::GameObject& root) { Build(root, iLocation); });
 }

@@ -5,11 +5,15 @@
 #include "campaign/awards/s_Awards.h"
 #include "campaign/location/BuildingScreenLink.h"
 #include "campaign/location/s_Location.h"
+#include "core/F.h"
 #include "core/TDifficulty.h"
 #include "core/s_Const.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Time.h"
+#include "presentation/s_Alpha.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
 #include "profile/s_Statistics.h"
@@ -30,6 +34,8 @@
 #include "ui/text/s_TextData.h"
 #include "ui/widgets/s_Button.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +44,27 @@
 namespace {
 constexpr int kLastLevel = s_Common::maxLevel_ce;
 constexpr int kLastLocation = s_Common::maxLocation_ce;
+// The shared curve the panel drops in along.
+constexpr std::size_t kFadeInCurve = 7;
+// The panel shows over a table that may be paused; it runs on real time.
+float FrameTime()
+{
+    return platform::Time::unscaledDeltaTime();
+}
+
+float FadeInCurve(float iT)
+{
+    if (const s_Common* common = s_Common::instance; common && kFadeInCurve < common->curves.size())
+        return common->curves[kFadeInCurve].Evaluate(iT);
+    return 1 - iT;
+}
+
+void SetAlphaOf(platform::Renderer& iRenderer, float iAlpha)
+{
+    platform::Color color = iRenderer.color();
+    color.a = iAlpha;
+    iRenderer.SetColor(color);
+}
 
 template <class V>
 void Set(V& ioArray, int i, typename V::value_type value)
@@ -111,7 +138,8 @@ void s_Results::Open(int iStars)
     if (auto* table = game->sLevel.get()) table->FinishLevelCardsAnim();
 
     Book(*game, level->level);
-    static_cast<void>(s_SaveData::SaveCurrentProfile()); // a failure is in the log; play goes on
+    // A failure is in the log; the player is told on the panel, and play goes on.
+    saveFailed = !s_SaveData::SaveCurrentProfile();
     static_cast<void>(s_Statistics::BookLevel(s_Player::saveData.difficulty, level->GetLevelCardsLeft() == 0,
                                               game->cardsMatched, game->bestCombo));
 
@@ -128,13 +156,21 @@ void s_Results::Open(int iStars)
     FillCaptions(*game, level->level);
 
     gameObject().SetActive(true);
+    // Replay and Continue come as the panel starts to show; Map's place is decided now.
+    for (auto* button : {buttonReplay.get(), buttonContinue.get()})
+        if (button) button->gameObject().SetActive(false);
+    UpdateButtonsVisibility();
     for (const auto& star : stars)
-        if (auto* label = star.get()) label->gameObject().SetActive(false);
-    if (auto* button = buttonMap.get()) button->gameObject().SetActive(ResultsRoute::MapShown(facts));
-    if (auto* button = buttonReplay.get()) button->SetDisabled(!ResultsRoute::ReplayEnabled(facts));
+        if (auto* sprite = star.get()) sprite->gameObject().SetActive(false);
+    if (auto* notice = captionSaveFailed.get()) notice->gameObject().SetActive(saveFailed);
+    if (auto* shadow = shadowRend.get()) {
+        startShadow = shadow->color();
+        SetAlphaOf(*shadow, 0);
+    }
+    ApplyFadeIn(0);
     if (auto* shown = panel.get()) shown->Open();
     s_Awards::CheckForNewAwards();
-    StartRoutine(IShowStars());
+    StartRoutine(IOpen());
 }
 
 void s_Results::Book(s_Game& iGame, int iLevel)
@@ -175,6 +211,7 @@ void s_Results::FillCaptions(const s_Game& iGame, int iLevel)
     SetLabel(captionMana_title, s_TextData::results_mana.text);
     UpdateManaCaption();
     SetLabel(captionCards_title, s_TextData::results_cards.text);
+    SetLabel(captionSaveFailed, s_TextData::results_saveFailed.text);
 }
 
 void s_Results::UpdateManaCaption()
@@ -185,48 +222,109 @@ void s_Results::UpdateManaCaption()
              std::to_string(game->mana + game->manaCollected) + " / " + std::to_string(game->manaMax));
 }
 
-platform::Routine s_Results::IShowStars()
+void s_Results::PlaceSmallCoin()
 {
-    platform::Ref<s_Results> self(this);
-    const auto open = [self] { return self && (!self->panel || self->panel->Shown() >= 1); };
-    while (self && !open()) co_await platform::NextFrame{};
-    for (int i = 0; self && i < givenStars; ++i) {
-        auto* star = stars[static_cast<std::size_t>(i)].get();
-        if (!star) continue;
-        s_Audio::PlaySfx(s_Audio::Sfx().sfx_results_star);
-        star->gameObject().SetActive(true);
-        const platform::Vector3 scale = star->transform().localScale();
-        float speed = 7;
-        for (float t = 0; t < 1;) {
-            t = std::min(1.0f, t + platform::Time::unscaledDeltaTime() * speed * 2);
-            speed = 1 + 6 * t;
-            star->transform().SetLocalScale({scale.x + 2 * (1 - t), scale.y + 2 * (1 - t), 1});
-            platform::Color color = star->color();
-            color.a = t;
-            star->SetColor(color);
-            co_await platform::NextFrame{};
-            if (!self) co_return;
-        }
+    platform::Transform* coin = smallCoinTr.get();
+    const platform::TextLabel* line = captionCards_value.get();
+    if (!coin || !line) return;
+    const platform::Transform& at = line->transform();
+    coin->SetLocalPosition(at.localPosition() + platform::Vector3{line->width() * at.localScale().x - 0.4f, 0.013f, 0});
+}
+
+void s_Results::UpdateButtonsVisibility()
+{
+    if (auto* button = buttonMap.get()) button->gameObject().SetActive(ResultsRoute::MapShown(facts));
+    if (auto* button = buttonReplay.get()) button->SetDisabled(!ResultsRoute::ReplayEnabled(facts));
+}
+
+void s_Results::ApplyFadeIn(float iT)
+{
+    const float c = FadeInCurve(iT);
+    if (auto* fader = alpha.get()) fader->SetAlpha(iT);
+    if (auto* tr = panelTr.get()) {
+        tr->SetLocalScale({1 + 0.15f * c, 1 + 0.15f * c, 1});
+        tr->SetLocalPosition({0, kRestY + 5 * c, 0});
     }
-    if (!self) co_return;
+    if (auto* shadow = shadowRend.get()) SetAlphaOf(*shadow, startShadow.a * iT);
+}
+
+platform::Routine s_Results::IOpen()
+{
+    co_await platform::RealSeconds{0.2f};
+    PlaceSmallCoin();
+    UpdateButtonsVisibility();
+    for (auto* button : {buttonReplay.get(), buttonContinue.get()})
+        if (button) button->gameObject().SetActive(true);
+    for (float t = 0; t < 1;) {
+        t = std::min(1.0f, t + 1.2f * FrameTime());
+        ApplyFadeIn(t);
+        co_await platform::NextFrame{};
+    }
+    for (int i = 0; i < givenStars; ++i)
+        if (auto* star = stars[static_cast<std::size_t>(i)].get()) co_await IShowStar(*star);
     isAnimating = false;
     s_Common::inputIsBlocked = false;
 }
 
-void s_Results::Close(TContinueTo iWhere)
+platform::Routine s_Results::IShowStar(platform::SpriteRenderer& iStar)
+{
+    s_Audio::PlaySfx(s_Audio::Sfx().sfx_results_star);
+    SetAlphaOf(iStar, 0);
+    iStar.gameObject().SetActive(true);
+    const platform::Vector3 scale = iStar.transform().localScale();
+    float speed = 7;
+    for (float t = 0; t < 1;) {
+        t = std::min(1.0f, t + FrameTime() * speed * 2);
+        speed = platform::Mathf::Lerp(1, 7, t);
+        iStar.transform().SetLocalScale({scale.x + 2 * (1 - t), scale.y + 2 * (1 - t), 1});
+        SetAlphaOf(iStar, t);
+        co_await platform::NextFrame{};
+    }
+    if (platform::Transform* fx = iStar.transform().Find("Fx"))
+        if (auto* burst = fx->gameObject().GetComponent<platform::ParticleSystem>()) burst->Emit(kStarParticles);
+    // The panel gives a little under the star's weight.
+    platform::Transform* tr = panelTr.get();
+    speed = 7;
+    for (float t = 0.15f; t < 1;) {
+        t = std::min(1.0f, t + FrameTime() * speed * 2);
+        speed = 2 * platform::Mathf::SmoothStep(7, 0.2f, t);
+        const float bump = 1 - 0.02f * std::sin(3.14f * t);
+        if (tr) tr->SetLocalScale({bump, bump, 1});
+        co_await platform::NextFrame{};
+    }
+}
+
+platform::Routine s_Results::iClose(std::function<void()> iCallback, bool iHideShadow)
+{
+    isAnimating = true;
+    platform::Transform* tr = panelTr.get();
+    const platform::Vector3 A = tr ? tr->position() : platform::Vector3{};
+    const platform::Vector3 C{A.x, -10, A.z};
+    const platform::Vector3 B{(A.x + C.x) / 2, A.y + 2, 0};
+    co_await platform::RealSeconds{0.2f};
+    float speed = 1;
+    for (float t = 0; t < 1;) {
+        speed = std::min(2.0f, speed + FrameTime());
+        t = std::min(1.0f, t + FrameTime() * speed);
+        if (tr) tr->SetPosition(F::AS_BezierCurve(A, B, C, t));
+        if (auto* fader = alpha.get()) fader->SetAlpha(1 - t);
+        if (auto* shadow = shadowRend.get(); shadow && iHideShadow) SetAlphaOf(*shadow, startShadow.a * (1 - t));
+        co_await platform::NextFrame{};
+    }
+    isAnimating = false;
+    // The claim goes first, so that what the callback opens hears the player.
+    if (auto* shown = panel.get()) shown->Close();
+    iCallback();
+    // A kept shadow stays over the screen change that follows; what the callback took down
+    // goes only at the frame's end.
+    if (iHideShadow) gameObject().SetActive(false);
+}
+
+void s_Results::Close(std::function<void()> iCallback, bool iHideShadow)
 {
     if (isAnimating) return;
     isAnimating = true;
-    s_Panel* shown = panel.get();
-    if (!shown) {
-        Leave(iWhere);
-        return;
-    }
-    platform::Ref<s_Results> self(this);
-    shown->onClosed.push_back([self, iWhere] {
-        if (self) self->Leave(iWhere);
-    });
-    shown->Close();
+    StartRoutine(iClose(std::move(iCallback), iHideShadow));
 }
 
 void s_Results::Leave(TContinueTo iWhere)
@@ -254,27 +352,26 @@ void s_Results::Leave(TContinueTo iWhere)
 
 void s_Results::Replay()
 {
-    if (!ResultsRoute::ReplayEnabled(facts) || isAnimating) return;
-    isAnimating = true;
-    auto again = [] {
+    if (!ResultsRoute::ReplayEnabled(facts)) return;
+    Close(
+        [] {
         if (const s_Level* level = s_Level::instance.get()) s_Game::loadLevel = level->level;
         s_MusicAndAmbience::dontRestoreMusic = true;
         s_Game::RecreateGameScreen();
-    };
-    if (s_Panel* shown = panel.get()) {
-        shown->onClosed.push_back(again);
-        shown->Close();
-    } else {
-        again();
-    }
+        },
+        true);
 }
 
 void s_Results::Continue()
 {
-    Close(ResultsRoute::Continue(facts));
+    const TContinueTo where = ResultsRoute::Continue(facts);
+    // The closing runs on this panel, so it is there when its callback comes.
+    Close([this, where] { Leave(where); }, !ResultsRoute::KeepsShadow(facts));
 }
 
 void s_Results::Map()
 {
-    Close(facts.exitToCredits ? TContinueTo::Menu : TContinueTo::Map);
+    const TContinueTo where = facts.exitToCredits ? TContinueTo::Menu : TContinueTo::Map;
+    // The closing runs on this panel, so it is there when its callback comes.
+    Close([this, where] { Leave(where); }, false);
 }

@@ -38,7 +38,9 @@ void s_Panel::Open()
     s_PanelStack::Push(*this);
     claim.Take(&gameObject());
     StopRoutine(showing);
-    showing = StartRoutine(IShow(1));
+    if (ownerMoves) shown = 1;
+    else
+        showing = StartRoutine(IShow(1));
 }
 
 void s_Panel::Close()
@@ -49,7 +51,12 @@ void s_Panel::Close()
     focused.Reset();
     s_PanelStack::Remove(*this);
     StopRoutine(showing);
-    showing = StartRoutine(IShow(0));
+    if (ownerMoves) {
+        shown = 0;
+        Closed();
+    } else {
+        showing = StartRoutine(IShow(0));
+    }
 }
 
 platform::Routine s_Panel::IShow(float iTo)
@@ -63,9 +70,14 @@ platform::Routine s_Panel::IShow(float iTo)
     }
     Apply(iTo);
     if (iTo > 0) co_return;
-    // Closed: the screens below hear the player again.
+    Closed();
+}
+
+void s_Panel::Closed()
+{
+    // The screens below hear the player again.
     claim.Release();
-    gameObject().SetActive(false);
+    if (!ownerMoves) gameObject().SetActive(false);
     const auto actions = onClosed;
     for (const auto& action : actions)
         if (action) action();

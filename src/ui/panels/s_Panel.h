@@ -36,6 +36,11 @@ public:
     // Asked instead of Close when the cancel key or a click beside the panel would close it,
     // so its screen decides (saves first, or stays open with a message).
     std::function<void()> onCloseAsked;
+    // The owner moves the panel itself along its own curves: Open and Close then only take and
+    // give up the claim, the place on the stack and the focus. Open stands the panel shown at
+    // once; Close hides it and runs onClosed at once, so the owner closes it when its own
+    // closing has played.
+    bool ownerMoves = false;
 
     void Open();
     void Close();
@@ -57,6 +62,8 @@ protected:
 
 private:
     platform::Routine IShow(float iTo);
+    // Closed: the claim goes, the panel hides (unless its owner moves it) and onClosed runs.
+    void Closed();
     void Apply(float iShown);
     s_Alpha& Fader();
     void HandleKeys();

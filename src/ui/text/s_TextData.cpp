@@ -91,6 +91,7 @@ txt_Text s_TextData::results_level, s_TextData::results_medal_none, s_TextData::
     s_TextData::results_medal_silver, s_TextData::results_medal_gold, s_TextData::results_coins,
     s_TextData::results_mana, s_TextData::results_cards;
 txt_Button s_TextData::results_buttonReplay, s_TextData::results_buttonContinue, s_TextData::results_buttonMap;
+txt_Text s_TextData::results_saveFailed;
 
 txt_Button s_TextData::igm_buttonContinue, s_TextData::igm_buttonReplay, s_TextData::igm_buttonOptions,
     s_TextData::igm_buttonMap, s_TextData::igm_buttonExit;
@@ -237,6 +238,7 @@ const std::vector<Section>& Sections()
                         VM_TEXT_KEY(results_medal_silver), VM_TEXT_KEY(results_medal_gold), VM_TEXT_KEY(results_coins),
                         VM_TEXT_KEY(results_mana), VM_TEXT_KEY(results_cards), VM_TEXT_KEY(results_buttonReplay),
                         VM_TEXT_KEY(results_buttonContinue), VM_TEXT_KEY(results_buttonMap)}});
+        all.back().keys.push_back(VM_TEXT_KEY(results_saveFailed));
         all.push_back({"IGM",
                        {VM_TEXT_KEY(igm_buttonContinue), VM_TEXT_KEY(igm_buttonReplay), VM_TEXT_KEY(igm_buttonOptions),
                         VM_TEXT_KEY(igm_buttonMap), VM_TEXT_KEY(igm_buttonExit)}});

@@ -101,6 +101,8 @@ public:
     static txt_Text results_level, results_medal_none, results_medal_bronze, results_medal_silver, results_medal_gold,
         results_coins, results_mana, results_cards;
     static txt_Button results_buttonReplay, results_buttonContinue, results_buttonMap;
+    // The results could not write the profile: this level's progress is not kept.
+    static txt_Text results_saveFailed;
 
     // IGM
     static txt_Button igm_buttonContinue, igm_buttonReplay, igm_buttonOptions, igm_buttonMap, igm_buttonExit;

@@ -11,6 +11,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
 #include "platform/time/Time.h"
@@ -35,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -235,6 +237,29 @@ TEST_F(GameScreenTest, LevelsOutsideTheCampaignAreRefused)
     EXPECT_EQ(runtime.activeSceneName(), "Location_1");
 }
 
+// Every location lays its table in its own cloth, framed by its own tabletop.
+TEST_F(GameScreenTest, EachLocationLaysItsOwnTable)
+{
+    for (int location = 0; location <= s_Common::maxLocation_ce; ++location) {
+        SCOPED_TRACE(location);
+        ASSERT_TRUE(runtime.LoadScene(LocationScreenName(location)));
+        std::map<std::string, std::string> art;
+        runtime.activeScene().Traverse([&art](platform::GameObject& object) {
+            if (const auto* sprite = object.GetComponent<platform::SpriteRenderer>(); sprite && sprite->sprite())
+                art[object.name()] = sprite->sprite()->Name();
+        });
+        const std::string folder = "locations/" + std::to_string(location) + "/";
+        EXPECT_EQ(art["background"], folder + "felt");
+        EXPECT_EQ(art["rim"], folder + "tabletop");
+        EXPECT_EQ(art["left"], folder + "tabletop");
+        EXPECT_EQ(art["top"], folder + "tabletop_tall");
+        const auto felt = platform::SpriteLibrary::Get(folder + "felt");
+        ASSERT_TRUE(felt);
+        EXPECT_EQ(felt->PixelSize(), (platform::Vector2{1920, 1080})) << "the whole design canvas";
+        EXPECT_EQ(platform::SpriteLibrary::Get(folder + "tabletop_tall")->PixelSize(), (platform::Vector2{1940, 3120}));
+    }
+}
+
 TEST_F(GameScreenTest, ADealtLevelIsDrawnOnTheTable)
 {
     s_Player::CurrentData()->wildCards = {7, 15, 3};
@@ -257,7 +282,8 @@ TEST_F(GameScreenTest, ADealtLevelIsDrawnOnTheTable)
                 hits += test(picture.GetPixel(static_cast<int>((x + 9.6f) * 100), static_cast<int>((5.4f - y) * 100)));
         return static_cast<float>(hits) / static_cast<float>(all);
     };
-    const auto felt = [](platform::Color c) { return c.g > c.r + 0.1f && c.g > c.b; };
+    // The harbour's sea-blue cloth.
+    const auto felt = [](platform::Color c) { return c.g > c.r + 0.1f && c.b > c.r + 0.1f && c.r < 0.4f; };
     const auto paper = [](platform::Color c) { return c.r > 0.85f && c.g > 0.8f && c.b > 0.7f; };
     // The open middle of the table is bare felt; the free front card of the first group and
     // the target on the open pile show their ivory paper.

@@ -1,10 +1,12 @@
 #include "table/cards/MatchingFixture.h"
 
 #include "audio/s_MusicAndAmbience.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/TempFolder.h"
+#include "presentation/s_Alpha.h"
 #include "profile/ProfileFile.h"
 #include "profile/s_SaveData.h"
 #include "profile/s_Statistics.h"
@@ -13,10 +15,15 @@
 #include "table/game/GameTemplate.h"
 #include "table/results/ResultsRoute.h"
 #include "table/results/s_Results.h"
+#include "ui/panels/s_Panel.h"
 #include "ui/text/s_TextData.h"
 #include "ui/widgets/s_Button.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -53,6 +60,10 @@ protected:
         for (int frame = 0; frame < 600 && Panel().isAnimating; ++frame) host.RunFrame();
     }
     int LevelEntry(int iLevel) const { return (*Data().levels)[static_cast<std::size_t>(iLevel)]; }
+    static platform::ParticleSystem& Burst(const platform::SpriteRenderer& iStar)
+    {
+        return *iStar.transform().Find("Fx")->gameObject().GetComponent<platform::ParticleSystem>();
+    }
 
     TempFolder folder;
 };
@@ -234,6 +245,150 @@ TEST_F(Results, LeavingForTheMapFadesTheLocationsMusicOutOnTheWay)
     EXPECT_EQ(runtime.activeSceneName(), "Map");
     ASSERT_TRUE(music) << "it goes along while it fades";
     EXPECT_EQ(music->fadeType, TFadeAudioType::FadeOut);
+}
+
+// The panel waits, drops in from above and settles at its place; then each star earned lands
+// with its burst, and the buttons come alive.
+TEST_F(Results, TheOpeningDropsThePanelInAndLetsTheEarnedStarsLand)
+{
+    for (int stars = 0; stars <= 3; ++stars) {
+        SCOPED_TRACE(stars);
+        DealTable({{Plain(4)}}, {5, 9});
+        game->cardsMatched = 12;
+        game->multiplier = 1.5f;
+        level->level = 12;
+        s_Results& results = Panel();
+        results.Open(stars);
+        const float shadow = results.shadowRend->color().a;
+        EXPECT_FLOAT_EQ(shadow, 0) << "dark only as the panel comes";
+        EXPECT_FLOAT_EQ(results.alpha->Alpha(), 0);
+        EXPECT_NEAR(results.panelTr->localPosition().y, s_Results::kRestY + 5, 1e-4f) << "above the screen";
+        EXPECT_NEAR(results.panelTr->localScale().x, 1.15f, 1e-4f);
+        EXPECT_FALSE(results.buttonContinue->gameObject().activeSelf()) << "the buttons wait";
+
+        std::array<int, 3> burst{};
+        float lowest = results.panelTr->localPosition().y;
+        for (int frame = 0; frame < 600 && results.isAnimating; ++frame) {
+            host.RunFrame();
+            lowest = std::min(lowest, results.panelTr->localPosition().y);
+            for (std::size_t i = 0; i < 3; ++i) burst[i] = std::max(burst[i], Burst(*results.stars[i]).particleCount());
+        }
+        ASSERT_FALSE(results.isAnimating);
+        EXPECT_FALSE(InputClaim::BlockedFor(results.buttonContinue->gameObject()));
+        EXPECT_NEAR(results.panelTr->localPosition().x, 0, 1e-4f);
+        EXPECT_NEAR(results.panelTr->localPosition().y, s_Results::kRestY, 1e-3f);
+        EXPECT_GE(lowest, s_Results::kRestY - 0.1f) << "it settles, it does not drop through";
+        EXPECT_NEAR(results.panelTr->localScale().x, 1, 1e-3f);
+        EXPECT_NEAR(results.panelTr->localScale().y, 1, 1e-3f);
+        EXPECT_FLOAT_EQ(results.alpha->Alpha(), 1);
+        EXPECT_NEAR(results.shadowRend->color().a, 0.6f, 1e-4f) << "the shadow as it was set up";
+        EXPECT_TRUE(results.buttonReplay->gameObject().activeSelf());
+        EXPECT_TRUE(results.buttonContinue->gameObject().activeSelf());
+
+        const platform::TextLabel& line = *results.captionCards_value;
+        const platform::Vector3 coin = results.smallCoinTr->localPosition();
+        const platform::Vector3 expected = line.transform().localPosition() +
+                                           platform::Vector3{line.width() * line.transform().localScale().x - 0.4f,
+                                                             0.013f, 0};
+        EXPECT_NEAR(coin.x, expected.x, 1e-4f);
+        EXPECT_NEAR(coin.y, expected.y, 1e-4f);
+        EXPECT_GT(line.width(), 1) << "the line was filled before the coin was placed";
+
+        for (std::size_t i = 0; i < 3; ++i) {
+            const bool earned = static_cast<int>(i) < stars;
+            const platform::SpriteRenderer& star = *results.stars[i];
+            EXPECT_EQ(star.gameObject().activeSelf(), earned) << "star " << i;
+            EXPECT_EQ(burst[i], earned ? s_Results::kStarParticles : 0) << "star " << i;
+            if (!earned) continue;
+            EXPECT_FLOAT_EQ(star.color().a, 1);
+            EXPECT_NEAR(star.transform().localScale().x, 3.2f, 1e-4f) << "back at its own size";
+        }
+        platform::Destroy(&game->gameObject());
+        host.RunFrame();
+        game = platform::Instantiate(MakeGameTemplate())->GetComponent<s_Game>();
+        level = game->sLevel.get();
+        deck = game->sDeck.get();
+    }
+}
+
+// A button lets the panel fall away to below the screen before it leads on; the shadow fades
+// with it only where the next thing shows over this table.
+TEST_F(Results, TheClosingLetsThePanelFallAwayThenLeadsOn)
+{
+    runtime.RegisterScene("Map", [](platform::Scene&) {});
+    s_Templates::instance->pGame = MakeGameTemplate();
+    struct Case {
+        const char* button;
+        void (s_Results::*press)();
+        bool keepsShadow;
+    };
+    // The map last: it leaves this screen.
+    for (const Case& c : {Case{"replay", &s_Results::Replay, false}, Case{"map", &s_Results::Map, true}}) {
+        SCOPED_TRACE(c.button);
+        Finish(1);
+        s_Results& results = Panel();
+        const float restY = results.panelTr->position().y;
+        struct AtClose {
+            float y, alpha, shadow;
+        };
+        std::optional<AtClose> closed;
+        results.panel->onClosed.push_back([&results, &closed] {
+            closed = AtClose{results.panelTr->position().y, results.alpha->Alpha(), results.shadowRend->color().a};
+        });
+        const platform::Ref<s_Results> panel(&results);
+        (results.*c.press)();
+        EXPECT_TRUE(results.isAnimating);
+        float highest = restY;
+        for (int frame = 0; frame < 600 && !closed; ++frame) {
+            host.RunFrame();
+            if (panel) highest = std::max(highest, results.panelTr->position().y);
+        }
+        ASSERT_TRUE(closed) << "the panel gave up its claim at the end of its fall";
+        EXPECT_GT(highest, restY + 0.1f) << "it rises a little before it falls";
+        EXPECT_NEAR(closed->y, -10, 1e-3f);
+        EXPECT_FLOAT_EQ(closed->alpha, 0);
+        EXPECT_NEAR(closed->shadow, c.keepsShadow ? 0.6f : 0, 1e-4f);
+        if (c.keepsShadow) {
+            ASSERT_TRUE(panel);
+            EXPECT_TRUE(results.shadowRend->gameObject().activeInHierarchy()) << "the map's fade comes over it";
+            for (int frame = 0; frame < 240 && runtime.activeSceneName() != "Map"; ++frame) host.RunFrame();
+            EXPECT_EQ(runtime.activeSceneName(), "Map");
+        } else {
+            EXPECT_FALSE(panel) << "the level was built again";
+            ASSERT_TRUE(s_Game::instance);
+            game = s_Game::instance.get();
+            level = game->sLevel.get();
+            deck = game->sDeck.get();
+        }
+    }
+}
+
+// The profile cannot be written: the level's lines show with a notice that the progress is
+// not kept, and the buttons still lead on.
+TEST_F(Results, AFailedSaveShowsANoticeAndPlayGoesOn)
+{
+    s_TextData::results_saveFailed.text = "not saved";
+    std::filesystem::remove_all(s_SaveData::SaveFolder());
+    std::filesystem::create_directories(s_SaveData::SaveFolder().parent_path());
+    ASSERT_TRUE(platform::Files::WriteText(s_SaveData::SaveFolder(), "in the way"));
+    s_Templates::instance->pGame = MakeGameTemplate();
+    Finish(3);
+    s_Results& results = Panel();
+    EXPECT_TRUE(results.saveFailed);
+    ASSERT_TRUE(results.captionSaveFailed->gameObject().activeInHierarchy());
+    EXPECT_EQ(results.captionSaveFailed->text(), "not saved");
+    EXPECT_EQ(LevelEntry(3), 4) << "the level is booked in play all the same";
+    const s_Game* played = game;
+    results.Replay();
+    for (int frame = 0; frame < 240 && s_Game::instance.get() == played; ++frame) host.RunFrame();
+    EXPECT_NE(s_Game::instance.get(), played) << "the replay goes on";
+}
+
+TEST_F(Results, ASavedProfileShowsNoNotice)
+{
+    Finish(3);
+    EXPECT_FALSE(Panel().saveFailed);
+    EXPECT_FALSE(Panel().captionSaveFailed->gameObject().activeSelf());
 }
 
 } // namespace
