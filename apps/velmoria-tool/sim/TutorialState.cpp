@@ -48,6 +48,7 @@ std::string TargetName(TTutorialTarget iTarget)
                                        "ToolCard",
                                        "ObstacleCard",
                                        "FrozenCard",
+                                       "FireCard",
                                        "Deck",
                                        "WildCard",
                                        "Joker",

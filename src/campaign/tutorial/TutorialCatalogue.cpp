@@ -60,15 +60,19 @@ constexpr std::array kLevel2{Say(A::Click, T::WildCard),
                              Say(A::Click)};
 constexpr std::array kLevel3{Say(A::Click, T::Joker), Then(A::WildCardClick, T::Joker), Wait(A::WaitForWildCardOpened),
                              Say(A::CardClick, T::PlayableCard)};
-// An obstacle and the tool against it: where it lies, the tool taken, the obstacle cleared.
+// A tool played like any card clears the obstacle itself (axe, scissors, hammer): where the
+// obstacle lies, the tool played, a word after.
+constexpr std::array kToolPlayed{Say(A::Click, T::ObstacleCard), Say(A::CardClick, T::ToolCard), Say(A::Click)};
+// A tool taken in hand and put on the obstacle (water on fire).
 constexpr std::array kToolAndObstacle{Say(A::Click, T::ObstacleCard), Say(A::CardClick, T::ToolCard),
                                       Say(A::CardClick, T::ObstacleCard), Say(A::Click)};
 constexpr std::array kLevel8{Say(A::Click, T::ObstacleCard), Say(A::CardClick, T::ToolCard),
                              Then(A::CardClick, T::ObstacleCard), Wait(A::WaitForCardUnlock), Say(A::Click)};
 constexpr std::array kLevel11{Say(A::Click, T::FrozenCard), Then(A::CardClick, T::FrozenCard),
                               Wait(A::WaitForMatchCard), Say(A::Click)};
-constexpr std::array kLevel40{Say(A::Click, T::Spider), Say(A::CardClick, T::ToolCard), Then(A::SpiderClick, T::Spider),
-                              Wait(A::WaitForSpiderMatched), Say(A::Click)};
+constexpr std::array kLevel40{Say(A::Click, T::Spider),       Say(A::CardClick, T::ToolCard),
+                              Say(A::CardClick, T::FireCard), Then(A::SpiderClick, T::Spider),
+                              Wait(A::WaitForSpiderMatched),  Say(A::Click)};
 constexpr std::array kLevel80{Say(A::Click, T::Roots), Say(A::CardClick, T::ToolCard), Say(A::RootsClick, T::Roots),
                               Say(A::Click)};
 constexpr std::array kLevel81{Say(A::Click, T::Roots), Say(A::Click)};
@@ -91,12 +95,12 @@ const std::array<TEntry, TutorialCatalogue::kCount> kEntries{{
     {"Level_1", kLevel1, &TD::tut_level_1, 1},
     {"Level_2", kLevel2, &TD::tut_level_2, 2},
     {"Level_3", kLevel3, &TD::tut_level_3, 3},
-    {"Level_5", kToolAndObstacle, &TD::tut_level_5, 5},
-    {"Level_6", kToolAndObstacle, &TD::tut_level_6, 6},
+    {"Level_5", kToolPlayed, &TD::tut_level_5, 5},
+    {"Level_6", kToolPlayed, &TD::tut_level_6, 6},
     {"Level_8", kLevel8, &TD::tut_level_8, 8},
     {"Level_11", kLevel11, &TD::tut_level_11, 11},
     {"Level_14", kToolAndObstacle, &TD::tut_level_14, 14},
-    {"Level_23", kToolAndObstacle, &TD::tut_level_23, 23},
+    {"Level_23", kToolPlayed, &TD::tut_level_23, 23},
     {"Level_40", kLevel40, &TD::tut_level_40, 40},
     {"Level_80", kLevel80, &TD::tut_level_80, 80},
     {"Level_81", kLevel81, &TD::tut_level_81, 81},

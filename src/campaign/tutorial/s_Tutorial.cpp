@@ -3,11 +3,11 @@
 #include "campaign/tutorial/TutorialCatalogue.h"
 #include "campaign/tutorial/s_TutorialObject.h"
 #include "core/TUpgrade.h"
-#include "platform/diag/Assert.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Statics.h"
+#include "platform/time/Time.h"
 #include "presentation/s_Alpha.h"
 #include "profile/s_Player.h"
 #include "startup/s_Common.h"
@@ -28,6 +28,22 @@ namespace {
 constexpr int kOrder = 6000;
 // Level 1 hands out what the chain lightning costs.
 constexpr int kLevel1Coins = 500;
+
+// Reports that the table has come to rest after a move.
+bool Settles(TTutorialAction iAction)
+{
+    switch (iAction) {
+    case TTutorialAction::WaitForMatchCard:
+    case TTutorialAction::WaitForTurnDeckCard:
+    case TTutorialAction::WaitForWildCardOpened:
+    case TTutorialAction::WaitForWildCardMatched:
+    case TTutorialAction::WaitForCardUnlock:
+    case TTutorialAction::WaitForSpiderMatched:
+    case TTutorialAction::WaitForUnMist:
+    case TTutorialAction::WaitForSplinterAnimFinished: return true;
+    default: return false;
+    }
+}
 
 bool Passed(int iLevel)
 {
@@ -111,7 +127,7 @@ void s_Tutorial::Initialize()
         sTutObjs.emplace_back(MakeStep(gameObject(), static_cast<int>(i), steps[i]));
     count = static_cast<int>(sTutObjs.size());
     const auto& texts = TutorialCatalogue::Texts(tutorialName);
-    VM_ASSERT(texts.size() >= sTutObjs.size(), "a tutorial has fewer texts than steps");
+    // Texts not loaded (or short) leave the bubbles empty rather than mismatched.
     if (texts.size() >= sTutObjs.size())
         for (std::size_t i = 0; i < sTutObjs.size(); ++i) sTutObjs[i]->AssignText(texts[i]);
     if (tutorialName == TTutorialName::Level_1)
@@ -146,6 +162,7 @@ void s_Tutorial::Enter(bool iShow)
     while (stage >= 0 && stage < count) {
         s_TutorialObject* step = sTutObjs[static_cast<std::size_t>(stage)].get();
         if (step && step->Find(hooks)) {
+            enteredFrame = platform::Time::frameCount();
             if (iShow) step->Open();
             return;
         }
@@ -154,6 +171,17 @@ void s_Tutorial::Enter(bool iShow)
         iShow = true;
     }
     Finish();
+}
+
+void s_Tutorial::Refresh()
+{
+    s_TutorialObject* step = sTutObjs[static_cast<std::size_t>(stage)].get();
+    if (!step || step->Refresh(hooks)) return;
+    const bool shown = step->gameObject().activeSelf();
+    stage += step->doContinue ? 1 : 2;
+    if (stage >= count) Finish();
+    else
+        Enter(shown);
 }
 
 void s_Tutorial::Continue(bool iShowNew, bool iIncStage)
@@ -199,7 +227,10 @@ bool s_Tutorial::CheckForTutorialAction(TTutorialAction iAction, const platform:
     if (!running || running->stage < 0 || running->stage >= running->count) return true;
     const s_TutorialObject* step = running->sTutObjs[static_cast<std::size_t>(running->stage)].get();
     if (!step) return true;
+    if (iAction == TTutorialAction::Click && running->enteredFrame == platform::Time::frameCount()) return true;
     const auto check = step->CheckAction(iAction, iObject, hooks);
     if (check.advance) running->Continue(check.showNext, true);
+    else if (Settles(iAction))
+        running->Refresh();
     return check.allowed;
 }

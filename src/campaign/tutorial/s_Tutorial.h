@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 class s_TutorialObject;
@@ -51,7 +52,12 @@ private:
     // Makes stage current: finds its thing, shows it when asked; passes over steps whose thing
     // is missing (and the unseen step that would have waited for them).
     void Enter(bool iShow);
+    // The table has settled after a move: the current step looks for its thing again, and is
+    // passed over when it has gone.
+    void Refresh();
 
     bool initialized = false;
     int count = 0;
+    // The frame the current step came: the press that brought it is not also its click.
+    std::int64_t enteredFrame = -1;
 };

@@ -30,7 +30,8 @@ bool IsCard(TTutorialTarget iTarget)
     case TTutorialTarget::PlayableCard:
     case TTutorialTarget::ToolCard:
     case TTutorialTarget::ObstacleCard:
-    case TTutorialTarget::FrozenCard: return true;
+    case TTutorialTarget::FrozenCard:
+    case TTutorialTarget::FireCard: return true;
     default: return false;
     }
 }
@@ -91,6 +92,13 @@ bool s_TutorialObject::Find(const TutorialHooks& iHooks)
     if (target == TTutorialTarget::WildCard || target == TTutorialTarget::Joker) wildNumber = thing->wildNumber;
     if (target == TTutorialTarget::MapFirstLevel) mapClickLevel = 0;
     if (IsButton(target) || target == TTutorialTarget::MapFirstLevel) sBtn.push_back(thing->object);
+    return true;
+}
+
+bool s_TutorialObject::Refresh(const TutorialHooks& iHooks)
+{
+    if (!Find(iHooks)) return false;
+    if (gameObject().activeSelf()) Place();
     return true;
 }
 

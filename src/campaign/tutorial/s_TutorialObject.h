@@ -52,6 +52,8 @@ public:
     void AssignText(const txt_Tutorial& iText);
     // Finds what the step points at; false when its thing is not there (the step is passed by).
     bool Find(const TutorialHooks& iHooks);
+    // Finds its thing again after the table moved; a shown bubble follows it. False when it is gone.
+    bool Refresh(const TutorialHooks& iHooks);
     // Shows the bubble beside what it points at, fading in on real time.
     void Open();
     void Close();

@@ -71,8 +71,10 @@ s_LevelCard* FirstCard(T iTarget)
     for (s_LevelCard* card : level->GetClickableCards()) {
         const TCardInfo& info = card->cardInfo;
         const bool plain = info.kind == TCardKind::Default && !HasObstacle(info) && !info.freezed;
+        const bool playedTool = info.kind == TCardKind::Axe || info.kind == TCardKind::Scissors;
         const bool found = (iTarget == T::PlayableCard && plain && Fits(*card)) ||
-                           (iTarget == T::ToolCard && IsTool(info.kind)) ||
+                           (iTarget == T::ToolCard && IsTool(info.kind) && (!playedTool || Fits(*card))) ||
+                           (iTarget == T::FireCard && info.kind == TCardKind::Fire) ||
                            (iTarget == T::ObstacleCard && HasObstacle(info)) ||
                            (iTarget == T::FrozenCard && info.freezed && Fits(*card));
         if (found && !card->isAnimating) return card;
@@ -126,7 +128,8 @@ std::optional<TTutorialThing> Find(T iTarget)
     case T::PlayableCard:
     case T::ToolCard:
     case T::ObstacleCard:
-    case T::FrozenCard: return Card(FirstCard(iTarget));
+    case T::FrozenCard:
+    case T::FireCard: return Card(FirstCard(iTarget));
     case T::WildCard:
     case T::Joker: return Card(RowCard(iTarget));
     case T::Deck: {
