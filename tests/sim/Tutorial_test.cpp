@@ -240,3 +240,21 @@ TEST_F(TutorialTest, TheSecondLevelTopsThePurseUpTo500ButNeverLowersIt)
         EXPECT_EQ(state["purse"]["coins"], after) << before;
     }
 }
+
+TEST_F(TutorialTest, TheFirstBuildingScreenAfterTheFirstLevelShowsHowToBuild)
+{
+    Do("profile new");
+    Do("set tutorial on");
+    // A one-card table played as level 0: its own tutorial points at the card, then plays on.
+    Do("level-file " + Write(Table({At(0, 1.5f, 3)}, {2, 4})).string() + " 0");
+    Do("wait-idle");
+    Follow();
+    PlayToTheEnd();
+    Do("results continue");
+    ASSERT_EQ(State()["buildings"]["shown"], true);
+    Do("frames 90");
+    const tool::Json state = State();
+    ASSERT_FALSE(state["tutorial"].is_null());
+    EXPECT_EQ(state["tutorial"]["name"], "Building");
+    EXPECT_EQ(Follow(), (std::vector<std::string>{"Click", "ButtonClick"}));
+}

@@ -60,10 +60,12 @@ protected:
     // What a player may do, each with the object it acts on.
     std::vector<std::pair<A, const platform::Object*>> Actions() const
     {
-        return {{A::Click, nullptr},           {A::ButtonClick, button},    {A::CardClick, card},
-                {A::MapClick, level},          {A::DeckClick, nullptr},     {A::WildCardClick, rowCard},
-                {A::SpiderClick, nullptr},     {A::RootsClick, nullptr},    {A::MistClick, nullptr},
-                {A::WaitForMatchCard, nullptr}, {A::WaitForShopOpen, nullptr}, {A::WaitForUnMist, nullptr}};
+        return {{A::Click, nullptr},           {A::ButtonClick, button},
+                {A::CardClick, card},          {A::MapClick, level},
+                {A::DeckClick, nullptr},       {A::WildCardClick, rowCard},
+                {A::SpiderClick, nullptr},     {A::RootsClick, nullptr},
+                {A::MistClick, nullptr},       {A::WaitForMatchCard, nullptr},
+                {A::WaitForShopOpen, nullptr}, {A::WaitForUnMist, nullptr}};
     }
 
     TutorialHooks hooks;
