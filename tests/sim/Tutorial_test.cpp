@@ -130,7 +130,7 @@ TEST_F(TutorialTest, EveryTutorialMeetsANewPlayerAtItsLevelAndEndsByDoingWhatItS
     };
     const std::vector<Case> cases = {
         {"Level_1", "level 0 1", 1},       {"Level_2", "level 0 2", 2},       {"Level_3", "level 0 3", 3},
-        {"Level_5", "level 0 5", 5},       {"Level_6", "level 0 6", 6},       {"Level_8", "level 0 8", 8},
+        {"Level_5", table(261, 5), 0},     {"Level_6", table(262, 6), 0},     {"Level_8", table(263, 8), 0},
         {"Level_11", table(260, 11), 0},   {"Level_14", table(266, 14), 0},   {"Level_23", table(264, 23), 0},
         {"Level_40", table(270, 40), 0},   {"Level_80", table(271, 80), 0},   {"Level_81", table(271, 81), 0},
         {"Level_120", table(272, 120), 0}, {"Level_122", table(272, 122), 0},
@@ -149,6 +149,16 @@ TEST_F(TutorialTest, EveryTutorialMeetsANewPlayerAtItsLevelAndEndsByDoingWhatItS
         EXPECT_TRUE(s_Player::saveData.tutorial);
         PlayToTheEnd();
     }
+}
+
+TEST_F(TutorialTest, ATableWithoutWhatItsTutorialTeachesGetsNone)
+{
+    // Level 80 teaches the roots; this table has none, so nothing is said.
+    Do("profile new");
+    Do("level-file " + Write(Table({At(-2, 1, 9), At(2, 1, 5)}, {8, 3})).string() + " 80");
+    Do("wait-idle");
+    EXPECT_TRUE(State()["tutorial"].is_null());
+    PlayToTheEnd();
 }
 
 TEST_F(TutorialTest, TheFirstLevelTeachesTheRankRuleAndTheDeckAndRefusesEverythingElse)

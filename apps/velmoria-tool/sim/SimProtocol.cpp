@@ -102,7 +102,7 @@ const char* SimProtocol::Help()
            "  tutorial next            a click where nothing is: a tutorial step waiting for any click\n"
            "  tutorial skip            the tutorial's skip button: it ends, tutorials off for the profile\n"
            "  state also gives tutorial (null when none runs): name (as TTutorialName spells it),\n"
-           "                           step, steps, expects (the step's action), shown, target (what\n"
+           "                           step, steps, expects (the step's action), shown, opening, target (what\n"
            "                           it points at), card (group, index) for a card it expects\n"
            "Every level's results book the outcome into the profile and save it, as in the game.\n";
 }

@@ -5,7 +5,7 @@
 enum class TTutorialTarget {
     None,
     // Table cards: the first free card that can be played on the open card, the first free tool
-    // card, the first free card carrying an obstacle, the first free iced card that can be played,
+    // card, the first free card carrying an obstacle, the first free iced card,
     // the first free fire card. Tools played like any card (axe, scissors) must fit the open card.
     PlayableCard,
     ToolCard,

@@ -68,8 +68,7 @@ constexpr std::array kToolAndObstacle{Say(A::Click, T::ObstacleCard), Say(A::Car
                                       Say(A::CardClick, T::ObstacleCard), Say(A::Click)};
 constexpr std::array kLevel8{Say(A::Click, T::ObstacleCard), Say(A::CardClick, T::ToolCard),
                              Then(A::CardClick, T::ObstacleCard), Wait(A::WaitForCardUnlock), Say(A::Click)};
-constexpr std::array kLevel11{Say(A::Click, T::FrozenCard), Then(A::CardClick, T::FrozenCard),
-                              Wait(A::WaitForMatchCard), Say(A::Click)};
+constexpr std::array kLevel11{Say(A::Click, T::FrozenCard), Say(A::Click)};
 constexpr std::array kLevel40{Say(A::Click, T::Spider),       Say(A::CardClick, T::ToolCard),
                               Say(A::CardClick, T::FireCard), Then(A::SpiderClick, T::Spider),
                               Wait(A::WaitForSpiderMatched),  Say(A::Click)};

@@ -13,6 +13,7 @@
 #include "startup/s_Common.h"
 #include "ui/text/s_TextData.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -162,6 +163,9 @@ void s_Tutorial::Enter(bool iShow)
     while (stage >= 0 && stage < count) {
         s_TutorialObject* step = sTutObjs[static_cast<std::size_t>(stage)].get();
         if (step && step->Find(hooks)) {
+            // A table without what the tutorial teaches gets no last word about it either.
+            if (step->target == TTutorialTarget::None && stage == count - 1 && !pointedAny && Points()) break;
+            pointedAny = pointedAny || step->target != TTutorialTarget::None;
             enteredFrame = platform::Time::frameCount();
             if (iShow) step->Open();
             return;
@@ -171,6 +175,14 @@ void s_Tutorial::Enter(bool iShow)
         iShow = true;
     }
     Finish();
+}
+
+bool s_Tutorial::Points() const
+{
+    return std::any_of(sTutObjs.begin(), sTutObjs.end(), [](const auto& step) {
+        const s_TutorialObject* s = step.get();
+        return s && s->target != TTutorialTarget::None;
+    });
 }
 
 void s_Tutorial::Refresh()
@@ -214,11 +226,12 @@ void s_Tutorial::skipButtonClick()
     Finish();
 }
 
-void s_Tutorial::Update()
+bool s_Tutorial::IsAnimating() const
 {
-    isAnimating = false;
-    for (const auto& step : sTutObjs)
-        if (const auto* s = step.get(); s && s->IsOpening()) isAnimating = true;
+    return std::any_of(sTutObjs.begin(), sTutObjs.end(), [](const auto& step) {
+        const s_TutorialObject* s = step.get();
+        return s && s->IsOpening();
+    });
 }
 
 bool s_Tutorial::CheckForTutorialAction(TTutorialAction iAction, const platform::Object* iObject)

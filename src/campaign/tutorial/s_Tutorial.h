@@ -25,7 +25,6 @@ public:
     int stage = -1;
     std::vector<platform::Ref<s_TutorialObject>> sTutObjs;
     platform::Ref<platform::GameObject> skipButton;
-    bool isAnimating = false;
 
     // Starts the tutorial that fits the moment (the map's first visit, a level's deal, the
     // building screen shown), if any and tutorials are on; the one it started, or null.
@@ -43,9 +42,8 @@ public:
     void Finish();
     void skipButtonClick();
     int Count() const { return count; }
-
-protected:
-    void Update() override;
+    // A bubble is still fading in.
+    bool IsAnimating() const;
 
 private:
     void Initialize();
@@ -55,9 +53,13 @@ private:
     // The table has settled after a move: the current step looks for its thing again, and is
     // passed over when it has gone.
     void Refresh();
+    // Some step points at something.
+    bool Points() const;
 
     bool initialized = false;
     int count = 0;
+    // A step has pointed at something; without that a closing word has nothing to close.
+    bool pointedAny = false;
     // The frame the current step came: the press that brought it is not also its click.
     std::int64_t enteredFrame = -1;
 };

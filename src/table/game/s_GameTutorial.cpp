@@ -76,7 +76,7 @@ s_LevelCard* FirstCard(T iTarget)
                            (iTarget == T::ToolCard && IsTool(info.kind) && (!playedTool || Fits(*card))) ||
                            (iTarget == T::FireCard && info.kind == TCardKind::Fire) ||
                            (iTarget == T::ObstacleCard && HasObstacle(info)) ||
-                           (iTarget == T::FrozenCard && info.freezed && Fits(*card));
+                           (iTarget == T::FrozenCard && info.freezed);
         if (found && !card->isAnimating) return card;
     }
     return nullptr;
