@@ -114,6 +114,8 @@ TEST_F(SimTest, TheSameSeedDealsTheSameTable)
     protocol.reset();
     sim.reset();
     tool::Simulation other(7, VELMORIA_SOURCE_ASSETS);
+    // A new simulation starts the switches afresh: no tutorial here either.
+    s_Common::showTutorials = false;
     other.PlayLevel(0, 1);
     EXPECT_EQ(tool::SimProtocol(other).Execute("state"), first);
 }

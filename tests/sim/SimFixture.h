@@ -62,6 +62,8 @@ protected:
         sim = std::make_unique<tool::Simulation>(7, VELMORIA_SOURCE_ASSETS);
         protocol = std::make_unique<tool::SimProtocol>(*sim);
         s_Common::fixedCardsAlways = true;
+        // No tutorial guides the hand, also after `profile new`; the tutorials' own tests turn them on.
+        s_Common::showTutorials = false;
         Do("set tutorial off");
     }
     ~SimTest() override
@@ -69,6 +71,7 @@ protected:
         protocol.reset();
         sim.reset();
         s_Common::fixedCardsAlways = false;
+        s_Common::showTutorials = true;
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }

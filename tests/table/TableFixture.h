@@ -41,6 +41,8 @@ protected:
         platform::Statics::ResetAll();
         platform::Random::SetReproducible(20261223);
         s_Player::New("Tester", "");
+        // The rules are tested on their own, with no tutorial guiding the hand.
+        s_Common::showTutorials = false;
         auto* catalogue = platform::GameObject::Create("Templates")->AddComponent<s_Templates>();
         catalogue->LoadCards();
         catalogue->LoadLevelWide();

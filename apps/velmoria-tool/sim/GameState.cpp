@@ -330,13 +330,8 @@ Json GameState()
     const std::string& screen = platform::Runtime::Current().activeSceneName();
     const s_Game* game = s_Game::instance.get();
     if (!game) {
-        Json away{{"screen", screen},
-                  {"level", nullptr},
-                  {"audio", Audio()},
-                  {"message", Message()},
-                  {"dialog", Dialog()},
-                  {"buildings", Buildings()},
-                  {"awards", Awards()}};
+        Json away{{"screen", screen},   {"level", nullptr},         {"audio", Audio()},  {"message", Message()},
+                  {"dialog", Dialog()}, {"buildings", Buildings()}, {"awards", Awards()}};
         if (s_Placeholder::instance) away["destination"] = ContinueToName(s_Placeholder::destination);
         return away;
     }

@@ -3,6 +3,7 @@
 #include "ui/widgets/s_Button.h"
 #include "velmoria-tool/sim/GameState.h"
 #include "velmoria-tool/sim/MapState.h"
+#include "velmoria-tool/sim/TutorialState.h"
 
 #include <optional>
 
@@ -98,6 +99,11 @@ const char* SimProtocol::Help()
            "  state also gives buildings (while a building screen exists): shown, idle, currentStage,\n"
            "                           completed and per stage and group bought, price, enabled;\n"
            "                           awards: per award value and medals held\n"
+           "  tutorial next            a click where nothing is: a tutorial step waiting for any click\n"
+           "  tutorial skip            the tutorial's skip button: it ends, tutorials off for the profile\n"
+           "  state also gives tutorial (null when none runs): name (as TTutorialName spells it),\n"
+           "                           step, steps, expects (the step's action), shown, opening, target (what\n"
+           "                           it points at), card (group, index) for a card it expects\n"
            "Every level's results book the outcome into the profile and save it, as in the game.\n";
 }
 
@@ -155,6 +161,8 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::ShopBuyUpgrade: return Point(sim_.BuyUpgrade(n[0]));
         case Kind::ShopBuyWild: return Point(sim_.BuyCard(false));
         case Kind::ShopBuyJoker: return Point(sim_.BuyCard(true));
+        case Kind::TutorialNext: return Point(sim_.TutorialNext());
+        case Kind::TutorialSkip: return Point(sim_.SkipTutorial());
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());
@@ -164,6 +172,7 @@ Json SimProtocol::Execute(std::string_view line)
             for (const s_Button* button : Simulation::ScreenButtons()) buttons.push_back(button->gameObject().name());
             state["buttons"] = std::move(buttons);
             state.update(MapState());
+            state["tutorial"] = TutorialState();
             return state;
         }
         case Kind::PressButton: return Point(sim_.PressButton(request.text));

@@ -296,6 +296,11 @@ SimRequest SimRequest::Parse(std::string_view line)
         } else {
             throw SimError(std::string("usage: ") + kUsage);
         }
+    } else if (command == "tutorial") {
+        constexpr const char* kUsage = "tutorial next|skip";
+        Arguments(words, 1, 1, kUsage);
+        if (!sub("next") && !sub("skip")) throw SimError(std::string("usage: ") + kUsage);
+        request.kind = sub("next") ? Kind::TutorialNext : Kind::TutorialSkip;
     } else if (command == "pointer") {
         Arguments(words, 2, 2, "pointer X Y");
         request.kind = Kind::Pointer;

@@ -81,7 +81,10 @@ struct SimRequest {
         ShopPageCards,
         ShopBuyUpgrade, // numbers[0]: the upgrade kind
         ShopBuyWild,
-        ShopBuyJoker
+        ShopBuyJoker,
+        // The running tutorial: a click where nothing is, its skip button.
+        TutorialNext,
+        TutorialSkip
     };
 
     Kind kind = Kind::State;

@@ -13,6 +13,7 @@
 #include "campaign/map/s_preStartPanel.h"
 #include "campaign/shop/s_Shop.h"
 #include "campaign/shop/s_shopUpgrade.h"
+#include "campaign/tutorial/s_Tutorial.h"
 #include "core/Tags.h"
 #include "core/s_Const.h"
 #include "platform/audio/AudioDevice.h"
@@ -53,9 +54,9 @@
 #include "table/roots/s_Roots.h"
 #include "table/spider/s_Spider.h"
 #include "ui/dialogs/s_Dialog.h"
-#include "ui/messages/s_Message.h"
 #include "ui/menus/s_IGM.h"
 #include "ui/menus/s_MainMenu.h"
+#include "ui/messages/s_Message.h"
 #include "ui/panels/s_Panel.h"
 #include "ui/panels/s_PanelStack.h"
 #include "ui/widgets/s_Button.h"
@@ -1020,6 +1021,35 @@ void Simulation::OpenAwards()
         if (frame == kIdleFrameLimit) throw SimError("the awards panel never opens");
         Frame();
     }
+}
+
+// The tutorial.
+
+platform::Vector2 Simulation::TutorialNext()
+{
+    if (!s_Tutorial::instance) throw SimError("no tutorial runs");
+    // A grid over the design screen, from the top down: the first point no hit area covers.
+    std::vector<platform::BoxCollider2D*> hits;
+    for (float y = 4.9f; y > -5.2f; y -= 0.35f)
+        for (float x = -9.2f; x < 9.3f; x += 0.4f) {
+            platform::Physics2D::OverlapPointAll({x, y}, hits);
+            if (!hits.empty()) continue;
+            backend_.Queue(platform::InputEvent::PointerMoved(ToScreen({x, y})));
+            backend_.Queue(platform::InputEvent::ButtonDown(platform::MouseButton::Primary));
+            Frame();
+            backend_.Queue(platform::InputEvent::ButtonUp(platform::MouseButton::Primary));
+            Frame();
+            return {x, y};
+        }
+    throw SimError("no free place to click");
+}
+
+platform::Vector2 Simulation::SkipTutorial()
+{
+    const s_Tutorial* tutorial = s_Tutorial::instance.get();
+    if (!tutorial) throw SimError("no tutorial runs");
+    const platform::GameObject* skip = tutorial->skipButton.get();
+    return ClickButton(skip ? skip->GetComponentInChildren<s_Button>() : nullptr, "the skip button");
 }
 
 } // namespace tool

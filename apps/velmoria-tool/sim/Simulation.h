@@ -154,6 +154,11 @@ public:
     platform::Vector2 BuyUpgrade(int kind);
     platform::Vector2 BuyCard(bool joker);
 
+    // The running tutorial: a primary click on a point where no hit area lies (what a step
+    // that waits for any click takes), and its skip button; both throw when none runs.
+    platform::Vector2 TutorialNext();
+    platform::Vector2 SkipTutorial();
+
     // The pointer at a world point, the primary button, the cancel key: one frame each.
     void MovePointer(platform::Vector2 world);
     void Press();

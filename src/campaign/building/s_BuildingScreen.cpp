@@ -75,6 +75,7 @@ void s_BuildingScreen::Awake()
 {
     instance = this;
     BuildingScreenLink::instance = this;
+    LendToTutorial();
     // Pointer-driven: frames come with input or the screen's own routines.
     KeepAwake(false);
 }
@@ -311,6 +312,34 @@ platform::Routine s_BuildingScreen::IOpen()
     busy = false;
     s_Tutorial::CheckForTutorialAction(TTutorialAction::Click, this);
     s_Game::buildingMode = false;
+    s_Tutorial::CheckForTutorial();
+}
+
+void s_BuildingScreen::LendToTutorial()
+{
+    auto& hooks = s_Tutorial::hooks;
+    hooks.buildingDue = [] {
+        const s_BuildingScreen* screen = instance.get();
+        return screen && screen->location == 0 && !screen->buildingMode && screen->IsShown() &&
+               s_Player::ThisBuildingUpgradesWereMade(0) == 0;
+    };
+    hooks.building.find = [](TTutorialTarget iTarget) -> std::optional<TTutorialThing> {
+        const s_BuildingScreen* screen = instance.get();
+        if (!screen || iTarget != TTutorialTarget::BuildButton) return std::nullopt;
+        for (s_BuildButton* build : screen->ShownButtons()) {
+            s_Button* button = build ? build->button.get() : nullptr;
+            if (!button || !button->gameObject().activeInHierarchy()) continue;
+            TTutorialThing thing;
+            thing.object = button;
+            thing.at = button->transform().position();
+            return thing;
+        }
+        return std::nullopt;
+    };
+    hooks.building.owner = [](TTutorialName iName) -> platform::GameObject* {
+        s_BuildingScreen* screen = instance.get();
+        return screen && iName == TTutorialName::Building ? &screen->gameObject() : nullptr;
+    };
 }
 
 void s_BuildingScreen::IClose(std::function<void()> iCallback)

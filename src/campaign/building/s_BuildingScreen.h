@@ -85,6 +85,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the tutorial needs of the screen: whether the first building's tutorial is due, its
+    // build buttons, their owner.
+    static void LendToTutorial();
     void UpdateActualStage();
     void UpdateBuildButtons();
     void UpdateManaCaption();

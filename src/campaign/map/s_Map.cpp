@@ -89,6 +89,7 @@ bool s_Map::LocationOpen(int iLocation)
 void s_Map::Awake()
 {
     instance = this;
+    LendToTutorial();
     showCurve = platform::AnimationCurve::EaseInOut(0, 1, 1, 0);
     firstShowCurve = platform::AnimationCurve::EaseInOut(0, 1, 1, 0);
 }
@@ -196,6 +197,26 @@ platform::Routine s_Map::IFirstShow()
     firstTimeScrollAnim = false;
     previousScroll = scroll;
     s_Tutorial::CheckForTutorialAction(TTutorialAction::MapOpen);
+    s_Tutorial::CheckForTutorial();
+}
+
+void s_Map::LendToTutorial()
+{
+    auto& hooks = s_Tutorial::hooks;
+    hooks.onMap = [] { return instance.get() != nullptr; };
+    hooks.map.find = [](TTutorialTarget iTarget) -> std::optional<TTutorialThing> {
+        const s_Map* map = instance.get();
+        if (!map || iTarget != TTutorialTarget::MapFirstLevel || map->levels.empty()) return std::nullopt;
+        s_mapLevel* first = map->levels.front();
+        TTutorialThing thing;
+        thing.object = first;
+        thing.at = first->transform().position();
+        return thing;
+    };
+    hooks.map.owner = [](TTutorialName) -> platform::GameObject* {
+        s_Map* map = instance.get();
+        return map ? &map->gameObject() : nullptr;
+    };
 }
 
 platform::Routine s_Map::IShow()

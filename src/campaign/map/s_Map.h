@@ -103,6 +103,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the tutorial needs of the map: that it shows, its first level, its buttons' owner.
+    static void LendToTutorial();
     void UpdateInput();
     void UpdateDrag();
     void UpdateArrow(s_Button* iArrow, float iStep);

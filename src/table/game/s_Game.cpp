@@ -109,6 +109,7 @@ void s_Game::Awake()
     // Routes the pointer: needs frames only when input or other work brings them.
     KeepAwake(false);
     LendToDialogsAndMessages();
+    LendToTutorial();
     if (buildingMode || s_Dialog::CheckForDialog()) gameObject().SetActive(false);
     else
         AwakeAction();
@@ -178,6 +179,8 @@ void s_Game::RecreateGameScreen()
     const s_Templates* templates = s_Templates::instance.get();
     VM_ASSERT(templates && templates->pGame, "a new game screen needs the catalogue's game template");
     if (!templates || !templates->pGame) return;
+    // A tutorial belongs to the level it started on.
+    s_Tutorial::FinishRunning();
     s_Game* old = instance.get();
     if (platform::GameObject* game = platform::Instantiate(templates->pGame, {0, 0, 0},
                                                            platform::Quaternion::identity()))

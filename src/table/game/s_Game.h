@@ -128,6 +128,8 @@ protected:
 private:
     // What the dialogues and messages need of the game screen, lent to them as it is made.
     static void LendToDialogsAndMessages();
+    // What the tutorial needs of the table: its level, the things its steps point at, the cards.
+    static void LendToTutorial();
     void UpdateInput();
     void UpdateMoveTimer();
     // Runs one frame of input against the hit areas; false when the frame's input stopped

@@ -2,6 +2,7 @@
 // start (cards shown, a starting wild card or joker) and the shuffle bonus.
 #include "table/game/s_Game.h"
 
+#include "campaign/tutorial/s_Tutorial.h"
 #include "core/F.h"
 #include "core/s_Const.h"
 #include "platform/random/Random.h"
@@ -115,6 +116,7 @@ void s_Game::DecreaseStartAnimCardsCount()
         ShowSomeCards(static_cast<int>(s_Player::GetUpgradeValue(TUpgrade::CardsShownAtStart)));
     s_Roots::StartRootsAnim();
     s_Mists::StartMistsAnim();
+    s_Tutorial::CheckForTutorial();
 }
 
 void s_Game::Shuffle()

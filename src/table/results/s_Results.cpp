@@ -5,6 +5,7 @@
 #include "campaign/awards/s_Awards.h"
 #include "campaign/location/BuildingScreenLink.h"
 #include "campaign/location/s_Location.h"
+#include "campaign/tutorial/s_Tutorial.h"
 #include "core/F.h"
 #include "core/TDifficulty.h"
 #include "core/s_Const.h"
@@ -124,6 +125,8 @@ void s_Results::Open(int iStars)
     const s_Level* level = s_Level::instance.get();
     if (!game || !level) return;
     isOpen = true;
+    // The level is over: a tutorial still waiting on its table has nothing left to teach.
+    s_Tutorial::FinishRunning();
     givenStars = std::clamp(iStars, 0, 3);
     // What is still on its way counts for this level's lines and the booking.
     for (s_Drop* drop : game->GetComponentsInChildren<s_Drop>(true)) drop->Land();

@@ -85,11 +85,8 @@ void s_IGM::DoReplay()
     static_cast<void>(s_SaveData::SaveCurrentProfile());
     Close();
     s_MusicAndAmbience::dontRestoreMusic = true;
+    s_Tutorial::FinishRunning();
     TableHooks::Replay();
-    if (s_Common::isTutorialNow) {
-        if (auto* running = s_Tutorial::instance.get()) running->stage = -1;
-        s_Common::isTutorialNow = false;
-    }
 }
 
 void s_IGM::Options()

@@ -29,10 +29,7 @@ void s_CheckBox::SetIsChecked(bool value)
     }
     case TCheckBoxName::Tutorial:
         s_Player::saveData.tutorial = value;
-        if (!value && s_Common::isTutorialNow) {
-            if (auto* running = s_Tutorial::instance.get()) running->stage = -1;
-            s_Common::isTutorialNow = false;
-        }
+        if (!value) s_Tutorial::FinishRunning();
         break;
     case TCheckBoxName::StartAtMap:
         s_SaveData::startAtMap = value;

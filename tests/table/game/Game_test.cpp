@@ -85,6 +85,8 @@ protected:
         platform::SpriteLibrary::Clear();
         platform::Random::SetReproducible(2026);
         s_Player::New("player", "player.sav");
+        // The screen is tested on its own, with no tutorial guiding the hand.
+        s_Common::showTutorials = false;
         RegisterGameScreens(runtime);
     }
     ~GameScreenTest() override
