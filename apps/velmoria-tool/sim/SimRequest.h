@@ -81,7 +81,14 @@ struct SimRequest {
         ShopPageCards,
         ShopBuyUpgrade, // numbers[0]: the upgrade kind
         ShopBuyWild,
-        ShopBuyJoker
+        ShopBuyJoker,
+        // The extras of the main menu.
+        ExtrasOpen,
+        ExtrasOST,
+        ExtrasWallpapers,
+        ExtrasCharacters,
+        ExtrasCopyOST, // numbers[0]: the piece, 0 when not given
+        ExtrasCopyWallpaper
     };
 
     Kind kind = Kind::State;

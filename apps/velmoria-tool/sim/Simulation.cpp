@@ -29,6 +29,7 @@
 #include "profile/ProfileFile.h"
 #include "profile/s_Player.h"
 #include "profile/s_SaveData.h"
+#include "extras/s_Extras.h"
 #include "startup/s_Common.h"
 #include "startup/s_Fade.h"
 #include "startup/s_ForceOneInstance.h"
@@ -158,6 +159,11 @@ Simulation::Simulation(std::uint64_t seed, const fs::path& dataFolder, const fs:
     StartUp::ResetStatics();
     platform::Random::SetReproducible(seed);
     s_Player::New("Player", "");
+    // The extras' folders are reported, never shown in a file browser.
+    s_Extras::showFolder = [this](const std::string& folder) {
+        folderShown_ = folder;
+        return true;
+    };
     if (!profileFolder.empty()) LoadProfile(std::nullopt);
     Screens::Register(runtime_);
 }

@@ -123,8 +123,9 @@ std::string Process::FileUri(const std::string& path)
     std::string uri = "file://";
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-                           byte == '-' || byte == '.' || byte == '_' || byte == '~' || byte == '/';
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~' ||
+                           byte == '/';
         if (plain) {
             uri += c;
         } else {
@@ -149,8 +150,7 @@ Result<void> Process::ShowFolder(const std::string& folder)
         auto opened = Run({"xdg-open", DesktopArgument(folder)}, false);
         if (!opened) Log::Error("cannot show folder '" + folder + "': " + opened.ErrorMessage());
         else if (opened->exitCode != 0)
-            Log::Error("cannot show folder '" + folder + "': xdg-open ended with " +
-                       std::to_string(opened->exitCode));
+            Log::Error("cannot show folder '" + folder + "': xdg-open ended with " + std::to_string(opened->exitCode));
     }).detach();
     return {};
 }

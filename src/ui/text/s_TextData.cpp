@@ -248,8 +248,11 @@ const std::vector<Section>& Sections()
               VM_TEXT_KEY(msg_profileempty), VM_TEXT_KEY(msg_noprofiles), VM_TEXT_KEY(msg_badprofile),
               VM_TEXT_KEY(msg_profilenotfound), VM_TEXT_KEY(msg_speedBonusNa), VM_TEXT_KEY(msg_locationComplete),
               VM_TEXT_KEY(msg_buildAllBefore), VM_TEXT_KEY(msg_buttonContinue), VM_TEXT_KEY(msg_buttonYes),
-              VM_TEXT_KEY(msg_buttonNo), VM_TEXT_KEY(msg_buttonOk), VM_TEXT_KEY(msg_buttonCancel),
-              VM_TEXT_KEY(msg_extrasCopied), VM_TEXT_KEY(msg_extrasCopiedBeside), VM_TEXT_KEY(msg_extrasCopyFailed)}});
+              VM_TEXT_KEY(msg_buttonNo), VM_TEXT_KEY(msg_buttonOk), VM_TEXT_KEY(msg_buttonCancel)}});
+        // The extras' copies out.
+        for (Key key :
+             {VM_TEXT_KEY(msg_extrasCopied), VM_TEXT_KEY(msg_extrasCopiedBeside), VM_TEXT_KEY(msg_extrasCopyFailed)})
+            all.back().keys.push_back(std::move(key));
         all.push_back(
             {"Tutorial",
              {VM_TEXT_KEY(tut_map_0), VM_TEXT_KEY(tut_level_0), VM_TEXT_KEY(tut_building_0), VM_TEXT_KEY(tut_level_1),
