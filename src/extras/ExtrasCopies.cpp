@@ -5,7 +5,6 @@
 #include "platform/io/Log.h"
 #include "platform/io/Paths.h"
 
-#include <algorithm>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -75,8 +74,9 @@ void Remember(const fs::path& iFile, const TCopyMark& iMark)
         text += head + file + "\n";
     }
     // The copy itself stands; a later copy would only write beside it.
-    if (auto written = Files::WriteText(ExtrasCopies::ManifestFile(), text); !written)
-        platform::Log::Warning(written.ErrorMessage());
+    auto written = Files::CreateFolder(ExtrasCopies::ManifestFile().parent_path());
+    if (written) written = Files::WriteText(ExtrasCopies::ManifestFile(), text);
+    if (!written) platform::Log::Warning(written.ErrorMessage());
 }
 
 bool PlainName(const std::string& iName)

@@ -67,7 +67,11 @@ platform::Vector2 Simulation::OpenExtrasPanel(ExtrasPanel panel)
 {
     s_Extras_panel* chooser = Extras().extrasPanel.get();
     if (!chooser) throw SimError("the extras have no chooser");
-    if (!FullyOpen(chooser->panel.get())) OpenExtras();
+    // A chooser still opening (after a panel closed back to it) is waited for.
+    if (const s_Panel* shown = chooser->panel.get(); shown && shown->IsOpen())
+        Await([shown] { return FullyOpen(shown); }, "the extras never open");
+    else
+        OpenExtras();
     const s_Button* button = panel == ExtrasPanel::OST          ? chooser->ostButton.get()
                              : panel == ExtrasPanel::Wallpapers ? chooser->wallpapersButton.get()
                                                                 : chooser->charactersButton.get();
