@@ -70,17 +70,17 @@ s_Button* IconButton(const Frame& iFrame, const char* iName, Vector3 iAt, const 
 
 s_Extras_panel* MakeChooser(platform::Transform& iRoot, s_Extras& iExtras)
 {
-    const Frame frame = ExtrasLook::MakeFrame(iRoot, "ExtrasPanel", {7, 5.6f}, 1.5f);
+    const Frame frame = ExtrasLook::MakeFrame(iRoot, "ExtrasPanel", {7, 5.0f}, 1.5f);
     auto* chooser = frame.root->AddComponent<s_Extras_panel>();
     chooser->panel = frame.panel;
     CloseThrough(*frame.panel, chooser);
-    chooser->titleCaption = ExtrasLook::Label(*frame.content, "titleCaption", {0, 1.95f, 0},
+    chooser->titleCaption = ExtrasLook::Label(*frame.content, "titleCaption", {0, 1.75f, 0},
                                               s_TextData::extras_panel_title, 6);
     chooser->ostButton = ExtrasLook::Button(frame, "ostButton", {0, 0.75f, 0}, kWideButton,
                                             s_TextData::extras_buttonOST);
-    chooser->wallpapersButton = ExtrasLook::Button(frame, "wallpapersButton", {0, -0.35f, 0}, kWideButton,
+    chooser->wallpapersButton = ExtrasLook::Button(frame, "wallpapersButton", {0, -0.55f, 0}, kWideButton,
                                                    s_TextData::extras_buttonWallpapers);
-    chooser->charactersButton = ExtrasLook::Button(frame, "charactersButton", {0, -1.45f, 0}, kWideButton,
+    chooser->charactersButton = ExtrasLook::Button(frame, "charactersButton", {0, -1.65f, 0}, kWideButton,
                                                    s_TextData::extras_buttonCharacters);
     Bind(chooser->ostButton.get(), &iExtras, &s_Extras::Open_OST);
     Bind(chooser->wallpapersButton.get(), &iExtras, &s_Extras::Open_Wallpapers);
@@ -180,10 +180,12 @@ s_Extras_characters* MakeCharacters(platform::Transform& iRoot)
             kOrder + 1);
         portrait->transform().SetLocalPosition({-3.5f, 0.1f, 0});
         portrait->transform().SetLocalScale({0.9f, 0.9f, 1});
-        platform::TextLabel* name = ExtrasLook::Label(*pageObject, "nameCaption", {2.3f, 1.9f, 0},
+        platform::TextLabel* name = ExtrasLook::Label(*pageObject, "nameCaption", {2.3f, 2.2f, 0},
                                                       s_TextData::extras_ch_name[i], 6.6f);
-        platform::TextLabel* text = ExtrasLook::Label(*pageObject, "textCaption", {2.3f, 0.1f, 0},
+        // The text hangs below the name, however many lines it takes.
+        platform::TextLabel* text = ExtrasLook::Label(*pageObject, "textCaption", {2.3f, 1.4f, 0},
                                                       s_TextData::extras_ch_text[i], 6.6f);
+        text->SetAlignment(platform::TextAlignment::UpperCenter);
         text->SetColor(WidgetTemplates::kLabelColor);
         page->nameCaption = name;
         page->textCaption = text;
