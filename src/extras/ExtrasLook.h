@@ -12,10 +12,11 @@ class s_Button;
 class s_Panel;
 
 // What the extras' panels are made of, in the interface's one look: a dimming shadow, a plate,
-// titles and buttons, drawn above the main menu's own panels.
+// titles and buttons, drawn above the main menu and below the messages (MessageTemplate's 4600),
+// so that what a copy came to shows over the panel that made it.
 namespace ExtrasLook {
 
-inline constexpr int kOrder = 6400;
+inline constexpr int kOrder = 4000;
 
 struct Frame {
     platform::GameObject* root = nullptr;
