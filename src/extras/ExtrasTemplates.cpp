@@ -23,6 +23,8 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 using platform::GameObject;
 using platform::Ref;
@@ -42,20 +44,18 @@ constexpr Vector2 kIconButton{0.8f, 0.7f};
 constexpr float kWallpaperScale = 0.55f;
 
 template <class T>
-void Bind(s_Button* iButton, T* iTarget, void (T::*iAction)())
+void Bind(s_Button* iButton, std::type_identity_t<Ref<T>> iTarget, void (T::*iAction)())
 {
-    Ref<T> target(iTarget);
-    iButton->onClick.push_back([target, iAction] {
+    iButton->onClick.push_back([target = std::move(iTarget), iAction] {
         if (T* t = target.get()) (t->*iAction)();
     });
 }
 
 // Cancel, a click beside it and its own closing all lead through iTarget's Close.
 template <class T>
-void CloseThrough(s_Panel& iPanel, T* iTarget)
+void CloseThrough(s_Panel& iPanel, Ref<T> iTarget)
 {
-    Ref<T> target(iTarget);
-    iPanel.onCloseAsked = [target] {
+    iPanel.onCloseAsked = [target = std::move(iTarget)] {
         if (T* t = target.get()) t->Close();
     };
 }
@@ -73,7 +73,7 @@ s_Extras_panel* MakeChooser(platform::Transform& iRoot, s_Extras& iExtras)
     const Frame frame = ExtrasLook::MakeFrame(iRoot, "ExtrasPanel", {7, 5.0f}, 1.5f);
     auto* chooser = frame.root->AddComponent<s_Extras_panel>();
     chooser->panel = frame.panel;
-    CloseThrough(*frame.panel, chooser);
+    CloseThrough(*frame.panel, Ref<s_Extras_panel>(chooser));
     chooser->titleCaption = ExtrasLook::Label(*frame.content, "titleCaption", {0, 1.75f, 0},
                                               s_TextData::extras_panel_title, 6);
     chooser->ostButton = ExtrasLook::Button(frame, "ostButton", {0, 0.75f, 0}, kWideButton,
@@ -93,7 +93,7 @@ s_Extras_OST* MakeOST(platform::Transform& iRoot)
     const Frame frame = ExtrasLook::MakeFrame(iRoot, "ExtrasOST", {12, 9.2f}, 1.25f);
     auto* ost = frame.root->AddComponent<s_Extras_OST>();
     ost->panel = frame.panel;
-    CloseThrough(*frame.panel, ost);
+    CloseThrough(*frame.panel, Ref<s_Extras_OST>(ost));
     ost->titleCaption = ExtrasLook::Label(*frame.content, "titleCaption", {0, 3.85f, 0}, s_TextData::extras_ost_title,
                                           10);
     const auto& files = SceneMusic::Soundtrack();
@@ -127,7 +127,7 @@ s_Extras_Wallpapers* MakeWallpapers(platform::Transform& iRoot)
     const Frame frame = ExtrasLook::MakeFrame(iRoot, "ExtrasWallpapers", {12.6f, 9.8f}, 1.25f);
     auto* wallpapers = frame.root->AddComponent<s_Extras_Wallpapers>();
     wallpapers->panel = frame.panel;
-    CloseThrough(*frame.panel, wallpapers);
+    CloseThrough(*frame.panel, Ref<s_Extras_Wallpapers>(wallpapers));
     wallpapers->titleCaption = ExtrasLook::Label(*frame.content, "titleCaption", {0, 4.3f, 0},
                                                  s_TextData::extras_wp_title, 10);
     GameObject* pictures = GameObject::Create("wallpapers", &frame.content->transform());
@@ -150,10 +150,12 @@ s_Extras_Wallpapers* MakeWallpapers(platform::Transform& iRoot)
                                                s_TextData::extras_wp_set);
     wallpapers->buttonGotoFolder = ExtrasLook::Button(frame, "buttonGotoFolder", {2.5f, -4.05f, 0}, kWideButton,
                                                       s_TextData::extras_wp_gotoFolder);
-    Bind(wallpapers->buttonPrevious.get(), wallpapers, &s_Extras_Wallpapers::PreviousWallpaper);
+    Bind(wallpapers->buttonPrevious.get(), Ref<s_Extras_Wallpapers>(wallpapers),
+         &s_Extras_Wallpapers::PreviousWallpaper);
     Bind(wallpapers->buttonNext.get(), wallpapers, &s_Extras_Wallpapers::NextWallpaper);
     Bind(wallpapers->buttonSet.get(), wallpapers, &s_Extras_Wallpapers::SaveToFile);
-    Bind(wallpapers->buttonGotoFolder.get(), wallpapers, &s_Extras_Wallpapers::OpenExtrasFolder);
+    Bind(wallpapers->buttonGotoFolder.get(), Ref<s_Extras_Wallpapers>(wallpapers),
+         &s_Extras_Wallpapers::OpenExtrasFolder);
     return wallpapers;
 }
 
@@ -163,7 +165,7 @@ s_Extras_characters* MakeCharacters(platform::Transform& iRoot)
     const Frame frame = ExtrasLook::MakeFrame(iRoot, "ExtrasCharacters", {13, 8.8f}, 1.25f);
     auto* gallery = frame.root->AddComponent<s_Extras_characters>();
     gallery->panel = frame.panel;
-    CloseThrough(*frame.panel, gallery);
+    CloseThrough(*frame.panel, Ref<s_Extras_characters>(gallery));
     gallery->titleCaption = ExtrasLook::Label(*frame.content, "titleCaption", {0, 3.8f, 0}, s_TextData::extras_ch_title,
                                               10);
     // The panel only grows and dims for the pages: each page fades on its own.

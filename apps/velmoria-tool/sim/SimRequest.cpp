@@ -286,7 +286,8 @@ SimRequest SimRequest::Parse(std::string_view line)
         } else if (sub("ost")) {
             request.kind = copy ? Kind::ExtrasCopyOST : Kind::ExtrasOST;
             if (words.size() == 4) ints({{3, "the piece"}});
-            else request.numbers.push_back(0);
+            else
+                request.numbers.push_back(0);
         } else if (sub("wallpapers") && words.size() < 4) {
             request.kind = copy ? Kind::ExtrasCopyWallpaper : Kind::ExtrasWallpapers;
         } else if (sub("characters") && !copy) {
