@@ -94,6 +94,9 @@ s_Extras_OST* MakeOST(platform::Transform& iRoot)
     auto* ost = frame.root->AddComponent<s_Extras_OST>();
     ost->panel = frame.panel;
     CloseThrough(*frame.panel, Ref<s_Extras_OST>(ost));
+    frame.panel->onClosed.push_back([self = Ref<s_Extras_OST>(ost)] {
+        if (s_Extras_OST* closed = self.get()) closed->Closed();
+    });
     ost->titleCaption = ExtrasLook::Label(*frame.content, "titleCaption", {0, 3.85f, 0}, s_TextData::extras_ost_title,
                                           10);
     const auto& files = SceneMusic::Soundtrack();

@@ -56,13 +56,16 @@ void s_Extras_OST::Close()
 
 platform::Routine s_Extras_OST::IFadeOut()
 {
-    // The panel's own closing progress, before its easing.
+    // The panel's own closing progress, before its easing; its end (Closed) stops them.
     while (const s_Panel* shown = panel.get()) {
-        if (shown->IsOpen()) co_return;
-        if (shown->Shown() <= 0) break;
+        if (shown->IsOpen() || shown->Shown() <= 0) co_return;
         SetVolumeForTracks(shown->Shown());
         co_await platform::NextFrame{};
     }
+}
+
+void s_Extras_OST::Closed()
+{
     StopAll();
     SetVolumeForTracks(1);
 }

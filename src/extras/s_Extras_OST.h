@@ -32,6 +32,9 @@ public:
     // The playing track's title is lit.
     void ShowPlaying();
     bool IsOpen() const;
+    // The panel has closed: every piece stops, at full volume for the next opening. (The
+    // closing's fade dies with the hidden panel, so it cannot do this itself.)
+    void Closed();
 
 protected:
     void Awake() override;
