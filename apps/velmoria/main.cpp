@@ -137,10 +137,13 @@ try {
     std::string menuPanel;
     const std::map<std::string, TMenuPanel> menuPanels{
         {"new-game", TMenuPanel::NewGame}, {"profiles", TMenuPanel::Profiles}, {"enter-name", TMenuPanel::EnterName},
-        {"options", TMenuPanel::Options},  {"backs", TMenuPanel::Backs},       {"credits", TMenuPanel::Credits}};
+        {"options", TMenuPanel::Options},  {"backs", TMenuPanel::Backs},       {"credits", TMenuPanel::Credits},
+        // The extras' chooser and its three panels.
+        {"extras", TMenuPanel::Extras}, {"extras-ost", TMenuPanel::ExtrasOST},
+        {"extras-wallpapers", TMenuPanel::ExtrasWallpapers}, {"extras-characters", TMenuPanel::ExtrasCharacters}};
     app.add_option("--menu-panel", menuPanel,
                    "With --main-menu, open this panel once the menu has shown: new-game, profiles, enter-name, "
-                   "options, backs or credits")
+                   "options, backs, credits, extras, extras-ost, extras-wallpapers or extras-characters")
         ->check(CLI::IsMember(menuPanels))
         ->needs(mainMenuFlag);
     int shopPage = -1;

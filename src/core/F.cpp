@@ -131,7 +131,7 @@ bool F::OpenFolderInWinExplorer(const std::string& path)
         platform::Log::Error("cannot create folder '" + path + "': " + ec.message());
         return false;
     }
-    if (auto started = platform::Process::OpenWithDesktop(path); !started) {
+    if (auto started = platform::Process::ShowFolder(std::filesystem::absolute(path, ec).string()); !started) {
         platform::Log::Error("cannot open folder '" + path + "': " + started.ErrorMessage());
         return false;
     }

@@ -106,8 +106,9 @@ public:
     // upwards; otherwise value passes unchanged.
     static float TranslatePointToInterval(float value, TLineF prev, TLineF next);
 
-    // Creates the folder when it is missing and shows it in the desktop file browser. Failures
-    // are logged; true when the browser was started.
+    // Creates the folder when it is missing and shows it in the desktop file browser (the
+    // session's file manager service, else xdg-open). Failures are logged; true when the
+    // browser was asked.
     static bool OpenFolderInWinExplorer(const std::string& path);
 
     static constexpr TPoint Point(int32_t x, int32_t y) { return {x, y}; }

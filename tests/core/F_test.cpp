@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/io/Log.h"
+#include "platform/io/Process.h"
 
 using platform::Vector2;
 using platform::Vector3;
@@ -256,6 +257,7 @@ protected:
                    << ".tmp'\nmv '" << record.string() << ".tmp' '" << record.string() << "'\n";
         }
         std::filesystem::permissions(dir / "bin" / "xdg-open", std::filesystem::perms::owner_all);
+        FileManagerService(false);
         oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", ((dir / "bin").string() + ":" + oldPath).c_str(), 1);
     }
@@ -264,6 +266,21 @@ protected:
     {
         ::setenv("PATH", oldPath.c_str(), 1);
         std::filesystem::remove_all(dir);
+    }
+
+    // A stand-in for the session bus's file manager: it answers (and writes down what it was
+    // asked) or there is none.
+    void FileManagerService(bool iAnswers) const
+    {
+        {
+            std::ofstream script(dir / "bin" / "dbus-send");
+            if (iAnswers)
+                script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << record.string()
+                       << ".tmp'\nmv '" << record.string() << ".tmp' '" << record.string() << "'\n";
+            else
+                script << "#!/bin/sh\nexit 1\n";
+        }
+        std::filesystem::permissions(dir / "bin" / "dbus-send", std::filesystem::perms::owner_all);
     }
 
     // The browser is started detached, so wait (bounded) for it to have run.
@@ -290,6 +307,18 @@ TEST_F(FakeFileBrowser, OpenFolderCreatesItAndPassesThePathAsOneArgument)
     EXPECT_TRUE(F::OpenFolderInWinExplorer(folder));
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(RecordedArguments(), folder + "\n");
+}
+
+TEST_F(FakeFileBrowser, OpenFolderAsksTheFileManagerServiceFirstWithTheFoldersAddress)
+{
+    FileManagerService(true);
+    const std::string folder = (dir / "Mine, \"quoted\" %").string();
+    EXPECT_TRUE(F::OpenFolderInWinExplorer(folder));
+    const std::string asked = RecordedArguments();
+    // One item: no comma, quote or space of the path is left to split it.
+    EXPECT_NE(asked.find("org.freedesktop.FileManager1.ShowFolders\n"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("array:string:" + platform::Process::FileUri(folder) + "\n"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("Mine%2C%20%22quoted%22%20%25"), std::string::npos) << asked;
 }
 
 TEST_F(FakeFileBrowser, OpenFolderThatCannotBeMadeIsLoggedAndNotOpened)

@@ -26,6 +26,7 @@ struct SimOptions {
     std::uint64_t seed = 1;
     std::string dataDir;
     std::string profileDir;
+    std::string documentsDir;
     bool fromStart = false;
     bool map = false;
     int level = 0;
@@ -71,6 +72,10 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
                     "Keep the profiles in DIR/Saves and start from its chosen profile, as the game does with "
                     "its data folder (default: a folder of the simulation's own, removed at the end)")
         ->check(CLI::ExistingDirectory);
+    sim->add_option("--documents-dir", options->documentsDir,
+                    "The extras copy into DIR/Velmoria, standing for the player's documents folder (default: a "
+                    "folder of the simulation's own)")
+        ->check(CLI::ExistingDirectory);
     sim->add_flag("--from-start", options->fromStart,
                   "Start the whole game as a player does (start-up, logos, loading) and wait at the main menu");
     sim->add_flag("--map", options->map, "Start on the campaign map (as 'map open'), not on an empty screen");
@@ -78,6 +83,7 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
     sim->callback([&run, options] {
         run = [options] {
             Simulation simulation(options->seed, options->dataDir, options->profileDir);
+            if (!options->documentsDir.empty()) simulation.SetDocumentsFolder(options->documentsDir);
             if (options->fromStart) simulation.FromStart();
             if (options->map) simulation.OpenMap();
             SimProtocol(simulation).Run(std::cin, std::cout);

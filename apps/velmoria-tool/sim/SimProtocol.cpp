@@ -1,6 +1,7 @@
 #include "velmoria-tool/sim/SimProtocol.h"
 
 #include "ui/widgets/s_Button.h"
+#include "velmoria-tool/sim/ExtrasState.h"
 #include "velmoria-tool/sim/GameState.h"
 #include "velmoria-tool/sim/MapState.h"
 #include "velmoria-tool/sim/TutorialState.h"
@@ -51,6 +52,11 @@ const char* SimProtocol::Help()
            "  build B                  the building screen's build button of group B of the current\n"
            "                           stage and the buy button, then frames until it stands\n"
            "  awards open              the awards panel over the screen\n"
+           "  extras open              the main menu's extras button: the chooser opens\n"
+           "  extras ost|wallpapers|characters   that button of the chooser: its panel opens\n"
+           "  extras ost copy [N]      the copy button of soundtrack piece N (0 to 6, default 0)\n"
+           "  extras wallpapers copy   the wallpapers' copy button (the shown one, both sizes); the\n"
+           "                           copies go to --documents-dir, and the message says how\n"
            "  menu                     the game panel's menu button: the in-game menu opens and\n"
            "                           the game's clock stops\n"
            "  menu continue|replay|options|map|exit   a button of the open in-game menu (replay,\n"
@@ -104,6 +110,9 @@ const char* SimProtocol::Help()
            "  state also gives tutorial (null when none runs): name (as TTutorialName spells it),\n"
            "                           step, steps, expects (the step's action), shown, opening, target (what\n"
            "                           it points at), card (group, index) for a card it expects\n"
+           "  state also gives extras (null off the main menu): open (chooser, ost, wallpapers,\n"
+           "                           characters or null), wallpaper, character, playing (piece or\n"
+           "                           null), folder (the copies' folder), folderShown\n"
            "Every level's results book the outcome into the profile and save it, as in the game.\n";
 }
 
@@ -163,6 +172,12 @@ Json SimProtocol::Execute(std::string_view line)
         case Kind::ShopBuyJoker: return Point(sim_.BuyCard(true));
         case Kind::TutorialNext: return Point(sim_.TutorialNext());
         case Kind::TutorialSkip: return Point(sim_.SkipTutorial());
+        case Kind::ExtrasOpen: return Point(sim_.OpenExtras());
+        case Kind::ExtrasOST: return Point(sim_.OpenExtrasPanel(Simulation::ExtrasPanel::OST));
+        case Kind::ExtrasWallpapers: return Point(sim_.OpenExtrasPanel(Simulation::ExtrasPanel::Wallpapers));
+        case Kind::ExtrasCharacters: return Point(sim_.OpenExtrasPanel(Simulation::ExtrasPanel::Characters));
+        case Kind::ExtrasCopyOST: return Point(sim_.CopyExtras(Simulation::ExtrasPanel::OST, n[0]));
+        case Kind::ExtrasCopyWallpaper: return Point(sim_.CopyExtras(Simulation::ExtrasPanel::Wallpapers, 0));
         case Kind::State: {
             Json state{{"ok", true}};
             state.update(GameState());
@@ -173,6 +188,7 @@ Json SimProtocol::Execute(std::string_view line)
             state["buttons"] = std::move(buttons);
             state.update(MapState());
             state["tutorial"] = TutorialState();
+            state["extras"] = ExtrasState(sim_.FolderShown());
             return state;
         }
         case Kind::PressButton: return Point(sim_.PressButton(request.text));

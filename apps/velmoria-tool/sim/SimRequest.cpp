@@ -275,6 +275,26 @@ SimRequest SimRequest::Parse(std::string_view line)
         Arguments(words, 1, 1, "awards open");
         if (!sub("open")) throw SimError("usage: awards open");
         request.kind = Kind::AwardsOpen;
+    } else if (command == "extras") {
+        constexpr const char* kUsage = "extras open | extras ost|wallpapers|characters | extras ost copy [N] | "
+                                       "extras wallpapers copy";
+        Arguments(words, 1, 3, kUsage);
+        const bool copy = words.size() > 2 && words[2] == "copy";
+        if (words.size() > 2 && !copy) throw SimError(std::string("usage: ") + kUsage);
+        if (sub("open") && words.size() == 2) {
+            request.kind = Kind::ExtrasOpen;
+        } else if (sub("ost")) {
+            request.kind = copy ? Kind::ExtrasCopyOST : Kind::ExtrasOST;
+            if (words.size() == 4) ints({{3, "the piece"}});
+            else
+                request.numbers.push_back(0);
+        } else if (sub("wallpapers") && words.size() < 4) {
+            request.kind = copy ? Kind::ExtrasCopyWallpaper : Kind::ExtrasWallpapers;
+        } else if (sub("characters") && !copy) {
+            request.kind = Kind::ExtrasCharacters;
+        } else {
+            throw SimError(std::string("usage: ") + kUsage);
+        }
     } else if (command == "shop") {
         constexpr const char* kUsage = "shop open|close | shop page upgrades|cards | shop buy KIND|wild|joker";
         if (sub("open") || sub("close")) {

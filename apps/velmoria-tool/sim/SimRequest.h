@@ -84,7 +84,14 @@ struct SimRequest {
         ShopBuyJoker,
         // The running tutorial: a click where nothing is, its skip button.
         TutorialNext,
-        TutorialSkip
+        TutorialSkip,
+        // The extras of the main menu.
+        ExtrasOpen,
+        ExtrasOST,
+        ExtrasWallpapers,
+        ExtrasCharacters,
+        ExtrasCopyOST, // numbers[0]: the piece, 0 when not given
+        ExtrasCopyWallpaper
     };
 
     Kind kind = Kind::State;

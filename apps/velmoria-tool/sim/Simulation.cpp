@@ -16,6 +16,7 @@
 #include "campaign/tutorial/s_Tutorial.h"
 #include "core/Tags.h"
 #include "core/s_Const.h"
+#include "extras/s_Extras.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/io/Files.h"
@@ -159,6 +160,11 @@ Simulation::Simulation(std::uint64_t seed, const fs::path& dataFolder, const fs:
     StartUp::ResetStatics();
     platform::Random::SetReproducible(seed);
     s_Player::New("Player", "");
+    // The extras' folders are reported, never shown in a file browser.
+    s_Extras::showFolder = [this](const std::string& folder) {
+        folderShown_ = folder;
+        return true;
+    };
     if (!profileFolder.empty()) LoadProfile(std::nullopt);
     Screens::Register(runtime_);
 }

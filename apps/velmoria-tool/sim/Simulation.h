@@ -99,6 +99,21 @@ public:
     // has none), open and still.
     void OpenAwards();
 
+    // The extras of the main menu (SimExtras.cpp).
+    enum class ExtrasPanel { OST, Wallpapers, Characters };
+    // The main menu's extras button, then frames until the chooser has opened.
+    platform::Vector2 OpenExtras();
+    // That panel's button of the chooser (opened first when needed), then frames until the
+    // panel has opened.
+    platform::Vector2 OpenExtrasPanel(ExtrasPanel panel);
+    // The copy button of soundtrack piece iTrack, or the wallpapers' copy button, on the panel
+    // (opened first when needed), then frames until the message of how it went has unrolled.
+    platform::Vector2 CopyExtras(ExtrasPanel panel, int track);
+    // The folder that stands for the player's documents folder.
+    void SetDocumentsFolder(const std::filesystem::path& folder);
+    // The last folder the extras asked the file browser to show (none is started).
+    const std::string& FolderShown() const { return folderShown_; }
+
     // A button of the open message (0 the first, 1 the second), pressed once the scroll has
     // unrolled, as a player would wait for it.
     platform::Vector2 PressMessage(int button);
@@ -208,6 +223,7 @@ private:
     SimBackend backend_;
     platform::Host host_;
     std::int64_t frames_ = 0;
+    std::string folderShown_;
 };
 
 } // namespace tool

@@ -1,5 +1,7 @@
 #include "platform/io/Process.h"
 
+#include "platform/io/Log.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -113,6 +115,44 @@ Result<void> Process::OpenWithDesktop(const std::string& target)
 {
     if (target.empty()) return Error{"nothing to open"};
     return Start({"xdg-open", DesktopArgument(target)});
+}
+
+std::string Process::FileUri(const std::string& path)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file://";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~' ||
+                           byte == '/';
+        if (plain) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    return uri;
+}
+
+Result<void> Process::ShowFolder(const std::string& folder)
+{
+    if (folder.empty() || folder.front() != '/') return Error{"not a folder to show: '" + folder + "'"};
+    std::thread([folder] {
+        // dbus-send reads "array:string:" items split at commas; the address has none.
+        auto asked = Run({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.FileManager1",
+                          "--type=method_call", "/org/freedesktop/FileManager1",
+                          "org.freedesktop.FileManager1.ShowFolders", "array:string:" + FileUri(folder), "string:"},
+                         true);
+        if (asked && asked->exitCode == 0) return;
+        auto opened = Run({"xdg-open", DesktopArgument(folder)}, false);
+        if (!opened) Log::Error("cannot show folder '" + folder + "': " + opened.ErrorMessage());
+        else if (opened->exitCode != 0)
+            Log::Error("cannot show folder '" + folder + "': xdg-open ended with " + std::to_string(opened->exitCode));
+    }).detach();
+    return {};
 }
 
 } // namespace platform

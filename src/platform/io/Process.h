@@ -28,6 +28,14 @@ public:
     // The argument given to xdg-open for a target: a relative path that could be read as an
     // option gets "./" in front; absolute paths and addresses stay as they are.
     static std::string DesktopArgument(const std::string& target);
+
+    // Shows a folder in the desktop's file browser: through the FileManager1 service of the
+    // session bus (dbus-send), else with xdg-open. Detached: the asking and the fallback run
+    // off the caller's thread, and a failure of both is logged.
+    static Result<void> ShowFolder(const std::string& folder);
+    // The file: address of an absolute path, every byte but letters, digits, "-._~" and "/"
+    // percent-encoded, so no comma or quote can split or end it.
+    static std::string FileUri(const std::string& path);
 };
 
 } // namespace platform

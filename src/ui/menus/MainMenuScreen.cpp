@@ -3,6 +3,7 @@
 #include "audio/SceneMusic.h"
 #include "audio/s_Audio.h"
 #include "campaign/awards/AwardTemplates.h"
+#include "extras/ExtrasTemplates.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Camera.h"
@@ -133,6 +134,9 @@ void MakeButtons(GameObject& root, s_MainMenu& menu)
         *entry.field = MenuLook::Button(frame, entry.name, {0, 0.0f - 0.98f * static_cast<float>(i), 0}, kMenuButton,
                                         *entry.text, [&menu, action = entry.action] { (menu.*action)(); });
     }
+    // The extras sit apart in the corner, opposite the version.
+    menu.buttonExtras = MenuLook::Button(frame, "buttonExtras", {7.6f, -4.75f, 0}, {3.0f, 0.74f},
+                                         s_TextData::extras_button, [&menu] { menu.Extras(); });
     const std::string version = s_TextData::version + " " + s_Common::version;
     WidgetTemplates::MakeLabel(*frame.content, "versionCaption", {-8.6f, -5.1f, 0}, 22, WidgetTemplates::kLabelColor,
                                kMenuOrder + 12, version);
@@ -154,6 +158,7 @@ void MakePanels(GameObject& root, s_MainMenu& menu)
     menu.sBacksPanel = options->backsPanel;
     menu.sCredits = MenuTemplates::MakeCreditsPanel(root.transform());
     AwardTemplates::MakeAwardsPanel(root.transform());
+    ExtrasTemplates::MakeExtras(root.transform());
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "campaign/awards/s_Awards.h"
 #include "core/s_Const.h"
+#include "extras/s_Extras.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Statics.h"
@@ -88,6 +89,7 @@ void s_MainMenu::ApplyTexts()
     MenuLook::Apply(buttonOptions.get(), s_TextData::mm_buttonOptions);
     MenuLook::Apply(buttonCredits.get(), s_TextData::mm_buttonCredits);
     MenuLook::Apply(buttonExit.get(), s_TextData::mm_buttonExit);
+    MenuLook::Apply(buttonExtras.get(), s_TextData::extras_button);
     MenuLook::Apply(welcomeButton_1.get(), s_TextData::mm_welcomeMessage_1);
     SetWelcomeName(s_Player::saveData.playerName.value_or(s_TextData::player));
 }
@@ -145,6 +147,16 @@ void s_MainMenu::OpenPanel(TMenuPanel iPanel)
         if (auto* settings = sOptions.get()) settings->GoToChooseBack();
         break;
     case TMenuPanel::Credits: Credits(); break;
+    case TMenuPanel::Extras: Extras(); break;
+    case TMenuPanel::ExtrasOST:
+        if (s_Extras* extras = s_Extras::instance.get()) extras->Open_OST();
+        break;
+    case TMenuPanel::ExtrasWallpapers:
+        if (s_Extras* extras = s_Extras::instance.get()) extras->Open_Wallpapers();
+        break;
+    case TMenuPanel::ExtrasCharacters:
+        if (s_Extras* extras = s_Extras::instance.get()) extras->Open_Characters();
+        break;
     }
 }
 
@@ -187,6 +199,11 @@ void s_MainMenu::Awards()
 void s_MainMenu::Credits()
 {
     if (auto* credits = sCredits.get()) credits->Open();
+}
+
+void s_MainMenu::Extras()
+{
+    if (s_Extras* extras = s_Extras::instance.get(); extras && !isAnimating) extras->Open();
 }
 
 void s_MainMenu::ChoosePlayer()

@@ -19,7 +19,19 @@ class s_Options;
 class s_Panel;
 
 // A panel of the main menu, named for the command line and the simulation.
-enum class TMenuPanel { None, NewGame, Profiles, EnterName, Options, Backs, Credits };
+enum class TMenuPanel {
+    None,
+    NewGame,
+    Profiles,
+    EnterName,
+    Options,
+    Backs,
+    Credits,
+    Extras,
+    ExtrasOST,
+    ExtrasWallpapers,
+    ExtrasCharacters
+};
 
 // The main menu: the welcome lines with the player's name, the logo of the language, and the
 // buttons to play, see the awards, the options and the credits, or quit. On its first showing
@@ -53,6 +65,7 @@ public:
     // The logo: the game's name in the language, over its shadow.
     platform::Ref<platform::TextLabel> logoCaption, logoShadow;
     platform::Ref<s_Button> buttonPlay, buttonAchievements, buttonOptions, buttonCredits, buttonExit;
+    platform::Ref<s_Button> buttonExtras;
 
     // Shows the menu; the run's first showing (mainMenuFirstEnter, not the argument) takes the
     // last profile.
@@ -62,6 +75,8 @@ public:
     void Options();
     void Awards();
     void Credits();
+    // The soundtrack, wallpapers and characters.
+    void Extras();
     void Exit();
     void ChoosePlayer();
     // The current profile starts again from nothing, in memory and in its file.

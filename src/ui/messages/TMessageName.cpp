@@ -19,6 +19,9 @@ constexpr std::array kNames{
     std::pair{TMessageName::SpeedBonusNa, std::string_view("SpeedBonusNa")},
     std::pair{TMessageName::LocationComplete, std::string_view("LocationComplete")},
     std::pair{TMessageName::BuildAllBefore, std::string_view("BuildAllBefore")},
+    std::pair{TMessageName::ExtrasCopied, std::string_view("ExtrasCopied")},
+    std::pair{TMessageName::ExtrasCopiedBeside, std::string_view("ExtrasCopiedBeside")},
+    std::pair{TMessageName::ExtrasCopyFailed, std::string_view("ExtrasCopyFailed")},
 };
 } // namespace
 

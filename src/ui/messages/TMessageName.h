@@ -19,6 +19,10 @@ enum class TMessageName {
     SpeedBonusNa,
     LocationComplete,
     BuildAllBefore,
+    // The extras' copies out.
+    ExtrasCopied,
+    ExtrasCopiedBeside,
+    ExtrasCopyFailed,
 };
 
 // The name as it is spelled above ("BuildAllBefore"); the simulation reports it so.

@@ -68,6 +68,9 @@ const std::array kMessages{
     Entry{TMessageName::SpeedBonusNa, &TD::msg_speedBonusNa, false, Op::Close},
     Entry{TMessageName::LocationComplete, &TD::msg_locationComplete, false, Op::LocationComplete},
     Entry{TMessageName::BuildAllBefore, &TD::msg_buildAllBefore, false, Op::Close},
+    Entry{TMessageName::ExtrasCopied, &TD::msg_extrasCopied, false, Op::Close},
+    Entry{TMessageName::ExtrasCopiedBeside, &TD::msg_extrasCopiedBeside, false, Op::Close},
+    Entry{TMessageName::ExtrasCopyFailed, &TD::msg_extrasCopyFailed, false, Op::Close},
 };
 
 void PruneOpen()

@@ -101,6 +101,7 @@ txt_Message s_TextData::msg_ays, s_TextData::msg_exit, s_TextData::msg_exittomap
     s_TextData::msg_profileempty, s_TextData::msg_noprofiles, s_TextData::msg_badprofile,
     s_TextData::msg_profilenotfound, s_TextData::msg_speedBonusNa, s_TextData::msg_locationComplete,
     s_TextData::msg_buildAllBefore;
+txt_Message s_TextData::msg_extrasCopied, s_TextData::msg_extrasCopiedBeside, s_TextData::msg_extrasCopyFailed;
 txt_Button s_TextData::msg_buttonContinue, s_TextData::msg_buttonYes, s_TextData::msg_buttonNo,
     s_TextData::msg_buttonOk, s_TextData::msg_buttonCancel;
 
@@ -250,6 +251,10 @@ const std::vector<Section>& Sections()
               VM_TEXT_KEY(msg_profilenotfound), VM_TEXT_KEY(msg_speedBonusNa), VM_TEXT_KEY(msg_locationComplete),
               VM_TEXT_KEY(msg_buildAllBefore), VM_TEXT_KEY(msg_buttonContinue), VM_TEXT_KEY(msg_buttonYes),
               VM_TEXT_KEY(msg_buttonNo), VM_TEXT_KEY(msg_buttonOk), VM_TEXT_KEY(msg_buttonCancel)}});
+        // The extras' copies out.
+        for (Key key :
+             {VM_TEXT_KEY(msg_extrasCopied), VM_TEXT_KEY(msg_extrasCopiedBeside), VM_TEXT_KEY(msg_extrasCopyFailed)})
+            all.back().keys.push_back(std::move(key));
         all.push_back(
             {"Tutorial",
              {VM_TEXT_KEY(tut_map_0), VM_TEXT_KEY(tut_level_0), VM_TEXT_KEY(tut_building_0), VM_TEXT_KEY(tut_level_1),

@@ -111,6 +111,8 @@ public:
     static txt_Message msg_ays, msg_exit, msg_exittomap, msg_replay, msg_exittomenu, msg_profilescount, msg_profilename,
         msg_profileempty, msg_noprofiles, msg_badprofile, msg_profilenotfound, msg_speedBonusNa, msg_locationComplete,
         msg_buildAllBefore;
+    // The extras' copies out.
+    static txt_Message msg_extrasCopied, msg_extrasCopiedBeside, msg_extrasCopyFailed;
     static txt_Button msg_buttonContinue, msg_buttonYes, msg_buttonNo, msg_buttonOk, msg_buttonCancel;
 
     // Tutorial: each list holds the bubbles of one tutorial, "<key>_0", "<key>_1", ...
