@@ -119,9 +119,10 @@ def chain(points, s, turn=0.0, along=False):
     return out
 
 
-def arc(cx, cy, r, a0, a1, n, s, along=True):
+def arc(cx, cy, r, a0, a1, n, s, along=True, ry=None):
+    ry = r if ry is None else ry
     pts = [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / max(1, n - 1))),
-            cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / max(1, n - 1)))) for i in range(n)]
+            cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / max(1, n - 1)))) for i in range(n)]
     return chain(pts, s, 0, along)
 
 
@@ -140,22 +141,23 @@ def peaks(cx, ybase, npeaks, nrows, dx, dy, s):
 # ---- the locations' tables: each returns a list of groups; `g` grows from 0 to 1 over a location ----
 
 def fit(groups):
-    """Shrinks and lifts a table as little as it takes to keep every card on the table and clear
-    of the panel; shrinking the whole table keeps its groups apart."""
+    """Grows or shrinks and lifts a table so that it fills the room beside the panel without a card
+    lying off the table or under the panel; scaling the whole table keeps its groups apart."""
     every = [c for gr in groups for c in gr]
-    for step in range(31):
-        f = 1 - step * 0.01
+    largest = min(1.4, 0.9 / max(c.scale for c in every))
+    for step in range(int(largest * 100) - 59):
+        f = largest - step * 0.01
         lo, hi = -99.0, 99.0
         for c in every:
             t = Card(c.x * f, c.y * f, c.rot, c.scale * f)
             x0, x1, y0, y1 = t.box()
             floor = TABLE[2] + 0.02
             for px0, px1, py0, py1 in PANEL[1:]:
-                if x1 > px0 and x0 < px1:
+                if x1 > px0 - 0.03 and x0 < px1 + 0.03:
                     floor = max(floor, py1 + 0.02)
             lo = max(lo, floor - y0)
             hi = min(hi, PANEL[0][2] - 0.02 - y1)
-            if x0 < TABLE[0] or x1 > TABLE[1]:
+            if x0 < TABLE[0] + 0.03 or x1 > TABLE[1] - 0.03:
                 hi = -99
         if lo <= hi:
             ty = lo + min(0.3, (hi - lo) / 2)
@@ -252,9 +254,10 @@ def keep(rng, v, g):
     if v == 2:  # switchbacks up the slope
         groups = []
         for i in range(4):
-            y = -0.5 + i * 1.3
+            y = -0.6 + i * 1.25
             x0 = -6.7 if i % 2 == 0 else 1.0
-            groups.append(chain([(x0 + k * 1.05, y) for k in range(6 + (g > 0.5))], s * 0.8))
+            groups.append(chain([(x0 + k * 0.85, y + 0.06 * k * (1 if i % 2 else -1)) for k in range(7 + (g > 0.5))],
+                                s * 0.8))
         return groups
     if v == 3:  # twin towers and a gatehouse
         groups = [rows(x, 3.5, [2, 2, 2] + ([2] if g > 0.5 else []), dx * 0.95, 0.85, s * 0.8) for x in (-5.8, 5.8)]
@@ -275,9 +278,9 @@ def desert(rng, v, g):
     if v == 1:  # market stalls: two lines of small tents
         groups = []
         for i, x in enumerate((-6.6, -2.2, 2.2, 6.6)):
-            groups.append(pyramid(x, 2.4, 3 if i % 3 else 2, dx * 0.85, 0.75, s * 0.75))
+            groups.append(pyramid(x, 2.0, 3 if i % 3 else 2, dx * 0.8, 0.7, s * 0.8))
         for x in (-4.4, 0, 4.4):
-            groups.append(pile(x, -0.4, 2 + (g > 0.4), 0.25, -0.15, 6, s * 0.8))
+            groups.append(pile(x, -0.6, 2 + (g > 0.4), 0.25, -0.1, 6, s * 0.8))
         return groups
     if v == 2:  # a caravan crossing the sand
         groups = []
@@ -286,9 +289,9 @@ def desert(rng, v, g):
             groups.append(pile(x, y, 3 + (g > 0.5) * (i % 2), 0.3, -0.12, 7, s * 0.8, -12))
         return groups
     if v == 3:  # the oasis: a ring of palms round the well
-        groups = [arc(0, 1.2, 3.3, 200, 340, 7, s * 0.75), arc(0, 1.2, 3.3, 20, 160, 7, s * 0.75)]
-        groups.append(pile(0, 1.4, 3 + (g > 0.5), 0.0, -0.3, 5, s * 0.8))
-        groups += [pile(x, 0.5, 2, 0.0, -0.4, 8, s * 0.8) for x in (-7.8, 7.8)]
+        groups = [arc(0, 1.1, 4.6, 212, 328, 7, s, True, 2.4), arc(0, 1.1, 4.6, 32, 148, 7, s, True, 2.4)]
+        groups.append(pile(0, 1.3, 3 + (g > 0.5), 0.0, -0.2, 5, s))
+        groups += [pile(x, 1.0, 2, 0.0, -0.4, 8, s) for x in (-8.3, 8.3)]
         return groups
     # v == 4: the bazaar's awnings
     return [peaks(-4.3, 2.0, 2, 3, dx * 0.95, 1.1, s * 0.8), peaks(4.3, 2.0, 2, 3, dx * 0.95, 1.1, s * 0.8)] + \
@@ -335,7 +338,7 @@ def ice(rng, v, g):
         flake = pile(0, 1.3, 2 + (g > 0.5), 0.0, 0.0, 15, s * 0.9)
         for a in range(6):
             ang = math.radians(90 + a * 60)
-            pts = [(math.cos(ang) * r * 1.75, 1.3 + math.sin(ang) * r * 0.68) for r in (2.0, 2.9, 3.8)]
+            pts = [(math.cos(ang) * r * 1.9, 1.3 + math.sin(ang) * r * 0.62) for r in (1.9, 2.8, 3.7)]
             flake += chain(pts[::-1], s * 0.8, 0, True)
         return [flake]
     if v == 3:  # the glacier's layers
@@ -363,7 +366,7 @@ def sky(rng, v, g):
                 chain([(1.2 + i * 1.15, 3.4 - i * 0.05) for i in range(7)], s * 0.82)] + \
                [pyramid(x, -0.8, 3, dx, 0.9, s) for x in (3.6, 7.6)]
     # v == 4: the citadel itself
-    return [peaks(0, -0.9, 3, 4, dx * 0.85, 1.05, s * 0.82)] + [rows(x, 3.6, [1, 1], dx, 0.8, s * 0.8) for x in (-8.2, 8.2)]
+    return [peaks(0, -0.9, 3, 4, dx * 0.85, 0.95, s)] + [rows(x, 3.6, [1, 1], dx, 0.8, s) for x in (-8.4, 8.4)]
 
 
 SHAPES = [harbour, forest, keep, desert, marsh, ice, sky]
@@ -514,14 +517,18 @@ def place(level, groups, rng, shrink):
         used.update(got)
         return got
 
+    above = {}  # every card lying on a card, however far up
+    for g, gr in enumerate(groups):
+        links = cover_links(gr)
+        for i in range(len(gr) - 1, -1, -1):
+            above[(g, i)] = set((g, j) for j in links[i]).union(*[above[(g, j)] for j in links[i]])
+
     def tools(kind, n, shallow_of):
-        """Tool cards lying nearer the top of their group than any obstacle card there."""
-        lim = {}
-        for c in shallow_of:
-            lim[c[0]] = min(lim.get(c[0], 99), depth[c])
-        pool = [c for c in cards if c not in used and depth[c] < lim.get(c[0], 99)]
+        """Tool cards that no card of the obstacle they clear lies on."""
+        blocked = set(shallow_of)
+        pool = [c for c in cards if c not in used and not (above[c] & blocked)]
         rng.shuffle(pool)
-        pool.sort(key=lambda c: (c[0] in lim) + depth[c] + rng.random())
+        pool.sort(key=lambda c: any(o[0] == c[0] for o in blocked) + depth[c] + rng.random())
         got = pool[:n]
         for c in got:
             groups[c[0]][c[1]].keys["kind"] = kind
@@ -555,7 +562,8 @@ def place(level, groups, rng, shrink):
             hard += got
             tools("Key", total, got)
         elif o == "fire":
-            got = take(max(1, n - 1))
+            # Burning cards lie open from the deal: a fire uncovered later is never put out.
+            got = take(max(1, n - 1), lambda c: depth[c] == 0)
             for c in got:
                 groups[c[0]][c[1]].keys["burned"] = "true"
             hard += got
@@ -578,8 +586,8 @@ def place(level, groups, rng, shrink):
             tools("Fire", 1, got)
         elif o == "roots":
             # Roots hold the cards of the lowest part of the table.
-            low = sorted([c for c in cards if c not in used and depth[c] >= 1],
-                         key=lambda c: groups[c[0]][c[1]].y + rng.random())
+            low = sorted([c for c in cards if c not in used],
+                         key=lambda c: (depth[c] == 0) + 0.2 * groups[c[0]][c[1]].y + rng.random())
             got = low[:n + 1]
             used.update(got)
             most = 0
