@@ -29,7 +29,7 @@ def aim(level):
     hardest at its end, a little harder location by location. The searching player clears
     roughly twice as often, which puts it inside the band of content/README.md."""
     k, j = divmod(level, 40)
-    return 0.48 - 0.20 * j / 39 + (0.05 if j < 3 else 0) - 0.01 * k
+    return 0.44 - 0.16 * j / 39 + (0.04 if j < 3 else 0) - 0.005 * k
 
 
 def deck_of(level):
