@@ -365,8 +365,12 @@ def sky(rng, v, g):
         return [chain([(-8.2 + i * 1.15, -0.6 + i * 0.42) for i in range(8)], s * 0.82),
                 chain([(1.2 + i * 1.15, 3.4 - i * 0.05) for i in range(7)], s * 0.82)] + \
                [pyramid(x, -0.8, 3, dx, 0.9, s) for x in (3.6, 7.6)]
-    # v == 4: the citadel itself
-    return [peaks(0, -0.9, 3, 4, dx * 0.85, 0.95, s)] + [rows(x, 3.6, [1, 1], dx, 0.8, s) for x in (-8.4, 8.4)]
+    if v == 4:  # the citadel itself
+        return [peaks(0, -0.9, 3, 4, dx * 0.85, 0.95, s)] + [rows(x, 3.6, [1, 1], dx, 0.8, s) for x in (-8.4, 8.4)]
+    # v == 5, the finale: the citadel's three towers between its two gates, every tower a peak
+    return [peaks(0, -0.7, 3, 4, dx * 0.82, 0.95, s * 0.95)] + \
+           [rows(x, 3.6, [1, 1, 1, 1], dx, 0.72, s * 0.9) for x in (-8.5, 8.5)] + \
+           [pile(x, 3.75, 3, 0.25, -0.12, 6, s * 0.85) for x in (-6.3, 6.3)]
 
 
 SHAPES = [harbour, forest, keep, desert, marsh, ice, sky]
@@ -471,6 +475,8 @@ def obstacles_for(level):
     met = [o for o, first in FIRST.items() if first <= level]
     new = [o for o, first in FIRST.items() if first == level or (o == "roots" and level == 81) or
            (o == "mists" and level in (121, 122))]
+    if level == 279:  # the finale: a little of everything
+        return {o: 2 for o in met}, 2
     if new:  # a first meeting: that obstacle alone, on a gentle table
         return {o: 3 for o in new}, 0
     pick = random.Random(level * 7919)
@@ -766,7 +772,7 @@ def card_line(c):
 def build(level, decks, plan):
     k, j = divmod(level, 40)
     g = j / 39
-    variant = (j + k) % 5
+    variant = 5 if level == 279 else (j + k) % 5
     for attempt in range(40):
         rng = random.Random(level * 1009 + attempt)
         groups = [gr for gr in SHAPES[k](rng, variant, g) if gr]
@@ -788,7 +794,7 @@ def build(level, decks, plan):
     put_drops(groups, coins, mana, rng)
     value_cards = sum(1 for c in every if c.kind in ("Default", "Wild", "Axe", "Scissors") and not c.keys.get("wall"))
     deck = decks.get(level, default_deck(level, value_cards))
-    name = NAMES[k][(j // 5 + variant) % len(NAMES[k])]
+    name = "Crown of the Sky" if level == 279 else NAMES[k][(j // 5 + variant) % len(NAMES[k])]
     count, _ = obstacles_for(level)
     lines = ["# Written by content/make-levels.py (%s, table %d); edit the script, not this file." % (LOCATION_NAMES[k], variant),
              "# Obstacles: %s." % (", ".join(sorted(count)) if count else "none"),
