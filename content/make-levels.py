@@ -568,8 +568,10 @@ def place(level, groups, rng, shrink):
             hard += got
             tools("Key", total, got)
         elif o == "fire":
-            # Burning cards lie open from the deal: a fire uncovered later is never put out.
-            got = take(max(1, n - 1), lambda c: depth[c] == 0)
+            # Burning cards lie open from the deal: a fire uncovered later is never put out. Nor
+            # do they share a group with locks: the greedy player gets stuck on such a table.
+            locked = set(c[0] for c in cards if groups[c[0]][c[1]].keys.get("locked"))
+            got = take(max(1, n - 1), lambda c: depth[c] == 0 and c[0] not in locked)
             for c in got:
                 groups[c[0]][c[1]].keys["burned"] = "true"
             hard += got
@@ -795,9 +797,11 @@ def build(level, decks, plan):
     value_cards = sum(1 for c in every if c.kind in ("Default", "Wild", "Axe", "Scissors") and not c.keys.get("wall"))
     deck = decks.get(level, default_deck(level, value_cards))
     name = "Crown of the Sky" if level == 279 else NAMES[k][(j // 5 + variant) % len(NAMES[k])]
-    count, _ = obstacles_for(level)
+    fields = {"blocked": "planks", "tied": "ropes", "locked": "locks", "freezed": "ice", "burned": "fire",
+              "wall": "walls", "wrapped": "spider", "armor": "shields", "rooted": "roots", "misted": "mists"}
+    shown = sorted(set(name for c in every for key, name in fields.items() if key in c.keys))
     lines = ["# Written by content/make-levels.py (%s, table %d); edit the script, not this file." % (LOCATION_NAMES[k], variant),
-             "# Obstacles: %s." % (", ".join(sorted(count)) if count else "none"),
+             "# Obstacles: %s." % (", ".join(shown) if shown else "none"),
              'name "%s"' % name, "level %d" % level, "cardsCount %d" % (value_cards + deck), ""]
     for gr in groups:
         lines.append("group")
