@@ -229,7 +229,7 @@ def forest(rng, v, g):
         return groups
     if v == 3:  # a winding path through the wood
         pts = [(-8.4 + i * 1.05, 1.3 + 1.7 * math.sin(i * 0.62)) for i in range(17)]
-        groups = [chain(pts[:8], s * 0.8, 6), chain(pts[9:], s * 0.8, 6)]
+        groups = [chain(pts[a:b], s * 0.8, 6) for a, b in ((0, 4), (5, 8), (9, 12), (13, 17))]
         groups += [pile(x, y, 2 + (g > 0.5), 0.25, -0.2, 8, s * 0.8) for x, y in ((-5.6, -0.6), (5.0, -0.6), (0.0, 3.4))]
         return groups
     # v == 4: a clearing ringed by bushes
@@ -256,8 +256,9 @@ def keep(rng, v, g):
         for i in range(4):
             y = -0.6 + i * 1.25
             x0 = -6.7 if i % 2 == 0 else 1.0
-            groups.append(chain([(x0 + k * 0.85, y + 0.06 * k * (1 if i % 2 else -1)) for k in range(7 + (g > 0.5))],
-                                s * 0.8))
+            steps = [(x0 + k * 0.85 + (0.5 if k >= 4 else 0), y + 0.06 * k * (1 if i % 2 else -1))
+                     for k in range(7 + (g > 0.5))]
+            groups += [chain(steps[:4], s * 0.8), chain(steps[4:], s * 0.8)]
         return groups
     if v == 3:  # twin towers and a gatehouse
         groups = [rows(x, 3.5, [2, 2, 2] + ([2] if g > 0.5 else []), dx * 0.95, 0.85, s * 0.8) for x in (-5.8, 5.8)]
@@ -314,7 +315,7 @@ def marsh(rng, v, g):
         return groups
     if v == 2:  # the boardwalk over the bog
         pts = [(-8.3 + i * 1.1, 1.0 + 2.0 * math.sin(i * 0.5 + 0.6)) for i in range(16)]
-        return [chain(pts[:8], s * 0.78, 5, True), chain(pts[9:], s * 0.78, 5, True)] + \
+        return [chain(pts[a:b], s * 0.78, 5, True) for a, b in ((0, 4), (5, 8), (9, 12), (13, 16))] + \
                [pile(x, y, 2 + (g > 0.4), 0.2, -0.2, 9, s * 0.78) for x, y in ((-5.6, -0.7), (0.3, 3.7), (6.2, -0.6))]
     if v == 3:  # pools: two rings of cards
         return [arc(-4.5, 1.3, 2.3, 90, 450 - 40, 8, s * 0.72), arc(4.5, 1.3, 2.3, -90, 270 - 40, 8, s * 0.72)] + \
@@ -362,8 +363,10 @@ def sky(rng, v, g):
                [pile(x, 0.1, 2 + (g > 0.5), 0.0, -0.3, 5, s * 0.85) for x in (-5.0, 5.0)] + \
                [rows(0, 3.6, [1, 1, 1], dx, 0.8, s)]
     if v == 3:  # the stairway to the gate
-        return [chain([(-8.2 + i * 1.15, -0.6 + i * 0.42) for i in range(8)], s * 0.82),
-                chain([(1.2 + i * 1.15, 3.4 - i * 0.05) for i in range(7)], s * 0.82)] + \
+        return [chain([(-8.2 + i * 1.15 + (0.4 if i >= 4 else 0), -0.6 + i * 0.42) for i in range(a, b)], s * 0.82)
+                for a, b in ((0, 4), (4, 8))] + \
+               [chain([(1.6 + i * 1.1 + (0.4 if i >= 4 else 0), 3.4 - i * 0.05) for i in range(a, b)], s * 0.82)
+                for a, b in ((0, 4), (4, 7))] + \
                [pyramid(x, -0.8, 3, dx, 0.9, s) for x in (3.6, 7.6)]
     if v == 4:  # the citadel itself
         return [peaks(0, -0.9, 3, 4, dx * 0.85, 0.95, s)] + [rows(x, 3.6, [1, 1], dx, 0.8, s) for x in (-8.4, 8.4)]
