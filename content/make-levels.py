@@ -369,9 +369,9 @@ def sky(rng, v, g):
                 for a, b in ((0, 4), (4, 7))] + \
                [pyramid(x, -0.8, 3, dx, 0.9, s) for x in (3.6, 7.6)]
     if v == 4:  # the citadel itself
-        return [peaks(0, -0.9, 3, 4, dx * 0.85, 0.95, s)] + [rows(x, 3.6, [1, 1], dx, 0.8, s) for x in (-8.4, 8.4)]
+        return [peaks(0, -0.9, 3, 4, dx, 0.95, s * 0.9)] + [rows(x, 3.6, [1, 1], dx, 0.8, s) for x in (-8.4, 8.4)]
     # v == 5, the finale: the citadel's three towers between its two gates, every tower a peak
-    return [peaks(0, -0.7, 3, 4, dx * 0.82, 0.95, s * 0.95)] + \
+    return [peaks(0, -0.7, 3, 4, dx, 0.95, s * 0.88)] + \
            [rows(x, 3.6, [1, 1, 1, 1], dx, 0.72, s * 0.9) for x in (-8.5, 8.5)] + \
            [pile(x, 3.75, 3, 0.25, -0.12, 6, s * 0.85) for x in (-6.3, 6.3)]
 
@@ -401,9 +401,6 @@ def clearable(groups, mists):
     links = [cover_links(gr) for gr in groups]
     st = {c: dict(groups[c[0]][c[1]].keys) for c in cards}
     gone = set()
-    held = {"Key": 0, "Water": 0}
-    torch = fire = False
-    spider = any(k.get("wrapped") for k in st.values())
 
     def covered(c):
         return any((c[0], j) not in gone for j in links[c[0]][c[1]])
@@ -425,11 +422,23 @@ def clearable(groups, mists):
                 continue
             kind = k.get("kind", "Default")
             if kind in ("Key", "Water") and free(k):
-                held[kind] += 1
+                # A key or water is spent only on an open card it clears; until then it stays.
+                field = "locked" if kind == "Key" else "burned"
+                target = next((o for o in cards if o not in gone and st[o].get(field) and not covered(o)), None)
+                if target is None:
+                    continue
+                st[target][field] = st[target][field] - 1 if kind == "Key" else False
             elif kind == "Torch" and free(k):
-                torch = True
-            elif kind == "Fire" and free(k):
-                fire = True
+                # The torch and the fire join only when both lie open; the spider then dies.
+                flame = next((o for o in cards if o not in gone and st[o].get("kind") == "Fire" and free(st[o]) and
+                              not covered(o)), None)
+                if flame is None:
+                    continue
+                gone.add(flame)
+                for o in st.values():
+                    o["wrapped"] = False
+            elif kind == "Fire":
+                continue
             elif kind in ("Hummer", "Axe", "Scissors", "Scythe") and free(k):
                 field = {"Hummer": "wall", "Axe": "blocked", "Scissors": "tied", "Scythe": "rooted"}[kind]
                 for o in st.values():
@@ -441,30 +450,17 @@ def clearable(groups, mists):
                             gone.add(o)
                             del st[o]["wall"]
             elif kind == "Lamp" and free(k):
-                for m in mists:
-                    if any(st[x].get("misted", 0) > 0 for x in m):
-                        for x in m:
-                            if st[x].get("misted", 0) > 0:
-                                st[x]["misted"] -= 1
-                        break
+                lifted = next((m for m in mists if any(st[x].get("misted", 0) > 0 for x in m)), None)
+                if lifted is None:
+                    continue
+                for x in lifted:
+                    if st[x].get("misted", 0) > 0:
+                        st[x]["misted"] -= 1
             elif free(k):
                 pass
             else:
-                if k.get("locked", 0) and held["Key"]:
-                    held["Key"] -= 1
-                    k["locked"] -= 1
-                    progress = True
-                if k.get("burned") and held["Water"]:
-                    held["Water"] -= 1
-                    k["burned"] = False
-                    progress = True
                 continue
             gone.add(c)
-            progress = True
-        if spider and torch and fire:
-            spider = False
-            for o in st.values():
-                o["wrapped"] = False
             progress = True
     return len(gone) == len(cards)
 
@@ -538,7 +534,17 @@ def place(level, groups, rng, shrink):
         pool = [c for c in cards if c not in used and not (above[c] & blocked)]
         rng.shuffle(pool)
         pool.sort(key=lambda c: any(o[0] == c[0] for o in blocked) + depth[c] + rng.random())
-        got = pool[:n]
+        # One picked-up tool a group: a key left lying on another key keeps it covered.
+        if kind not in ("Axe", "Scissors", "Hummer"):
+            held = set(c[0] for c in cards if groups[c[0]][c[1]].kind not in ("Default", "Wild", "Axe", "Scissors"))
+            got = []
+            for c in pool:
+                if len(got) < n and c[0] not in held and c[0] not in set(o[0] for o in got):
+                    got.append(c)
+            if len(got) < n:
+                got += [c for c in pool if c not in got][:n - len(got)]
+        else:
+            got = pool[:n]
         for c in got:
             groups[c[0]][c[1]].keys["kind"] = kind
         used.update(got)
