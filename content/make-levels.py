@@ -529,9 +529,13 @@ def place(level, groups, rng, shrink):
             above[(g, i)] = set((g, j) for j in links[i]).union(*[above[(g, j)] for j in links[i]])
 
     def tools(kind, n, shallow_of):
-        """Tool cards that no card of the obstacle they clear lies on."""
+        """Tool cards that no card of the obstacle they clear lies on. A key or water lies on
+        none of those cards either: one left lying over its lock waits for a lock that an
+        earlier key should have opened, and the players who take the first key get stuck."""
         blocked = set(shallow_of)
         pool = [c for c in cards if c not in used and not (above[c] & blocked)]
+        if kind in ("Key", "Water"):
+            pool = [c for c in pool if not any(c in above[o] for o in blocked)]
         rng.shuffle(pool)
         pool.sort(key=lambda c: any(o[0] == c[0] for o in blocked) + depth[c] + rng.random())
         # One picked-up tool a group: a key left lying on another key keeps it covered.
