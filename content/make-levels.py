@@ -4,7 +4,7 @@
 Each location lays its tables out from its own shapes (a harbour's piers and boats, a forest's
 trees, a keep's towers ...), and the campaign schedule below decides which obstacles a level
 shows, how many and how deep. The deck of every level comes from content/decks.txt, which
-scripts/tune-decks keeps, so that the clear rates stay in the bands of content/README.md.
+content/tune-decks.py keeps, so that the clear rates stay in the bands of content/README.md.
 
     content/make-levels.py            # rewrite the designs; then cmake --build ... --target levels
 """
@@ -207,7 +207,7 @@ def harbour(rng, v, g):
 
 def forest(rng, v, g):
     s = 0.8
-    dx, dy = CARD_W * s + 0.1, 1.0
+    dx = CARD_W * s + 0.1
     if v == 0:  # three trees: crowns of three or four rows on a trunk
         groups = []
         for i, x in enumerate((-6.0, 0, 6.0)):
@@ -495,7 +495,6 @@ def obstacles_for(level):
     return count, min(thick, 3)
 
 
-LEVEL_WIDE = {"spider", "roots", "mists"}
 SUITS = "scdh"
 
 
@@ -756,7 +755,8 @@ def read_decks():
     return decks
 
 
-def default_deck(level, cards):
+def default_deck(level):
+    """A first deck for a level content/decks.txt does not know yet."""
     k, j = divmod(level, 40)
     return max(12, 22 - int(8 * j / 39) + (3 if j < 3 else 0) - k // 2)
 
@@ -801,14 +801,14 @@ def build(level, decks, plan):
                 assert not any(overlaps(p, q) for p in groups[a] for q in groups[b]), \
                     "level %d: groups %d and %d touch" % (level, a, b)
         mists, layers = place(level, groups, rng, attempt // 10)
-        if clearable(groups, [[m for m in mist] for mist in mists]):
+        if clearable(groups, mists):
             break
     else:
         raise SystemExit("level %d: no clearable table found" % level)
     coins, mana = plan[level]
     put_drops(groups, coins, mana, rng)
     value_cards = sum(1 for c in every if c.kind in ("Default", "Wild", "Axe", "Scissors") and not c.keys.get("wall"))
-    deck = decks.get(level, default_deck(level, value_cards))
+    deck = decks.get(level, default_deck(level))
     name = "Crown of the Sky" if level == 279 else NAMES[k][(j // 5 + variant) % len(NAMES[k])]
     fields = {"blocked": "planks", "tied": "ropes", "locked": "locks", "freezed": "ice", "burned": "fire",
               "wall": "walls", "wrapped": "spider", "armor": "shields", "rooted": "roots", "misted": "mists"}
