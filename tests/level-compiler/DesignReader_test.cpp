@@ -87,6 +87,15 @@ card x=-1.5 y=0.25 rot=-12 scale=0.7 z=41 kind=Key money=2 mana=1 freezed=true b
     EXPECT_EQ(c.blockLinksIndexes, (std::vector<std::int32_t>{2, 0}));
 }
 
+TEST(DesignReader, AJokerIsAFixedWildCardOfNumberFifteen)
+{
+    const auto design = DesignReader::Read(std::string(kHeader) + "card x=0 y=0 kind=Wild fixed=joker\n", "ok.level");
+    const auto& c = design.groups[0].cards[0].card;
+    EXPECT_EQ(c.kind, TCardKind::Wild);
+    EXPECT_TRUE(c.fixedCard);
+    EXPECT_EQ(c.number, 15);
+}
+
 TEST(DesignReader, LayoutsExpandWithTheirCardKeysAndSetChangesOneCard)
 {
     const auto design = DesignReader::Read(std::string(kHeader) +

@@ -162,6 +162,8 @@ TEST(LevelCompiler, RefusesLayoutsTheTableCannotShow)
              "test.level:5: card 1 of group 0: overlaps card 0 at the same z 5"},
             {"group\ncard x=0 y=0\ngroup\ncard x=1 y=0.5\n", 40,
              "test.level:6: card 0 of group 1: overlaps card 0 of group 0; cards of different groups must not touch"},
+            // A joker is a wild card; a plain card cannot be one.
+            {"group\ncard x=0 y=0 fixed=joker\n", 40, "test.level:4: card 0 of group 0: is a joker"},
             // Walls and keys borrow a value, so three plain cards need a deck of at least one more.
             {"group\npile x=0 y=0 count=3\ncard x=4 y=0 kind=Key\ncard x=-4 y=0 wall=2\n", 3,
              "test.level:2: cardsCount 3 leaves no deck: the table cards take 3 values"},
@@ -176,4 +178,5 @@ TEST(LevelCompiler, RefusesLayoutsTheTableCannotShow)
     };
     for (const auto& c : cases) EXPECT_THAT(ErrorOf(c.body, c.cardsCount), HasSubstr(c.expected)) << c.body;
     EXPECT_EQ(ErrorOf("group\npile x=0 y=0 count=3\ncard x=4 y=0 kind=Key\n", 4), "no error");
+    EXPECT_EQ(ErrorOf("group\ncard x=0 y=0 kind=Wild fixed=joker\n"), "no error");
 }

@@ -23,7 +23,6 @@ TEST_F(SimTest, BadCommandsAreRefusedWithAReason)
         {"frames 216001", "at most 216000 frames"},
         {"level 7 0", "location must be 0 to 6"},
         {"level 0 280", "level must be 0 to 279"},
-        {"level 0 39", "no level file Locations/Location_0/39"},
         {"set difficulty 3", "difficulty must be 0, 1 or 2"},
         {"set upgrade 12 0", "upgrade kind"},
         {"set upgrade 4 5", "upgrade level"},
@@ -44,6 +43,16 @@ TEST_F(SimTest, BadCommandsAreRefusedWithAReason)
         {"shop open", "no level is being played"},
     };
     for (const auto& [command, error] : cases) EXPECT_NE(Refused(command).find(error), std::string::npos) << command;
+    // A campaign level whose file is missing, in a data folder that has the texts and no levels.
+    const auto noLevels = folder / "no-levels";
+    std::filesystem::create_directories(noLevels / "Resources");
+    std::filesystem::copy(std::filesystem::path(VELMORIA_SOURCE_ASSETS) / "Resources" / "tData",
+                          noLevels / "Resources" / "tData", std::filesystem::copy_options::recursive);
+    protocol.reset();
+    sim.reset();
+    sim = std::make_unique<tool::Simulation>(7, noLevels);
+    protocol = std::make_unique<tool::SimProtocol>(*sim);
+    EXPECT_NE(Refused("level 0 39").find("no level file Locations/Location_0/39"), std::string::npos);
     // Nothing of the profile moved.
     EXPECT_EQ(s_Player::saveData.difficulty, 0);
     EXPECT_EQ(s_Player::CurrentData()->wildCards, std::vector<int>{});

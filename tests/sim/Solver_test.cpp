@@ -25,6 +25,16 @@ s_levelData TwoWays()
     return data;
 }
 
+// A locked eight and a free key: both players spend the key, then the eight takes the seven.
+s_levelData Locked()
+{
+    s_cardData eight = At(-3, 0, 8);
+    eight.locked = 1;
+    s_cardData key = At(3, 0, 2);
+    key.kind = TCardKind::Key;
+    return Table({eight, key}, {7});
+}
+
 } // namespace
 
 TEST(SolverTest, ClearsExactlyTheTablesThatCanBeCleared)
@@ -38,6 +48,7 @@ TEST(SolverTest, ClearsExactlyTheTablesThatCanBeCleared)
         // Only the deck's last card takes the seven.
         {"last card", Table({At(0, 0, 7)}, {13, 13, 13, 8}), true, true, 4},
         {"two ways", TwoWays(), false, true, 3},
+        {"key", Locked(), true, true, 2},
     };
     for (auto [table, level, greedyClears, searchClears, movesToClear] : cases) {
         // Past every tutorial; a fresh profile keeps the fixed values.

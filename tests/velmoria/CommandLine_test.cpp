@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -101,6 +102,12 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         std::vector<std::string> args;
         std::string reason;
     };
+    // A data folder with the texts and no level files.
+    const auto noLevels = std::filesystem::temp_directory_path() / ("velmoria-no-levels-" + std::to_string(getpid()));
+    std::filesystem::create_directories(noLevels / "Resources");
+    std::filesystem::copy(std::filesystem::path(VELMORIA_SOURCE_ASSETS) / "Resources" / "tData",
+                          noLevels / "Resources" / "tData",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     const Case cases[] = {
         {{"--level", "280"}, "--level: Value 280 not in range 0 to 279"},
         {{"--level", "-1"}, "not in range 0 to 279"},
@@ -122,7 +129,7 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         {{"--size", "axb"}, "--size: expected WxH"},
         {{"--data-dir", VELMORIA_GAME}, "Directory is actually a file"},
         // A level of the campaign with no level file: said plainly, before any screen opens.
-        {{"--level", "10", "--headless", "--frames", "1"},
+        {{"--data-dir", noLevels.string(), "--level", "10", "--headless", "--frames", "1"},
          "velmoria: level 10: no level file Locations/Location_0/10\n"},
         // A level file that is missing, a folder, or not a level stream.
         {{"--level-file", "/nonexistent/7.bytes", "--headless", "--frames", "1"},
@@ -152,6 +159,8 @@ TEST(CommandLine, RefusedCommandLinesExit2WithTheReason)
         EXPECT_EQ(run.errors.rfind("velmoria: ", 0), 0u) << run.errors;
         EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line: " << run.errors;
     }
+    std::error_code ec;
+    std::filesystem::remove_all(noLevels, ec);
     // A good level file plays.
     const Outcome played = RunGame({"--level-file", VELMORIA_SOURCE_ASSETS "/Resources/Locations/Location_0/3.bytes",
                                     "--headless", "--frames", "5"});

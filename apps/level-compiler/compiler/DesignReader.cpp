@@ -22,6 +22,8 @@ constexpr std::array<std::string_view, 12> kKindNames{"Default",      "Wild",   
 
 // Ranks as a player writes them, from 2 up to the ace (14).
 constexpr std::array<std::string_view, 13> kRankNames{"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+// The number the game gives a joker, a wild card that any card may be played on.
+constexpr std::int32_t kJokerNumber = 15;
 // Suits in the game's order: spades, clubs, diamonds, hearts.
 constexpr std::string_view kSuitLetters = "scdh";
 
@@ -393,8 +395,9 @@ bool DesignReader::CardKey(CardSpec& spec, const std::string& key, const std::st
         }
     } else if (key == "fixed") {
         card.fixedCard = value != "none";
-        const auto fixed = card.fixedCard ? CardValue(key, value) : TCardInfo{};
-        card.number = fixed.number;
+        // A joker is a wild card of number 15; the compiler checks the card is wild.
+        const auto fixed = card.fixedCard && value != "joker" ? CardValue(key, value) : TCardInfo{};
+        card.number = value == "joker" ? kJokerNumber : fixed.number;
         card.suit = fixed.suit;
     } else if (key == "coveredBy") {
         std::vector<std::int32_t> links;

@@ -130,6 +130,8 @@ s_levelData LevelCompiler::Compile(const LevelDesign& design)
             card.position = {Round(card.position.x), Round(card.position.y), 0};
             card.rotation = {0, 0, Round(card.rotation.z)};
             valueCards += TakesValue(card) ? 1 : 0;
+            if (card.fixedCard && card.number > 14 && card.kind != TCardKind::Wild)
+                check.FailCard(g, i, "is a joker, which only a Wild card can be");
 
             const auto rect = CardRect::Of(card);
             const auto lo = rect.Min();

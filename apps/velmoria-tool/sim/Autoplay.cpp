@@ -33,6 +33,14 @@ bool Autoplay::Step(Simulation& sim)
     const s_Deck* deck = game.sDeck.get();
     const s_WildCards* row = game.sWildCards.get();
     if (!level || !deck || !row || !game.updateInput) return false;
+    // A free key, water, scythe, lamp or torch is spent at once on what it clears, as a careless
+    // player does too: such a tool only takes an obstacle away. These choices take two clicks or more.
+    for (const Choice& choice : Choice::List())
+        if (choice.clicks.size() > 1) {
+            choice.Play(sim);
+            return true;
+        }
+
     const s_LevelCard* top = deck->GetTopCard();
     const auto cards = Choice::FreeCards();
 

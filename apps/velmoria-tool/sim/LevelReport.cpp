@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <iomanip>
@@ -36,6 +37,8 @@ LevelReport::Row Describe(const s_levelData& level, int location, int index)
         for (const auto& group : *level.cards)
             for (const s_cardData& card : group.value_or(std::vector<s_cardData>{})) {
                 ++row.tableCards;
+                row.coins += card.money;
+                row.mana += card.mana;
                 ice |= card.freezed;
                 planks |= card.blocked > 0;
                 ropes |= card.tied > 0;
@@ -80,7 +83,8 @@ std::string Percent(double rate)
 } // namespace
 
 std::vector<LevelReport::Row> LevelReport::Measure(const std::filesystem::path& resources, int games,
-                                                   std::uint64_t seed, const std::filesystem::path& dataFolder)
+                                                   std::uint64_t seed, const std::filesystem::path& dataFolder,
+                                                   int jobs)
 {
     std::vector<Row> rows;
     for (int location = 0; location <= s_Common::maxLocation_ce; ++location)
@@ -96,13 +100,18 @@ std::vector<LevelReport::Row> LevelReport::Measure(const std::filesystem::path& 
             options.games = games;
             options.seed = seed;
             options.dataFolder = dataFolder;
-            for (const auto player : {Solver::Player::Greedy, Solver::Player::Search}) {
+            options.jobs = jobs;
+            const auto measure = [&](Solver::Player player, int difficulty) {
                 options.player = player;
+                options.difficulty = difficulty;
                 const auto start = std::chrono::steady_clock::now();
                 const auto played = Solver::Solve(file, options);
                 const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                (player == Solver::Player::Greedy ? row.greedy : row.search) = Solver::Summarise(played, seconds);
-            }
+                return Solver::Summarise(played, seconds);
+            };
+            row.greedy = measure(Solver::Player::Greedy, 0);
+            row.search = measure(Solver::Player::Search, 0);
+            row.relaxed = measure(Solver::Player::Greedy, 2);
             rows.push_back(std::move(row));
         }
     return rows;
@@ -115,16 +124,39 @@ std::string LevelReport::Markdown(const std::vector<Row>& rows, int games, const
          << "Written by `velmoria-tool level-report`; do not edit by hand. Each level is played " << games
          << " times on normal difficulty (seeds 1 and up) by two players: greedy, the autoplay player, and search, "
             "which tries every choice in a copy of the game and plays each on greedily (it sees the deal, so it "
-            "stands for a player who plans well). Cards are the table's, the deck is what the card count leaves "
-            "for it. The bands the designs aim for are in `content/README.md`.\n\n"
+            "stands for a player who plans well); relaxed is the greedy player on the relaxed difficulty, whose "
+            "deck is larger. Cards are the table's, the deck is what the card count leaves for it; coins and mana "
+            "are the pieces on the cards, each paid once. The bands the designs aim for are in "
+            "`content/README.md`.\n\n"
          << "![Clear rates by level](" << plot << ")\n\n"
-         << "| location | level | cards | deck | obstacles | tools | greedy | search | stars (search) | seconds |\n"
-         << "|---|---|---|---|---|---|---|---|---|---|\n";
+         << "| location | levels | coins | mana | search (mean) | search (lowest) | search (highest) |\n"
+         << "|---|---|---|---|---|---|---|\n";
+    for (int location = 0; location <= s_Common::maxLocation_ce; ++location) {
+        int levels = 0, coins = 0, mana = 0;
+        double sum = 0, lowest = 1, highest = 0;
+        for (const Row& row : rows)
+            if (row.location == location) {
+                ++levels;
+                coins += row.coins;
+                mana += row.mana;
+                sum += row.search.clearRate;
+                lowest = std::min(lowest, row.search.clearRate);
+                highest = std::max(highest, row.search.clearRate);
+            }
+        if (levels > 0)
+            page << "| " << location << " | " << levels << " | " << coins << " | " << mana << " | "
+                 << Percent(sum / levels) << " | " << Percent(lowest) << " | " << Percent(highest) << " |\n";
+    }
+    page << "\n| location | level | cards | deck | obstacles | tools | coins | mana | greedy | search | relaxed | "
+            "stars (search) | seconds |\n"
+         << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Row& row : rows)
         page << "| " << row.location << " | " << row.index << " | " << row.tableCards << " | " << row.deck << " | "
-             << row.obstacles << " | " << row.tools << " | " << Percent(row.greedy.clearRate) << " | "
-             << Percent(row.search.clearRate) << " | " << std::fixed << std::setprecision(2) << row.search.meanStars
-             << " | " << std::setprecision(1) << row.greedy.seconds + row.search.seconds << " |\n";
+             << row.obstacles << " | " << row.tools << " | " << row.coins << " | " << row.mana << " | "
+             << Percent(row.greedy.clearRate) << " | " << Percent(row.search.clearRate) << " | "
+             << Percent(row.relaxed.clearRate) << " | " << std::fixed << std::setprecision(2) << row.search.meanStars
+             << " | " << std::setprecision(1) << row.greedy.seconds + row.search.seconds + row.relaxed.seconds
+             << " |\n";
     return page.str();
 }
 
@@ -138,9 +170,10 @@ void LevelReport::Plot(const std::vector<Row>& rows, const std::filesystem::path
            << "$data << EOD\n";
     for (const Row& row : rows)
         script << row.index << ' ' << row.greedy.clearRate * 100 << ' ' << row.search.clearRate * 100 << ' '
-               << row.search.meanStars << '\n';
+               << row.search.meanStars << ' ' << row.relaxed.clearRate * 100 << '\n';
     script << "EOD\nplot $data using 1:3 with linespoints lw 2 title 'search', "
               "$data using 1:2 with linespoints title 'greedy', "
+              "$data using 1:5 with lines title 'greedy (relaxed)', "
               "$data using 1:4 axes x1y2 with lines dt 2 title 'stars (search)'\n";
     const auto file = std::filesystem::temp_directory_path() / ("velmoria-levels-" + std::to_string(getpid()) + ".gp");
     if (auto written = platform::Files::WriteText(file, script.str()); !written)

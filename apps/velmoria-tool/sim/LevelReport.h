@@ -19,13 +19,17 @@ public:
         int deck = 0;
         std::string obstacles; // "ice, planks", "" for none
         std::string tools;
+        int coins = 0; // coin pieces and mana bottles on the table, each paid once
+        int mana = 0;
         Solver::Summary greedy;
         Solver::Summary search;
+        Solver::Summary relaxed; // the greedy player on the relaxed difficulty
     };
 
-    // Every level file under `resources`/Locations, in campaign order, `games` deals each.
+    // Every level file under `resources`/Locations, in campaign order, `games` deals each,
+    // `jobs` games at a time (0: one per core).
     static std::vector<Row> Measure(const std::filesystem::path& resources, int games, std::uint64_t seed,
-                                    const std::filesystem::path& dataFolder);
+                                    const std::filesystem::path& dataFolder, int jobs = 0);
     // The Markdown page; `plot` is the picture's name as the page links it.
     static std::string Markdown(const std::vector<Row>& rows, int games, const std::string& plot);
     // Draws the clear rates by level into a PNG with gnuplot; throws SimError when it fails.

@@ -149,9 +149,12 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
         ->check(CLI::PositiveNumber);
     report->add_option("--out", options->out, "The Markdown page; the plot goes beside it as levels.png")
         ->capture_default_str();
+    report->add_option("--jobs", options->solve.jobs, "Games at a time (default: one per core)")
+        ->check(CLI::NonNegativeNumber);
     report->callback([&run, options] {
         run = [options] {
-            const auto rows = LevelReport::Measure(options->resources, options->games, options->seed, options->dataDir);
+            const auto rows = LevelReport::Measure(options->resources, options->games, options->seed, options->dataDir,
+                                                   options->solve.jobs);
             const std::filesystem::path page = options->out;
             const auto png = page.parent_path() / "levels.png";
             LevelReport::Plot(rows, png);
