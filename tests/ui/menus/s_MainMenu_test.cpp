@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 #include "platform/io/Files.h"
 #include "profile/ProfileFile.h"
+#include "ui/menus/TableHooks.h"
 #include "ui/menus/s_Credits.h"
 #include "ui/menus/s_NewGame.h"
 #include "ui/menus/s_Options.h"
@@ -97,6 +98,40 @@ TEST_F(MainMenuTest, ClosingTheOptionsStoresWhatTheyChanged)
     EXPECT_FLOAT_EQ(s_SaveData::music, music);
     EXPECT_TRUE(s_SaveData::startAtMap);
     EXPECT_EQ(Stored(s_SaveData::FirstProfilePath()).difficulty, 2);
+}
+
+TEST_F(MainMenuTest, TheReadabilityAndPaceBoxesApplyAtOnceAndAreStored)
+{
+    int redraws = 0;
+    TableHooks::redrawMarks = [&redraws] { ++redraws; };
+    s_MainMenu& menu = ShowMainMenu();
+    s_Options& options = *menu.sOptions;
+    menu.Options();
+    Frames(kSettle);
+    EXPECT_EQ(options.largeMarksCaption->text(), "Large corner marks");
+    EXPECT_EQ(options.fourColourCaption->text(), "Four-colour suits");
+    EXPECT_EQ(options.fastAnimationsCaption->text(), "Fast animations");
+
+    ClickOn(options.largeMarksCheckBox->gameObject());
+    EXPECT_TRUE(s_SaveData::largeMarks);
+    EXPECT_EQ(redraws, 1) << "the table shows the new marks while the options are open";
+    ClickOn(options.fourColourCheckBox->gameObject());
+    EXPECT_TRUE(s_SaveData::fourColour);
+    EXPECT_EQ(redraws, 2);
+    ClickOn(options.fastAnimationsCheckBox->gameObject());
+    EXPECT_TRUE(s_SaveData::fastAnimations);
+    ClickOn(options.largeMarksCheckBox->gameObject());
+    EXPECT_FALSE(s_SaveData::largeMarks);
+    EXPECT_EQ(redraws, 4);
+    ClickOn(options.buttonApply->gameObject());
+    Frames(kSettle);
+
+    platform::Settings::Reload();
+    platform::Statics::ResetAll();
+    s_SaveData::LoadCommonData();
+    EXPECT_FALSE(s_SaveData::largeMarks);
+    EXPECT_TRUE(s_SaveData::fourColour);
+    EXPECT_TRUE(s_SaveData::fastAnimations);
 }
 
 TEST_F(MainMenuTest, ClearProgressStartsTheProfileAgainInMemoryAndOnDisk)
