@@ -133,11 +133,12 @@ try {
     auto* mainMenuFlag = app.add_flag("--main-menu", mainMenu, "Open the main menu")->excludes(levelOption);
     std::string menuPanel;
     const std::map<std::string, TMenuPanel> menuPanels{
-        {"new-game", TMenuPanel::NewGame}, {"profiles", TMenuPanel::Profiles}, {"enter-name", TMenuPanel::EnterName},
-        {"options", TMenuPanel::Options},  {"backs", TMenuPanel::Backs},       {"credits", TMenuPanel::Credits}};
+        {"new-game", TMenuPanel::NewGame}, {"profiles", TMenuPanel::Profiles},    {"enter-name", TMenuPanel::EnterName},
+        {"options", TMenuPanel::Options},  {"backs", TMenuPanel::Backs},          {"credits", TMenuPanel::Credits},
+        {"awards", TMenuPanel::Awards},    {"statistics", TMenuPanel::Statistics}};
     app.add_option("--menu-panel", menuPanel,
                    "With --main-menu, open this panel once the menu has shown: new-game, profiles, enter-name, "
-                   "options, backs or credits")
+                   "options, backs, credits, awards or statistics")
         ->check(CLI::IsMember(menuPanels))
         ->needs(mainMenuFlag);
     int shopPage = -1;

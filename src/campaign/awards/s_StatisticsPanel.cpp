@@ -57,8 +57,11 @@ void s_StatisticsPanel::Open()
     Apply(titleCaption.get(), s_TextData::stats_title);
     Apply(starsCaption.get(), s_TextData::stats_stars);
     for (std::size_t i = 0; i < kFigures.size(); ++i) Apply(figureCaptions[i].get(), FigureText(i));
-    for (std::size_t k = 0; k < locationCaptions.size(); ++k)
+    for (std::size_t k = 0; k < locationCaptions.size(); ++k) {
         Apply(locationCaptions[k].get(), s_TextData::locationNames[k]);
+        // The names are the building screens' titles; here they are rows like the figures.
+        if (auto* name = locationCaptions[k].get()) name->SetFontSize(s_TextData::stats_levelsPlayed.fontSize);
+    }
     for (std::size_t d = 0; d < difficultyButtons.size(); ++d)
         if (auto* tab = difficultyButtons[d].get()) tab->AssignTextData(&s_TextData::stats_buttonDifficulty[d]);
     if (auto* back = backButton.get()) back->AssignTextData(&s_TextData::stats_buttonBack);

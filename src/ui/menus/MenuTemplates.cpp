@@ -72,6 +72,8 @@ s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficul
     // their own to its right, and the panel widens by it.
     constexpr float kThirdColumn = 5.8f;
     const float shift = iWithDifficulties ? -kThirdColumn / 2 : 0;
+    // The sliders stay in the middle of the wider panel.
+    const float sliderX = iWithDifficulties ? 0.0f : 1.9f;
     Frame frame = MenuLook::MakeFrame(iScreenRoot, "Options", {11.6f + (iWithDifficulties ? kThirdColumn : 0), 9.4f},
                                       MenuLook::kSecondPanelOrder, s_Const::panelSpeedFast);
     auto* options = frame.root->AddComponent<s_Options>();
@@ -89,8 +91,7 @@ s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficul
     for (int i = 0; i < 3; ++i) {
         const float y = 3.0f - 0.85f * static_cast<float>(i);
         *volumes[i].caption = MenuLook::LeftLabel(frame, "volumeCaption", {-5.2f + shift, y}, *volumes[i].text, 3.6f);
-        auto* slider = WidgetTemplates::MakeVolumeSlider(*frame.content, "volume", {1.9f + shift, y, 0}, i,
-                                                         frame.order);
+        auto* slider = WidgetTemplates::MakeVolumeSlider(*frame.content, "volume", {sliderX, y, 0}, i, frame.order);
         slider->transform().SetLocalScale({0.62f, 0.62f, 1});
         options->volumeSliders[static_cast<std::size_t>(i)] = slider;
     }

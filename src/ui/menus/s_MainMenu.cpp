@@ -1,6 +1,7 @@
 #include "ui/menus/s_MainMenu.h"
 
 #include "campaign/awards/s_Awards.h"
+#include "campaign/awards/s_StatisticsPanel.h"
 #include "core/s_Const.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
@@ -145,6 +146,12 @@ void s_MainMenu::OpenPanel(TMenuPanel iPanel)
         if (auto* settings = sOptions.get()) settings->GoToChooseBack();
         break;
     case TMenuPanel::Credits: Credits(); break;
+    case TMenuPanel::Awards: Awards(); break;
+    case TMenuPanel::Statistics:
+        Awards();
+        if (const s_Awards* awards = sAwards.get())
+            if (auto* page = awards->statistics.get()) page->Open();
+        break;
     }
 }
 
@@ -181,7 +188,7 @@ void s_MainMenu::Options()
 
 void s_MainMenu::Awards()
 {
-    if (s_Awards* awards = s_Awards::instance.get(); awards && !isAnimating) awards->Open();
+    if (s_Awards* awards = sAwards.get(); awards && !isAnimating) awards->Open();
 }
 
 void s_MainMenu::Credits()

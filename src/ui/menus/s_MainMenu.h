@@ -12,6 +12,7 @@
 class s_BacksPanel;
 class s_Button;
 class s_ChoosePlayer;
+class s_Awards;
 class s_Credits;
 class s_EnterName;
 class s_NewGame;
@@ -19,7 +20,7 @@ class s_Options;
 class s_Panel;
 
 // A panel of the main menu, named for the command line and the simulation.
-enum class TMenuPanel { None, NewGame, Profiles, EnterName, Options, Backs, Credits };
+enum class TMenuPanel { None, NewGame, Profiles, EnterName, Options, Backs, Credits, Awards, Statistics };
 
 // The main menu: the welcome lines with the player's name, the logo of the language, and the
 // buttons to play, see the awards, the options and the credits, or quit. On its first showing
@@ -47,6 +48,7 @@ public:
     platform::Ref<s_ChoosePlayer> sChoosePlayer;
     platform::Ref<s_EnterName> sEnterName;
     platform::Ref<s_Credits> sCredits;
+    platform::Ref<s_Awards> sAwards;
     platform::Ref<platform::TextLabel> welcomeCaption_0;
     // The second welcome line, which opens the profile list.
     platform::Ref<s_Button> welcomeButton_1;
