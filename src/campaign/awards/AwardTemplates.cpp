@@ -165,6 +165,9 @@ s_Awards* MakeAwardsPanel(platform::Transform& iScreenRoot)
     plate->gameObject().AddComponent<platform::BoxCollider2D>()->size = plate->size();
 
     auto* awards = panelObj->AddComponent<s_Awards>();
+    // A screen's builder hides the panel before its components wake, so the screen's buttons
+    // find it here rather than from its Awake.
+    s_Awards::instance = awards;
     awards->panel = panel;
     awards->titleCaption = WidgetTemplates::MakeLabel(*content, "titleCaption", {0, 4.25f, 0},
                                                       WidgetTemplates::kCaptionColor, kPanelOrder + 1,

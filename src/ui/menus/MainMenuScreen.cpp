@@ -3,7 +3,6 @@
 #include "audio/SceneMusic.h"
 #include "audio/s_Audio.h"
 #include "campaign/awards/AwardTemplates.h"
-#include "campaign/awards/s_Awards.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Camera.h"
@@ -154,8 +153,7 @@ void MakePanels(GameObject& root, s_MainMenu& menu)
     options->onTextsChanged = [&menu] { menu.ApplyTexts(); };
     menu.sBacksPanel = options->backsPanel;
     menu.sCredits = MenuTemplates::MakeCreditsPanel(root.transform());
-    // Held here: the panel is built hidden, so its own instance is set only once it has shown.
-    menu.sAwards = AwardTemplates::MakeAwardsPanel(root.transform());
+    AwardTemplates::MakeAwardsPanel(root.transform());
 }
 } // namespace
 

@@ -149,7 +149,7 @@ void s_MainMenu::OpenPanel(TMenuPanel iPanel)
     case TMenuPanel::Awards: Awards(); break;
     case TMenuPanel::Statistics:
         Awards();
-        if (const s_Awards* awards = sAwards.get())
+        if (const s_Awards* awards = s_Awards::instance.get())
             if (auto* page = awards->statistics.get()) page->Open();
         break;
     }
@@ -188,7 +188,7 @@ void s_MainMenu::Options()
 
 void s_MainMenu::Awards()
 {
-    if (s_Awards* awards = sAwards.get(); awards && !isAnimating) awards->Open();
+    if (s_Awards* awards = s_Awards::instance.get(); awards && !isAnimating) awards->Open();
 }
 
 void s_MainMenu::Credits()

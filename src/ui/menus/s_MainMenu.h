@@ -12,7 +12,6 @@
 class s_BacksPanel;
 class s_Button;
 class s_ChoosePlayer;
-class s_Awards;
 class s_Credits;
 class s_EnterName;
 class s_NewGame;
@@ -48,7 +47,6 @@ public:
     platform::Ref<s_ChoosePlayer> sChoosePlayer;
     platform::Ref<s_EnterName> sEnterName;
     platform::Ref<s_Credits> sCredits;
-    platform::Ref<s_Awards> sAwards;
     platform::Ref<platform::TextLabel> welcomeCaption_0;
     // The second welcome line, which opens the profile list.
     platform::Ref<s_Button> welcomeButton_1;

@@ -1,6 +1,8 @@
 #include "ui/menus/s_MainMenu.h"
 
 #include "MenuFixture.h"
+#include "campaign/awards/s_Awards.h"
+#include "campaign/awards/s_StatisticsPanel.h"
 #include "platform/io/Files.h"
 #include "profile/ProfileFile.h"
 #include "ui/menus/TableHooks.h"
@@ -132,6 +134,22 @@ TEST_F(MainMenuTest, TheReadabilityAndPaceBoxesApplyAtOnceAndAreStored)
     EXPECT_FALSE(s_SaveData::largeMarks);
     EXPECT_TRUE(s_SaveData::fourColour);
     EXPECT_TRUE(s_SaveData::fastAnimations);
+}
+
+TEST_F(MainMenuTest, TheAwardsButtonOpensTheAwardsAndTheirStatisticsPage)
+{
+    s_MainMenu& menu = ShowMainMenu();
+    ClickOn(menu.buttonAchievements->gameObject());
+    Frames(kSettle);
+    s_Awards* awards = s_Awards::instance.get();
+    ASSERT_NE(awards, nullptr);
+    ASSERT_TRUE(awards->panel->IsOpen());
+    ClickOn(awards->statisticsButton->gameObject());
+    Frames(kSettle);
+    const s_StatisticsPanel& page = *awards->statistics;
+    EXPECT_TRUE(page.IsOpen());
+    EXPECT_EQ(page.titleCaption->text(), "Statistics");
+    EXPECT_EQ(page.locationCaptions[0]->text(), s_TextData::locationNames[0].text);
 }
 
 TEST_F(MainMenuTest, ClearProgressStartsTheProfileAgainInMemoryAndOnDisk)
