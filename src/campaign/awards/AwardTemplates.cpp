@@ -14,6 +14,7 @@
 #include "ui/widgets/s_Button.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace AwardTemplates {
@@ -216,9 +217,12 @@ s_StatisticsPanel* MakeStatisticsPanel(platform::Transform& iScreenRoot)
     page->panel = panel;
     page->titleCaption = WidgetTemplates::MakeLabel(
         *content, "titleCaption", {0, 4.25f, 0}, WidgetTemplates::kCaptionColor, kOrder + 1, s_TextData::stats_title);
+    // Each tab has a name of its own, so a scripted player can press it.
+    static constexpr const char* kTabNames[] = {"normalTab", "timedTab", "relaxedTab"};
+    static_assert(std::size(kTabNames) == s_Statistics::kDifficulties);
     for (int d = 0; d < s_Statistics::kDifficulties; ++d) {
         s_Button* tab = WidgetTemplates::MakeButton(
-            *panelObj, *content, "difficultyButton", {3.0f * static_cast<float>(d - 1), 3.25f, 0}, {2.8f, 0.7f},
+            *panelObj, *content, kTabNames[d], {3.0f * static_cast<float>(d - 1), 3.25f, 0}, {2.8f, 0.7f},
             s_TextData::stats_buttonDifficulty[static_cast<std::size_t>(d)], kOrder + 2);
         platform::Ref<s_StatisticsPanel> self(page);
         tab->onClick.push_back([self, d] {
