@@ -96,23 +96,23 @@ s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficul
         options->volumeSliders[static_cast<std::size_t>(i)] = slider;
     }
 
-    const float kBoxX = -4.9f + shift;
+    const float boxX = -4.9f + shift;
     constexpr float kFirstBoxY = 0.3f;
     constexpr float kBoxStep = 0.78f;
-    options->tutorialCheckBox = Check(frame, "tutorialCheckBox", {kBoxX, kFirstBoxY}, TCheckBoxName::Tutorial,
+    options->tutorialCheckBox = Check(frame, "tutorialCheckBox", {boxX, kFirstBoxY}, TCheckBoxName::Tutorial,
                                       s_TextData::options_tutorial, 4.4f, options->tutorialCaption);
-    options->fullscreenCheckBox = Check(frame, "fullscreenCheckBox", {kBoxX, kFirstBoxY - kBoxStep},
+    options->fullscreenCheckBox = Check(frame, "fullscreenCheckBox", {boxX, kFirstBoxY - kBoxStep},
                                         TCheckBoxName::Fullscreen, s_TextData::options_fullscreen, 4.4f,
                                         options->fullscreenCaption);
-    options->cursorCheckBox = Check(frame, "cursorCheckBox", {kBoxX, kFirstBoxY - 2 * kBoxStep}, TCheckBoxName::Cursor,
+    options->cursorCheckBox = Check(frame, "cursorCheckBox", {boxX, kFirstBoxY - 2 * kBoxStep}, TCheckBoxName::Cursor,
                                     s_TextData::options_cursor, 4.4f, options->cursorCaption);
-    options->startAtMapCheckBox = Check(frame, "startAtMapCheckBox", {kBoxX, kFirstBoxY - 3 * kBoxStep},
+    options->startAtMapCheckBox = Check(frame, "startAtMapCheckBox", {boxX, kFirstBoxY - 3 * kBoxStep},
                                         TCheckBoxName::StartAtMap, s_TextData::options_startAtMap, 4.4f,
                                         options->startAtMapCaption);
 
     if (iWithDifficulties) {
-        const float kDifficultyX = 1.2f + shift;
-        options->difficultyCaption = MenuLook::LeftLabel(frame, "difficultyCaption", {kDifficultyX - 0.3f, kFirstBoxY},
+        const float difficultyX = 1.2f + shift;
+        options->difficultyCaption = MenuLook::LeftLabel(frame, "difficultyCaption", {difficultyX - 0.3f, kFirstBoxY},
                                                          s_TextData::options_difficulty, 4);
         const struct {
             const char* name;
@@ -130,9 +130,8 @@ s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficul
         };
         for (int i = 0; i < 3; ++i) {
             const auto& entry = difficulties[i];
-            s_CheckBox* box = Check(frame, entry.name,
-                                    {kDifficultyX, kFirstBoxY - kBoxStep * static_cast<float>(i + 1)}, entry.kind,
-                                    *entry.text, 3.6f, *entry.caption);
+            s_CheckBox* box = Check(frame, entry.name, {difficultyX, kFirstBoxY - kBoxStep * static_cast<float>(i + 1)},
+                                    entry.kind, *entry.text, 3.6f, *entry.caption);
             // The box has chosen the difficulty: all three show it.
             box->onClick.push_back([options] { options->InitializeDifficultyCheckboxes(); });
             *entry.box = box;
@@ -148,20 +147,22 @@ s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficul
         Ref<s_CheckBox>* box;
         Ref<platform::TextLabel>* caption;
         const txt_Text* text;
+        // The cards on the table change with it.
+        bool redrawsMarks;
     } readability[] = {
         {"largeMarksCheckBox", TCheckBoxName::LargeMarks, &options->largeMarksCheckBox, &options->largeMarksCaption,
-         &s_TextData::options_largeMarks},
+         &s_TextData::options_largeMarks, true},
         {"fourColourCheckBox", TCheckBoxName::FourColour, &options->fourColourCheckBox, &options->fourColourCaption,
-         &s_TextData::options_fourColour},
+         &s_TextData::options_fourColour, true},
         {"fastAnimationsCheckBox", TCheckBoxName::FastAnimations, &options->fastAnimationsCheckBox,
-         &options->fastAnimationsCaption, &s_TextData::options_fastAnimations},
+         &options->fastAnimationsCaption, &s_TextData::options_fastAnimations, false},
     };
     for (int i = 0; i < 3; ++i) {
         const auto& entry = readability[i];
         s_CheckBox* box = Check(frame, entry.name, {readabilityX, kFirstBoxY - kBoxStep * static_cast<float>(i + 1)},
                                 entry.kind, *entry.text, 3.8f, *entry.caption);
         // A level under the options shows the new marks at once.
-        box->onClick.push_back([] { TableHooks::RedrawMarks(); });
+        if (entry.redrawsMarks) box->onClick.push_back([] { TableHooks::RedrawMarks(); });
         *entry.box = box;
     }
 

@@ -124,7 +124,7 @@ TEST_F(MainMenuTest, TheReadabilityAndPaceBoxesApplyAtOnceAndAreStored)
     EXPECT_TRUE(s_SaveData::fastAnimations);
     ClickOn(options.largeMarksCheckBox->gameObject());
     EXPECT_FALSE(s_SaveData::largeMarks);
-    EXPECT_EQ(redraws, 4);
+    EXPECT_EQ(redraws, 3) << "the pace of the table draws nothing anew";
     ClickOn(options.buttonApply->gameObject());
     Frames(kSettle);
 
