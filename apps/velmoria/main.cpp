@@ -135,15 +135,23 @@ try {
     bool mainMenu = false;
     auto* mainMenuFlag = app.add_flag("--main-menu", mainMenu, "Open the main menu")->excludes(levelOption);
     std::string menuPanel;
-    const std::map<std::string, TMenuPanel> menuPanels{
-        {"new-game", TMenuPanel::NewGame}, {"profiles", TMenuPanel::Profiles}, {"enter-name", TMenuPanel::EnterName},
-        {"options", TMenuPanel::Options},  {"backs", TMenuPanel::Backs},       {"credits", TMenuPanel::Credits},
-        // The extras' chooser and its three panels.
-        {"extras", TMenuPanel::Extras}, {"extras-ost", TMenuPanel::ExtrasOST},
-        {"extras-wallpapers", TMenuPanel::ExtrasWallpapers}, {"extras-characters", TMenuPanel::ExtrasCharacters}};
+    const std::map<std::string, TMenuPanel> menuPanels{{"new-game", TMenuPanel::NewGame},
+                                                       {"profiles", TMenuPanel::Profiles},
+                                                       {"enter-name", TMenuPanel::EnterName},
+                                                       {"options", TMenuPanel::Options},
+                                                       {"backs", TMenuPanel::Backs},
+                                                       {"credits", TMenuPanel::Credits},
+                                                       {"awards", TMenuPanel::Awards},
+                                                       {"statistics", TMenuPanel::Statistics},
+                                                       // The extras' chooser and its three panels.
+                                                       {"extras", TMenuPanel::Extras},
+                                                       {"extras-ost", TMenuPanel::ExtrasOST},
+                                                       {"extras-wallpapers", TMenuPanel::ExtrasWallpapers},
+                                                       {"extras-characters", TMenuPanel::ExtrasCharacters}};
     app.add_option("--menu-panel", menuPanel,
                    "With --main-menu, open this panel once the menu has shown: new-game, profiles, enter-name, "
-                   "options, backs, credits, extras, extras-ost, extras-wallpapers or extras-characters")
+                   "options, backs, credits, awards, statistics, extras, extras-ost, extras-wallpapers or "
+                   "extras-characters")
         ->check(CLI::IsMember(menuPanels))
         ->needs(mainMenuFlag);
     int shopPage = -1;

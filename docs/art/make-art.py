@@ -33,6 +33,14 @@ BLACK_LO = "#12151e"
 RED_HI = "#f0606a"
 RED = "#c9283c"
 RED_LO = "#8e1326"
+# The four-colour suits of the readability option: clubs teal green, diamonds blue. Both stay
+# apart from red and black in lightness as well as hue, so they hold for red-green blindness.
+GREEN_HI = "#4cc7b0"
+GREEN = "#1f9e8c"
+GREEN_LO = "#11685b"
+BLUE_HI = "#6d95f5"
+BLUE = "#3567e8"
+BLUE_LO = "#1c3f9e"
 STEEL_HI = "#eef2f6"
 STEEL = "#a9b4c0"
 STEEL_LO = "#5d6875"
@@ -200,12 +208,20 @@ SUIT_GLEAM = [
 ]
 
 
-def suit_colours(s):
+def suit_colours(s, four=False):
+    if four and s == 1:
+        return (GREEN_HI, GREEN, GREEN_LO)
+    if four and s == 2:
+        return (BLUE_HI, BLUE, BLUE_LO)
     return (BLACK_HI, BLACK, BLACK_LO) if s < 2 else (RED_HI, RED, RED_LO)
 
 
-def suit_shape(doc, s, tf="", outline=False):
-    hi, mid, lo = suit_colours(s)
+# The suits the four-colour set draws anew; spades and hearts keep their marks.
+FOUR_COLOUR_SUITS = (1, 2)
+
+
+def suit_shape(doc, s, tf="", outline=False, four=False):
+    hi, mid, lo = suit_colours(s, four)
     fill = doc.lin([(0, hi), (0.55, mid), (1, lo)], 0.2, 0, 0.8, 1)
     # The outline is a wider stroke laid under the fill, so the joins of the
     # club's leaves never show.
@@ -219,6 +235,11 @@ def make_suits():
         for side, rot in (("top", ""), ("bottom", "rotate(180)")):
             d = new(f"cards/suit_{side}_{s}", 48, 48)
             d.add(suit_shape(d, s, rot))
+            write(d)
+    for s in FOUR_COLOUR_SUITS:
+        for side, rot in (("top", ""), ("bottom", "rotate(180)")):
+            d = new(f"cards/suit4_{side}_{s}", 48, 48)
+            d.add(suit_shape(d, s, rot, four=True))
             write(d)
 
 
@@ -244,9 +265,12 @@ GLYPHS = {
     14: ("M2 94L30 6L58 94M13 64H47", 60),
 }
 NUM_W, NUM_H = 32, 46
+# The large corner marks keep the corner column's width and grow down it instead.
+NUM_LARGE_H = 64
+NUMBER_COLOURS = (("black", BLACK), ("red", RED), ("green", GREEN), ("blue", BLUE))
 
 
-def number_glyph(doc, n, colour):
+def number_glyph(doc, n, colour, height=NUM_H):
     if n == 15:
         # The joker's mark: a five-pointed star with a small crescent above it.
         body = [path(star(0, 3, 17, 7.2), colour, colour, 3.5),
@@ -254,7 +278,7 @@ def number_glyph(doc, n, colour):
         return g(body)
     d, w = GLYPHS[n]
     sw = 15
-    s = (NUM_H - 5) / (100 + sw)
+    s = (height - 5) / (100 + sw)
     if (w + sw) * s > NUM_W - 2:
         sx = (NUM_W - 2) / ((w + sw) * s) * s
     else:
@@ -264,10 +288,14 @@ def number_glyph(doc, n, colour):
 
 def make_numbers():
     for n in range(2, 16):
-        for colour_name, colour in (("black", BLACK), ("red", RED)):
+        for colour_name, colour in NUMBER_COLOURS:
             for side, rot in (("top", ""), ("bottom", "rotate(180)")):
                 d = new(f"cards/num_{colour_name}_{side}_{n}", NUM_W, NUM_H)
                 d.add(g(number_glyph(d, n, colour), rot))
+                write(d)
+                d = new(f"cards/num_large_{colour_name}_{side}_{n}", NUM_W, NUM_LARGE_H)
+                # The joker's star already fills the column's width and keeps its size.
+                d.add(g(number_glyph(d, n, colour, NUM_LARGE_H), rot))
                 write(d)
 
 
@@ -634,17 +662,23 @@ def jester(d, colours, s=None):
     return fig
 
 
+def ace(name, s, four=False):
+    d = new(name, ICON_W, ICON_H)
+    gold = gold_fill(d)
+    d.add(circle(0, 0, 44, "none", gold, 3), circle(0, 0, 39, "none", GOLD, 0.9, stroke_dasharray="1.5 3.2"))
+    for sy in (-1, 1):
+        d.add(path(f"M-22 {sy * 56}C-12 {sy * 50} -6 {sy * 64} 0 {sy * 58}C6 {sy * 64} 12 {sy * 50} 22 {sy * 56}"
+                   f"C12 {sy * 54} 6 {sy * 70} 0 {sy * 66}C-6 {sy * 70} -12 {sy * 54} -22 {sy * 56}Z", gold, GOLD_LO, 0.8))
+        d.add(path(star(0, sy * 72, 4.5, 1.8, 4, -90), gold))
+    d.add(suit_shape(d, s, "scale(1.55)", outline=True, four=four))
+    write(d)
+
+
 def make_aces_and_jokers():
+    for s in FOUR_COLOUR_SUITS:
+        ace(f"cards/icon4_14_{s}", s, four=True)
     for s in range(4):
-        d = new(f"cards/icon_14_{s}", ICON_W, ICON_H)
-        gold = gold_fill(d)
-        d.add(circle(0, 0, 44, "none", gold, 3), circle(0, 0, 39, "none", GOLD, 0.9, stroke_dasharray="1.5 3.2"))
-        for sy in (-1, 1):
-            d.add(path(f"M-22 {sy * 56}C-12 {sy * 50} -6 {sy * 64} 0 {sy * 58}C6 {sy * 64} 12 {sy * 50} 22 {sy * 56}"
-                       f"C12 {sy * 54} 6 {sy * 70} 0 {sy * 66}C-6 {sy * 70} -12 {sy * 54} -22 {sy * 56}Z", gold, GOLD_LO, 0.8))
-            d.add(path(star(0, sy * 72, 4.5, 1.8, 4, -90), gold))
-        d.add(suit_shape(d, s, "scale(1.55)", outline=True))
-        write(d)
+        ace(f"cards/icon_14_{s}", s)
 
         d = new(f"cards/icon_15_{s}", ICON_W, ICON_H)
         hi, mid, lo = SUIT_ROBE[s]
@@ -1746,8 +1780,12 @@ def required_names():
              "cards/shadow", "overlays/ice_front", "overlays/ice_back", "overlays/wall_back", "overlays/armor",
              "overlays/fire_front", "overlays/fire_back", "overlays/web", "overlays/roots", "overlays/mist_front",
              "overlays/mist_back", "ui/cursor"]
-    names += [f"cards/num_{c}_{side}_{n}" for c in ("black", "red") for side in ("top", "bottom") for n in range(2, 16)]
+    colours = [c for c, _ in NUMBER_COLOURS]
+    names += [f"cards/num_{c}_{side}_{n}" for c in colours for side in ("top", "bottom") for n in range(2, 16)]
+    names += [f"cards/num_large_{c}_{side}_{n}" for c in colours for side in ("top", "bottom") for n in range(2, 16)]
     names += [f"cards/suit_{side}_{s}" for side in ("top", "bottom") for s in range(4)]
+    names += [f"cards/suit4_{side}_{s}" for side in ("top", "bottom") for s in FOUR_COLOUR_SUITS]
+    names += [f"cards/icon4_14_{s}" for s in FOUR_COLOUR_SUITS]
     names += [f"cards/icon_{n}_{s}" for n in range(11, 16) for s in range(4)]
     names += [f"cards/tool_{t}" for t in TOOL_DRAW]
     names += [f"cards/back_{k}" for k in range(5)]

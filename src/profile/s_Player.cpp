@@ -170,6 +170,18 @@ int s_Player::GetStarsCollected(int iDifficulty)
     return stars;
 }
 
+int s_Player::GetLocationStars(int iDifficulty, int iLocation)
+{
+    const TDifficultyData* data = Data(iDifficulty);
+    if (!data || !data->levels || iLocation < 0 || iLocation >= locationsCount) return 0;
+    constexpr int kLevelsPerLocation = levelsCount / locationsCount;
+    const auto first = static_cast<std::size_t>(iLocation * kLevelsPerLocation);
+    int stars = 0;
+    for (std::size_t level = first; level < first + kLevelsPerLocation && level < data->levels->size(); ++level)
+        if (const std::int32_t entry = (*data->levels)[level]; entry > 1) stars += std::min(entry - 1, 3);
+    return stars;
+}
+
 int s_Player::GetLastOpenedLocation(int iDifficulty)
 {
     const int level = GetLastOpenedLevel(iDifficulty);

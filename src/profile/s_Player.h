@@ -45,6 +45,8 @@ public:
     // The furthest level the player may play: the first never passed, or the last level.
     static int GetLastOpenedLevel(int iDifficulty);
     static int GetStarsCollected(int iDifficulty);
+    // The stars of one location's levels (0..locationsCount - 1; 0 for any other).
+    static int GetLocationStars(int iDifficulty, int iLocation);
     // A new location opens once its first level is open and the one before is fully built.
     static int GetLastOpenedLocation(int iDifficulty);
 

@@ -32,6 +32,8 @@ float s_SaveData::ambience = 0.9f;
 std::string s_SaveData::lastProfile;
 bool s_SaveData::startAtMap = false;
 bool s_SaveData::fastAnimations = false;
+bool s_SaveData::largeMarks = false;
+bool s_SaveData::fourColour = false;
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
@@ -46,6 +48,8 @@ namespace {
         s_SaveData::lastProfile.clear();
         s_SaveData::startAtMap = false;
         s_SaveData::fastAnimations = false;
+        s_SaveData::largeMarks = false;
+        s_SaveData::fourColour = false;
     });
     return true;
 }();
@@ -315,6 +319,8 @@ void s_SaveData::LoadCommonData()
     sfx = GetVolume("sfx", 0.9f);
     startAtMap = GetBool("startatmap", false);
     fastAnimations = GetBool("fastanimations", false);
+    largeMarks = GetBool("largemarks", false);
+    fourColour = GetBool("fourcolour", false);
     ambience = GetVolume("ambience", 0.75f);
     s_Common::rated = GetBool("rated", false);
     LoadLastProfileName();
@@ -331,6 +337,8 @@ void s_SaveData::SaveCommonData()
     platform::Settings::SetFloat("ambience", ambience);
     SetBool("startatmap", startAtMap);
     SetBool("fastanimations", fastAnimations);
+    SetBool("largemarks", largeMarks);
+    SetBool("fourcolour", fourColour);
     SetBool("rated", s_Common::rated);
     static_cast<void>(platform::Settings::Save());
 }

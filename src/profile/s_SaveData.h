@@ -39,6 +39,9 @@ public:
     static bool startAtMap;
     // Table flights and the deal's delays run twice as fast.
     static bool fastAnimations;
+    // Readability: taller corner marks, and clubs and diamonds in colours of their own.
+    static bool largeMarks;
+    static bool fourColour;
 
     static std::filesystem::path SaveFolder();
     // <data folder>/Saves/profile.sav.

@@ -121,6 +121,32 @@ TEST_F(SaveDataTest, CommonSettingsGoOutUnderTheirKeysAndVolumesComeBackClamped)
     EXPECT_FLOAT_EQ(s_SaveData::ambience, 0.75f) << "a value of the wrong type reads as the default";
 }
 
+TEST_F(SaveDataTest, ReadabilityAndPaceSettingsRoundTripEachOnItsOwn)
+{
+    const struct {
+        const char* key;
+        bool* setting;
+    } settings[] = {{"largemarks", &s_SaveData::largeMarks},
+                    {"fourcolour", &s_SaveData::fourColour},
+                    {"fastanimations", &s_SaveData::fastAnimations}};
+    for (const auto& on : settings) {
+        SCOPED_TRACE(on.key);
+        platform::Statics::ResetAll();
+        s_SaveData::LoadCommonData();
+        for (const auto& each : settings) EXPECT_FALSE(*each.setting) << each.key << " is off on a first start";
+        *on.setting = true;
+        s_SaveData::SaveCommonData();
+        Settings::Reload();
+        for (const auto& each : settings) EXPECT_EQ(Settings::GetInt(each.key, 7), each.setting == on.setting ? 1 : 0);
+
+        platform::Statics::ResetAll();
+        s_SaveData::LoadCommonData();
+        for (const auto& each : settings) EXPECT_EQ(*each.setting, each.setting == on.setting) << each.key;
+        *on.setting = false;
+        s_SaveData::SaveCommonData();
+    }
+}
+
 TEST_F(SaveDataTest, AnUnreadableProfileIsKeptBesideTheNewDefault)
 {
     const fs::path file = s_SaveData::FirstProfilePath();

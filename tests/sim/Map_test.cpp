@@ -184,4 +184,16 @@ TEST_F(MapTest, AFirstLevelIsPlayedFromTheMapAndLeadsBackToIt)
     EXPECT_EQ(map["player"], 1);
 }
 
+TEST_F(MapTest, TheAwardsButtonLeadsToTheAwardsAndOnToTheStatisticsPage)
+{
+    Do("map open");
+    Do("press achievementsButton");
+    EXPECT_EQ(State()["buttons"], (tool::Json{"backButton", "statisticsButton"}));
+    Do("press statisticsButton");
+    EXPECT_EQ(State()["buttons"], (tool::Json{"normalTab", "timedTab", "relaxedTab", "backButton"}));
+    Do("press relaxedTab");
+    Do("press backButton");
+    EXPECT_EQ(State()["buttons"], (tool::Json{"backButton", "statisticsButton"}));
+}
+
 } // namespace

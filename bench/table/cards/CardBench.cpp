@@ -4,10 +4,14 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Runtime.h"
+#include "profile/s_SaveData.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/cards/s_Templates.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -48,6 +52,30 @@ void BM_UpdateCard(benchmark::State& state)
     }
 }
 BENCHMARK(BM_UpdateCard);
+
+// A readability box clicked over a full table: 40 face-up cards redraw their marks and pips.
+void BM_RedrawMarksOfATable(benchmark::State& state)
+{
+    Table table;
+    std::vector<s_LevelCard*> cards;
+    for (int i = 0; i < 40; ++i) {
+        auto* card = platform::Instantiate(table.templates->pLevelCard)->GetComponent<s_LevelCard>();
+        card->cardInfo.suit = i % 4;
+        card->cardInfo.number = 2 + i % 13;
+        card->UpdateCard();
+        cards.push_back(card);
+    }
+    bool on = false;
+    for (auto _ : state) {
+        on = !on;
+        s_SaveData::largeMarks = on;
+        s_SaveData::fourColour = on;
+        for (s_LevelCard* card : cards) card->RedrawMarks();
+    }
+    s_SaveData::largeMarks = false;
+    s_SaveData::fourColour = false;
+}
+BENCHMARK(BM_RedrawMarksOfATable)->Unit(benchmark::kMicrosecond);
 
 // One frame of a full table: 40 face-up table cards in rows and 30 deck cards, at 1920 x 1080.
 void BM_DrawTable(benchmark::State& state)

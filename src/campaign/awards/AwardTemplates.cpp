@@ -1,6 +1,7 @@
 #include "campaign/awards/AwardTemplates.h"
 
 #include "campaign/awards/s_Awards.h"
+#include "campaign/awards/s_StatisticsPanel.h"
 #include "campaign/awards/s_awardNew.h"
 #include "campaign/awards/s_awardSlot.h"
 #include "platform/anim/ParticleSystem.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/s_Button.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace AwardTemplates {
@@ -164,6 +166,9 @@ s_Awards* MakeAwardsPanel(platform::Transform& iScreenRoot)
     plate->gameObject().AddComponent<platform::BoxCollider2D>()->size = plate->size();
 
     auto* awards = panelObj->AddComponent<s_Awards>();
+    // A screen's builder hides the panel before its components wake, so the screen's buttons
+    // find it here rather than from its Awake.
+    s_Awards::instance = awards;
     awards->panel = panel;
     awards->titleCaption = WidgetTemplates::MakeLabel(*content, "titleCaption", {0, 4.25f, 0},
                                                       WidgetTemplates::kCaptionColor, kPanelOrder + 1,
@@ -173,15 +178,91 @@ s_Awards* MakeAwardsPanel(platform::Transform& iScreenRoot)
         const float y = 2.95f - 1.52f * static_cast<float>(award % 5);
         awards->slots[static_cast<std::size_t>(award)] = MakeSlot(*content, award, {x, y, 0});
     }
-    s_Button* back = WidgetTemplates::MakeButton(*panelObj, *content, "backButton", {0, -4.45f, 0}, {2.6f, 0.75f},
+    s_Button* back = WidgetTemplates::MakeButton(*panelObj, *content, "backButton", {-1.7f, -4.45f, 0}, {2.6f, 0.75f},
                                                  s_TextData::awards_buttonBack, kPanelOrder + 2);
     platform::Ref<s_Awards> self(awards);
     back->onClick.push_back([self] {
         if (self) self->Close();
     });
     awards->backButton = back;
+
+    platform::Ref<s_StatisticsPanel> statistics(MakeStatisticsPanel(iScreenRoot));
+    s_Button* toStatistics = WidgetTemplates::MakeButton(*panelObj, *content, "statisticsButton", {1.7f, -4.45f, 0},
+                                                         {2.6f, 0.75f}, s_TextData::awards_buttonStatistics,
+                                                         kPanelOrder + 2);
+    toStatistics->onClick.push_back([statistics] {
+        if (auto* page = statistics.get()) page->Open();
+    });
+    awards->statistics = statistics;
+    awards->statisticsButton = toStatistics;
     panelObj->SetActive(false);
     return awards;
+}
+
+s_StatisticsPanel* MakeStatisticsPanel(platform::Transform& iScreenRoot)
+{
+    constexpr int kOrder = kPanelOrder + 100;
+    GameObject* panelObj = GameObject::Create("Statistics", &iScreenRoot);
+    auto* panel = panelObj->AddComponent<s_Panel>();
+    auto* shade = GameObject::Create("shadowRend", &panelObj->transform());
+    auto* shadeSprite = shade->AddComponent<platform::SpriteRenderer>(WidgetTemplates::ShadowSprite());
+    shadeSprite->SetSortingOrder(kOrder - 2);
+    panel->shadow = shadeSprite;
+    GameObject* content = GameObject::Create("objTr", &panelObj->transform());
+    panel->content = content;
+    auto* plate = Picture(*content, "bgRend", Art("panel"), {}, kOrder - 1);
+    plate->gameObject().AddComponent<platform::BoxCollider2D>()->size = plate->size();
+
+    auto* page = panelObj->AddComponent<s_StatisticsPanel>();
+    page->panel = panel;
+    page->titleCaption = WidgetTemplates::MakeLabel(
+        *content, "titleCaption", {0, 4.25f, 0}, WidgetTemplates::kCaptionColor, kOrder + 1, s_TextData::stats_title);
+    // Each tab has a name of its own, so a scripted player can press it.
+    static constexpr const char* kTabNames[] = {"normalTab", "timedTab", "relaxedTab"};
+    static_assert(std::size(kTabNames) == s_Statistics::kDifficulties);
+    for (int d = 0; d < s_Statistics::kDifficulties; ++d) {
+        s_Button* tab = WidgetTemplates::MakeButton(
+            *panelObj, *content, kTabNames[d], {3.0f * static_cast<float>(d - 1), 3.25f, 0}, {2.8f, 0.7f},
+            s_TextData::stats_buttonDifficulty[static_cast<std::size_t>(d)], kOrder + 2);
+        platform::Ref<s_StatisticsPanel> self(page);
+        tab->onClick.push_back([self, d] {
+            if (auto* shown = self.get()) shown->ShowDifficulty(d);
+        });
+        page->difficultyButtons[static_cast<std::size_t>(d)] = tab;
+    }
+
+    // A caption on the left of its row, its figure on the right.
+    const auto row = [&](const char* name, float left, float right, float y, const txt_Text& text,
+                         platform::Ref<platform::TextLabel>& caption, platform::Ref<platform::TextLabel>& value) {
+        caption = WidgetTemplates::MakeLabel(*content, name, {(left + right) / 2, y, 0}, kTextColors[3], kOrder + 1,
+                                             text);
+        caption->SetRectSize({right - left, 0.6f});
+        caption->SetAlignment(platform::TextAlignment::MiddleLeft);
+        value = WidgetTemplates::MakeLabel(*content, "value", {(left + right) / 2, y, 0}, 30,
+                                           WidgetTemplates::kCaptionColor, kOrder + 1);
+        value->SetRectSize({right - left, 0.6f});
+        value->SetAlignment(platform::TextAlignment::MiddleRight);
+    };
+    for (std::size_t i = 0; i < s_StatisticsPanel::kFigures.size(); ++i)
+        row("figureCaption", -7.6f, -1.0f, 2.0f - 0.8f * static_cast<float>(i), s_StatisticsPanel::FigureText(i),
+            page->figureCaptions[i], page->figureValues[i]);
+    page->starsCaption = WidgetTemplates::MakeLabel(
+        *content, "starsCaption", {4.3f, 2.0f, 0}, WidgetTemplates::kCaptionColor, kOrder + 1, s_TextData::stats_stars);
+    page->starsCaption->SetRectSize({6.6f, 0.6f});
+    page->starsCaption->SetAlignment(platform::TextAlignment::MiddleLeft);
+    for (std::size_t k = 0; k < page->locationCaptions.size(); ++k)
+        row("locationCaption", 1.0f, 7.6f, 1.25f - 0.6f * static_cast<float>(k), s_TextData::locationNames[k],
+            page->locationCaptions[k], page->locationValues[k]);
+
+    s_Button* back = WidgetTemplates::MakeButton(*panelObj, *content, "backButton", {0, -4.45f, 0}, {2.6f, 0.75f},
+                                                 s_TextData::stats_buttonBack, kOrder + 2);
+    platform::Ref<s_StatisticsPanel> self(page);
+    back->onClick.push_back([self] {
+        if (auto* shown = self.get()) shown->Close();
+    });
+    page->backButton = back;
+    panelObj->SetActive(false);
+    return page;
 }
 
 } // namespace AwardTemplates

@@ -13,6 +13,7 @@
 
 class s_Button;
 class s_Panel;
+class s_StatisticsPanel;
 class s_awardSlot;
 
 // The ten awards, each with three medals at rising thresholds of a profile counter, and the
@@ -42,6 +43,9 @@ public:
     platform::Ref<s_Button> backButton;
     platform::Ref<platform::TextLabel> titleCaption;
     std::array<platform::Ref<s_awardSlot>, kCount> slots;
+    // The statistics page this panel leads to.
+    platform::Ref<s_StatisticsPanel> statistics;
+    platform::Ref<s_Button> statisticsButton;
 
     // The award's counter: per difficulty counters read on the difficulty where they are
     // largest; the longest combo is the profile's one. 0 for an index that is no award.

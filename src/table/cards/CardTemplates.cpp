@@ -9,6 +9,7 @@
 #include "table/cards/s_LevelCard.h"
 #include "table/obstacles/ObstacleTemplates.h"
 
+#include <array>
 #include <string>
 
 using platform::GameObject;
@@ -21,6 +22,8 @@ using platform::Vector3;
 namespace {
 
 const char* const kSuitKeys[] = {"0", "1", "2", "3"};
+// The art's names of the mark colours, in TMarkColour's order.
+constexpr std::array<const char*, 4> kMarkColourKeys{"black", "red", "green", "blue"};
 
 SpritePtr Art(const std::string& name)
 {
@@ -137,10 +140,11 @@ void BuildCard(GameObject& root, TCardStatus status, bool tableObstacles)
         card->suitsBigRend.emplace_back(pip);
     }
     card->iconRend = Sprite(face, "icon", nullptr, order::pips, {}, false);
-    card->cornerTop_num = Sprite(face, "cornerTop_num", nullptr, order::corners, {-0.62f, 0.82f, 0});
-    card->cornerTop_suit = Sprite(face, "cornerTop_suit", nullptr, order::corners, {-0.62f, 0.46f, 0});
-    card->cornerBottom_num = Sprite(face, "cornerBottom_num", nullptr, order::corners, {0.62f, -0.82f, 0});
-    card->cornerBottom_suit = Sprite(face, "cornerBottom_suit", nullptr, order::corners, {0.62f, -0.46f, 0});
+    // The card places its corner marks by the readability settings as it draws them.
+    card->cornerTop_num = Sprite(face, "cornerTop_num", nullptr, order::corners, {});
+    card->cornerTop_suit = Sprite(face, "cornerTop_suit", nullptr, order::corners, {});
+    card->cornerBottom_num = Sprite(face, "cornerBottom_num", nullptr, order::corners, {});
+    card->cornerBottom_suit = Sprite(face, "cornerBottom_suit", nullptr, order::corners, {});
     card->freezedRend_front = Sprite(face, "ice", Art("overlays/ice_front"), order::ice, {}, false);
     card->mistRend_front = Sprite(face, "mist", Art("overlays/mist_front"), order::mist, {}, false);
 
@@ -189,15 +193,28 @@ TCardTemplate MakeCardSet()
         set.numbersBlackBottom[i] = Art("cards/num_black_bottom_" + number);
         set.numbersRedTop[i] = Art("cards/num_red_top_" + number);
         set.numbersRedBottom[i] = Art("cards/num_red_bottom_" + number);
+        set.numbersGreenTop[i] = Art("cards/num_green_top_" + number);
+        set.numbersGreenBottom[i] = Art("cards/num_green_bottom_" + number);
+        set.numbersBlueTop[i] = Art("cards/num_blue_top_" + number);
+        set.numbersBlueBottom[i] = Art("cards/num_blue_bottom_" + number);
+        for (std::size_t colour = 0; colour < kMarkColourKeys.size(); ++colour) {
+            const std::string large = std::string("cards/num_large_") + kMarkColourKeys[colour];
+            set.numbersLargeTop[colour][i] = Art(large + "_top_" + number);
+            set.numbersLargeBottom[colour][i] = Art(large + "_bottom_" + number);
+        }
     }
     for (std::size_t s = 0; s < 4; ++s) {
         const std::string suit = kSuitKeys[s];
         set.suitsTop[s] = Art("cards/suit_top_" + suit);
         set.suitsBottom[s] = Art("cards/suit_bottom_" + suit);
+        const bool ownFourColour = s == 1 || s == 2;
+        set.suitsFourTop[s] = ownFourColour ? Art("cards/suit4_top_" + suit) : set.suitsTop[s];
+        set.suitsFourBottom[s] = ownFourColour ? Art("cards/suit4_bottom_" + suit) : set.suitsBottom[s];
         for (std::size_t i = 0; i < 5; ++i) {
             set.icons[i].suits[s] = Art("cards/icon_" + std::to_string(11 + i) + "_" + suit);
             set.wildIcons[i].suits[s] = Art(i == 4 ? "cards/wild_joker" : "cards/wild_emblem");
         }
+        set.acesFour[s] = ownFourColour ? Art("cards/icon4_14_" + suit) : set.icons[3].suits[s];
     }
     set.axeIcon = Art("cards/tool_axe");
     set.keyIcon = Art("cards/tool_key");

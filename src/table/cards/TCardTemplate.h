@@ -4,6 +4,10 @@
 
 #include <array>
 
+// The colour a corner mark is drawn in: black and red as usual, green clubs and blue diamonds
+// in the four-colour suits.
+enum class TMarkColour { Black = 0, Red = 1, Green = 2, Blue = 3 };
+
 // One sprite per suit (spades, clubs, diamonds, hearts).
 struct TSuitsSprites {
     std::array<platform::SpritePtr, 4> suits;
@@ -24,6 +28,19 @@ struct TCardTemplate {
     std::array<platform::SpritePtr, 4> suitsTop;
     // Already drawn upside down.
     std::array<platform::SpritePtr, 4> suitsBottom;
+    // The readability option's marks: the four-colour suits' green and blue numbers and their
+    // suit marks (spades and hearts keep the usual ones), and the large corner numbers, by
+    // TMarkColour, as tall as the corner column allows.
+    std::array<platform::SpritePtr, 14> numbersGreenTop;
+    std::array<platform::SpritePtr, 14> numbersGreenBottom;
+    std::array<platform::SpritePtr, 14> numbersBlueTop;
+    std::array<platform::SpritePtr, 14> numbersBlueBottom;
+    std::array<std::array<platform::SpritePtr, 14>, 4> numbersLargeTop;
+    std::array<std::array<platform::SpritePtr, 14>, 4> numbersLargeBottom;
+    std::array<platform::SpritePtr, 4> suitsFourTop;
+    std::array<platform::SpritePtr, 4> suitsFourBottom;
+    // The aces' pictures in the four-colour suits.
+    std::array<platform::SpritePtr, 4> acesFour;
     std::array<TSuitsSprites, 5> icons;
     std::array<TSuitsSprites, 5> wildIcons;
     platform::SpritePtr axeIcon;

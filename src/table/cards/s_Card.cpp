@@ -6,6 +6,7 @@
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
 #include "profile/s_Player.h"
+#include "profile/s_SaveData.h"
 #include "table/Table.h"
 #include "table/cards/s_LevelCard.h"
 #include "table/cards/s_Templates.h"
@@ -56,6 +57,23 @@ const TCardTemplate* CardSet()
     return templates && !templates->pCardsSet.empty() ? &templates->pCardsSet.front() : nullptr;
 }
 
+// The corner numbers of a colour, for the top corner or the turned bottom one, in the size the
+// readability settings ask for.
+const std::array<platform::SpritePtr, 14>& NumberSprites(const TCardTemplate& set, TMarkColour colour, bool top)
+{
+    if (s_SaveData::largeMarks) {
+        const auto index = static_cast<std::size_t>(colour);
+        return top ? set.numbersLargeTop[index] : set.numbersLargeBottom[index];
+    }
+    switch (colour) {
+    case TMarkColour::Red: return top ? set.numbersRedTop : set.numbersRedBottom;
+    case TMarkColour::Green: return top ? set.numbersGreenTop : set.numbersGreenBottom;
+    case TMarkColour::Blue: return top ? set.numbersBlueTop : set.numbersBlueBottom;
+    case TMarkColour::Black: break;
+    }
+    return top ? set.numbersBlackTop : set.numbersBlackBottom;
+}
+
 const Quaternion kFaceUp = Quaternion::Euler(0, 0, 0);
 const Quaternion kFaceDown = Quaternion::Euler(0, 180, 0);
 
@@ -102,6 +120,22 @@ void s_Card::RedrawBack()
     const int back = s_Player::saveData.backKind;
     if (back >= 0 && static_cast<std::size_t>(back) < templates->pBacks.size())
         SetSprite(backRend, templates->pBacks[static_cast<std::size_t>(back)]);
+}
+
+void s_Card::RedrawMarks()
+{
+    UpdateSuit();
+    UpdateNumber();
+}
+
+TMarkColour s_Card::MarkColour() const
+{
+    static constexpr TMarkColour kTwoColours[] = {TMarkColour::Black, TMarkColour::Black, TMarkColour::Red,
+                                                  TMarkColour::Red};
+    static constexpr TMarkColour kFourColours[] = {TMarkColour::Black, TMarkColour::Green, TMarkColour::Blue,
+                                                   TMarkColour::Red};
+    const auto suit = static_cast<std::size_t>(std::clamp(cardInfo.suit, 0, 3));
+    return (s_SaveData::fourColour ? kFourColours : kTwoColours)[suit];
 }
 
 void s_Card::UpdateCard()
@@ -187,12 +221,16 @@ void s_Card::UpdateSuit()
     if (cardInfo.kind == TCardKind::Wild) cardInfo.suit = 0;
     const auto suit = static_cast<std::size_t>(cardInfo.suit);
 
-    SetSprite(cornerTop_suit, set->suitsTop[suit]);
-    SetSprite(cornerBottom_suit, set->suitsBottom[suit]);
+    const bool four = s_SaveData::fourColour;
+    SetSprite(cornerTop_suit, (four ? set->suitsFourTop : set->suitsTop)[suit]);
+    SetSprite(cornerBottom_suit, (four ? set->suitsFourBottom : set->suitsBottom)[suit]);
+    const TCornerLayout& layout = s_SaveData::largeMarks ? kLargeCorners : kCorners;
     const bool court = cardInfo.number >= 11 && cardInfo.number <= 13;
-    const float markScale = court ? 0.6f : 0.5f;
+    const float markScale = court ? layout.courtSuitScale : layout.suitScale;
     for (const auto* corner : {&cornerTop_suit, &cornerBottom_suit})
         if (auto* r = corner->get()) r->transform().SetLocalScale({markScale, markScale, markScale});
+    if (auto* r = cornerTop_suit.get()) r->transform().SetLocalPosition({layout.suit.x, layout.suit.y, 0});
+    if (auto* r = cornerBottom_suit.get()) r->transform().SetLocalPosition({-layout.suit.x, -layout.suit.y, 0});
 
     const TCardKind kind = cardInfo.kind;
     const bool numbers = kind == TCardKind::Default || kind == TCardKind::Wild || kind == TCardKind::Axe ||
@@ -223,9 +261,13 @@ void s_Card::UpdateNumber()
     const auto suit = static_cast<std::size_t>(std::clamp(cardInfo.suit, 0, 3));
     const auto numberIndex = static_cast<std::size_t>(number - 2);
 
-    const bool black = suit <= 1;
-    SetSprite(cornerTop_num, (black ? set->numbersBlackTop : set->numbersRedTop)[numberIndex]);
-    SetSprite(cornerBottom_num, (black ? set->numbersBlackBottom : set->numbersRedBottom)[numberIndex]);
+    SetSprite(cornerTop_num, NumberSprites(*set, MarkColour(), true)[numberIndex]);
+    SetSprite(cornerBottom_num, NumberSprites(*set, MarkColour(), false)[numberIndex]);
+    const platform::Vector2 corner = (s_SaveData::largeMarks ? kLargeCorners : kCorners).number;
+    if (auto* r = cornerTop_num.get()) r->transform().SetLocalPosition({corner.x, corner.y, 0});
+    if (auto* r = cornerBottom_num.get()) r->transform().SetLocalPosition({-corner.x, -corner.y, 0});
+    const auto& pips = s_SaveData::fourColour ? set->suitsFourTop : set->suitsTop;
+    const auto& pipsTurned = s_SaveData::fourColour ? set->suitsFourBottom : set->suitsBottom;
 
     const auto hidePips = [this] {
         for (const auto& pip : suitsBigRend) Show(pip, false);
@@ -262,13 +304,15 @@ void s_Card::UpdateNumber()
             if (!shown || !pip) continue;
             const platform::Vector2 at = row[k];
             pip->transform().SetLocalPosition({0.54f * at.x, 0.50f * at.y, 0});
-            pip->SetSprite(at.y >= 0 ? set->suitsTop[suit] : set->suitsBottom[suit]);
+            pip->SetSprite(at.y >= 0 ? pips[suit] : pipsTurned[suit]);
         }
         return;
     }
     hidePips();
     Show(iconRend, true);
-    SetSprite(iconRend, set->icons[static_cast<std::size_t>(number - 11)].suits[suit]);
+    const bool fourColourAce = number == 14 && s_SaveData::fourColour;
+    SetSprite(iconRend,
+              fourColourAce ? set->acesFour[suit] : set->icons[static_cast<std::size_t>(number - 11)].suits[suit]);
 }
 
 void s_Card::ShowFace(bool face)

@@ -10,9 +10,21 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 #include "table/cards/TCardInfo.h"
+#include "table/cards/TCardTemplate.h"
 
 #include <cstdint>
 #include <vector>
+
+// Where the top-left corner marks sit, from the card centre at card scale 1; the bottom-right
+// ones mirror them. The large marks of the readability option grow down the corner column,
+// which pips and pictures leave free, rather than across it.
+struct TCornerLayout {
+    platform::Vector2 number;
+    platform::Vector2 suit;
+    float suitScale;
+    // Court cards have room for a larger suit beside their picture.
+    float courtSuitScale;
+};
 
 // A card object: its value, where it lies, and the drawing of that state (paper, corner marks,
 // pips or picture, back, obstacle overlays, the flip between back and face).
@@ -22,6 +34,9 @@ public:
     using Ref = platform::Ref<T>;
     using Renderer = Ref<platform::SpriteRenderer>;
     using Object = Ref<platform::GameObject>;
+
+    static constexpr TCornerLayout kCorners{{-0.62f, 0.82f}, {-0.62f, 0.46f}, 0.5f, 0.6f};
+    static constexpr TCornerLayout kLargeCorners{{-0.62f, 0.74f}, {-0.64f, 0.26f}, 0.6f, 0.72f};
 
     std::int32_t z = 0;
     TCardInfo cardInfo;
@@ -76,6 +91,11 @@ public:
     void UpdateCard();
     // The profile's card back (backKind) on the back.
     void RedrawBack();
+    // The corner marks and pips as the readability settings say (s_SaveData's largeMarks and
+    // fourColour).
+    void RedrawMarks();
+    // The colour this card's marks take under the current settings.
+    TMarkColour MarkColour() const;
     void UpdateZ();
     void UpdateZ(int iZ);
     // Wild-row slot i draws at order i - 200.

@@ -36,6 +36,11 @@ void GiveTableHooks()
             if (auto* card = object.GetComponent<s_Card>()) card->RedrawBack();
         });
     };
+    TableHooks::redrawMarks = [] {
+        platform::Runtime::Current().activeScene().Traverse([](platform::GameObject& object) {
+            if (auto* card = object.GetComponent<s_Card>()) card->RedrawMarks();
+        });
+    };
     TableHooks::paused = [](bool iPaused) {
         if (auto* light = s_CursorLight::instance.get()) light->gameObject().SetActive(!iPaused);
     };

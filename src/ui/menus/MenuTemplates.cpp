@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "ui/menus/MenuLook.h"
+#include "ui/menus/TableHooks.h"
 #include "ui/menus/s_BacksPanel.h"
 #include "ui/menus/s_ChoosePlayer.h"
 #include "ui/menus/s_Credits.h"
@@ -67,8 +68,14 @@ void CloseAsked(const Frame& frame, Panel& owner)
 
 s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficulties)
 {
-    Frame frame = MenuLook::MakeFrame(iScreenRoot, "Options", {11.6f, 9.4f}, MenuLook::kSecondPanelOrder,
-                                      s_Const::panelSpeedFast);
+    // The readability boxes take the difficulty column where there is none, else a column of
+    // their own to its right, and the panel widens by it.
+    constexpr float kThirdColumn = 5.8f;
+    const float shift = iWithDifficulties ? -kThirdColumn / 2 : 0;
+    // The sliders stay in the middle of the wider panel.
+    const float sliderX = iWithDifficulties ? 0.0f : 1.9f;
+    Frame frame = MenuLook::MakeFrame(iScreenRoot, "Options", {11.6f + (iWithDifficulties ? kThirdColumn : 0), 9.4f},
+                                      MenuLook::kSecondPanelOrder, s_Const::panelSpeedFast);
     auto* options = frame.root->AddComponent<s_Options>();
     options->panel = frame.panel;
     CloseAsked(frame, *options);
@@ -83,29 +90,29 @@ s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficul
                    {&options->ambienceCaption, &s_TextData::options_ambience}};
     for (int i = 0; i < 3; ++i) {
         const float y = 3.0f - 0.85f * static_cast<float>(i);
-        *volumes[i].caption = MenuLook::LeftLabel(frame, "volumeCaption", {-5.2f, y}, *volumes[i].text, 3.6f);
-        auto* slider = WidgetTemplates::MakeVolumeSlider(*frame.content, "volume", {1.9f, y, 0}, i, frame.order);
+        *volumes[i].caption = MenuLook::LeftLabel(frame, "volumeCaption", {-5.2f + shift, y}, *volumes[i].text, 3.6f);
+        auto* slider = WidgetTemplates::MakeVolumeSlider(*frame.content, "volume", {sliderX, y, 0}, i, frame.order);
         slider->transform().SetLocalScale({0.62f, 0.62f, 1});
         options->volumeSliders[static_cast<std::size_t>(i)] = slider;
     }
 
-    constexpr float kBoxX = -4.9f;
+    const float boxX = -4.9f + shift;
     constexpr float kFirstBoxY = 0.3f;
     constexpr float kBoxStep = 0.78f;
-    options->tutorialCheckBox = Check(frame, "tutorialCheckBox", {kBoxX, kFirstBoxY}, TCheckBoxName::Tutorial,
+    options->tutorialCheckBox = Check(frame, "tutorialCheckBox", {boxX, kFirstBoxY}, TCheckBoxName::Tutorial,
                                       s_TextData::options_tutorial, 4.4f, options->tutorialCaption);
-    options->fullscreenCheckBox = Check(frame, "fullscreenCheckBox", {kBoxX, kFirstBoxY - kBoxStep},
+    options->fullscreenCheckBox = Check(frame, "fullscreenCheckBox", {boxX, kFirstBoxY - kBoxStep},
                                         TCheckBoxName::Fullscreen, s_TextData::options_fullscreen, 4.4f,
                                         options->fullscreenCaption);
-    options->cursorCheckBox = Check(frame, "cursorCheckBox", {kBoxX, kFirstBoxY - 2 * kBoxStep}, TCheckBoxName::Cursor,
+    options->cursorCheckBox = Check(frame, "cursorCheckBox", {boxX, kFirstBoxY - 2 * kBoxStep}, TCheckBoxName::Cursor,
                                     s_TextData::options_cursor, 4.4f, options->cursorCaption);
-    options->startAtMapCheckBox = Check(frame, "startAtMapCheckBox", {kBoxX, kFirstBoxY - 3 * kBoxStep},
+    options->startAtMapCheckBox = Check(frame, "startAtMapCheckBox", {boxX, kFirstBoxY - 3 * kBoxStep},
                                         TCheckBoxName::StartAtMap, s_TextData::options_startAtMap, 4.4f,
                                         options->startAtMapCaption);
 
     if (iWithDifficulties) {
-        constexpr float kDifficultyX = 1.2f;
-        options->difficultyCaption = MenuLook::LeftLabel(frame, "difficultyCaption", {kDifficultyX - 0.3f, kFirstBoxY},
+        const float difficultyX = 1.2f + shift;
+        options->difficultyCaption = MenuLook::LeftLabel(frame, "difficultyCaption", {difficultyX - 0.3f, kFirstBoxY},
                                                          s_TextData::options_difficulty, 4);
         const struct {
             const char* name;
@@ -123,18 +130,45 @@ s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficul
         };
         for (int i = 0; i < 3; ++i) {
             const auto& entry = difficulties[i];
-            s_CheckBox* box = Check(frame, entry.name,
-                                    {kDifficultyX, kFirstBoxY - kBoxStep * static_cast<float>(i + 1)}, entry.kind,
-                                    *entry.text, 3.6f, *entry.caption);
+            s_CheckBox* box = Check(frame, entry.name, {difficultyX, kFirstBoxY - kBoxStep * static_cast<float>(i + 1)},
+                                    entry.kind, *entry.text, 3.6f, *entry.caption);
             // The box has chosen the difficulty: all three show it.
             box->onClick.push_back([options] { options->InitializeDifficultyCheckboxes(); });
             *entry.box = box;
         }
     }
 
-    options->languageCaption = MenuLook::LeftLabel(frame, "languageCaption", {-5.2f, kFirstBoxY - 4 * kBoxStep},
+    const float readabilityX = iWithDifficulties ? 1.2f + kThirdColumn / 2 : 1.2f;
+    options->readabilityCaption = MenuLook::LeftLabel(frame, "readabilityCaption", {readabilityX - 0.3f, kFirstBoxY},
+                                                      s_TextData::options_readability, 4);
+    const struct {
+        const char* name;
+        TCheckBoxName kind;
+        Ref<s_CheckBox>* box;
+        Ref<platform::TextLabel>* caption;
+        const txt_Text* text;
+        // The cards on the table change with it.
+        bool redrawsMarks;
+    } readability[] = {
+        {"largeMarksCheckBox", TCheckBoxName::LargeMarks, &options->largeMarksCheckBox, &options->largeMarksCaption,
+         &s_TextData::options_largeMarks, true},
+        {"fourColourCheckBox", TCheckBoxName::FourColour, &options->fourColourCheckBox, &options->fourColourCaption,
+         &s_TextData::options_fourColour, true},
+        {"fastAnimationsCheckBox", TCheckBoxName::FastAnimations, &options->fastAnimationsCheckBox,
+         &options->fastAnimationsCaption, &s_TextData::options_fastAnimations, false},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const auto& entry = readability[i];
+        s_CheckBox* box = Check(frame, entry.name, {readabilityX, kFirstBoxY - kBoxStep * static_cast<float>(i + 1)},
+                                entry.kind, *entry.text, 3.8f, *entry.caption);
+        // A level under the options shows the new marks at once.
+        if (entry.redrawsMarks) box->onClick.push_back([] { TableHooks::RedrawMarks(); });
+        *entry.box = box;
+    }
+
+    options->languageCaption = MenuLook::LeftLabel(frame, "languageCaption", {-5.2f + shift, kFirstBoxY - 4 * kBoxStep},
                                                    s_TextData::options_language, 3.0f);
-    options->buttonLanguage = MenuLook::Button(frame, "buttonLanguage", {-0.9f, kFirstBoxY - 4 * kBoxStep, 0},
+    options->buttonLanguage = MenuLook::Button(frame, "buttonLanguage", {-0.9f + shift, kFirstBoxY - 4 * kBoxStep, 0},
                                                {3.0f, 0.66f}, s_TextData::options_languageName,
                                                [options] { options->NextLanguage(); });
     options->buttonChooseBack = MenuLook::Button(frame, "buttonChooseBack", {-2.3f, -3.75f, 0}, kWideButton,

@@ -6,6 +6,7 @@ namespace {
 [[maybe_unused]] const bool registered = [] {
     platform::Statics::Register([] {
         TableHooks::redrawBacks = nullptr;
+        TableHooks::redrawMarks = nullptr;
         TableHooks::paused = nullptr;
         TableHooks::keepLevelState = nullptr;
         TableHooks::replay = nullptr;
@@ -17,6 +18,11 @@ namespace {
 void TableHooks::RedrawBacks()
 {
     if (redrawBacks) redrawBacks();
+}
+
+void TableHooks::RedrawMarks()
+{
+    if (redrawMarks) redrawMarks();
 }
 
 void TableHooks::Paused(bool iPaused)

@@ -11,6 +11,8 @@ public:
 
     // The cards on the table redraw their backs (the profile's backKind changed).
     static inline std::function<void()> redrawBacks;
+    // The cards on the table redraw their corner marks and pips (a readability setting changed).
+    static inline std::function<void()> redrawMarks;
     // The in-game menu opened (true) or closed (false): the table stops or resumes what runs
     // outside the game clock (its pointer light).
     static inline std::function<void(bool)> paused;
@@ -20,6 +22,7 @@ public:
     static inline std::function<void()> replay;
 
     static void RedrawBacks();
+    static void RedrawMarks();
     static void Paused(bool iPaused);
     static void KeepLevelState();
     static void Replay();

@@ -1,6 +1,7 @@
 #include "ui/menus/s_MainMenu.h"
 
 #include "campaign/awards/s_Awards.h"
+#include "campaign/awards/s_StatisticsPanel.h"
 #include "core/s_Const.h"
 #include "extras/s_Extras.h"
 #include "platform/math/Mathf.h"
@@ -156,6 +157,12 @@ void s_MainMenu::OpenPanel(TMenuPanel iPanel)
         break;
     case TMenuPanel::ExtrasCharacters:
         if (s_Extras* extras = s_Extras::instance.get()) extras->Open_Characters();
+        break;
+    case TMenuPanel::Awards: Awards(); break;
+    case TMenuPanel::Statistics:
+        Awards();
+        if (const s_Awards* awards = s_Awards::instance.get())
+            if (auto* page = awards->statistics.get()) page->Open();
         break;
     }
 }

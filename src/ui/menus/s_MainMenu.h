@@ -30,7 +30,9 @@ enum class TMenuPanel {
     Extras,
     ExtrasOST,
     ExtrasWallpapers,
-    ExtrasCharacters
+    ExtrasCharacters,
+    Awards,
+    Statistics
 };
 
 // The main menu: the welcome lines with the player's name, the logo of the language, and the

@@ -36,6 +36,9 @@ void s_Options::Open()
     if (auto* box = fullscreenCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::fullscreen);
     if (auto* box = cursorCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::cursor);
     if (auto* box = startAtMapCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::startAtMap);
+    if (auto* box = largeMarksCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::largeMarks);
+    if (auto* box = fourColourCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::fourColour);
+    if (auto* box = fastAnimationsCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::fastAnimations);
     InitializeDifficultyCheckboxes();
     ApplyTexts();
     for (const auto& slider : volumeSliders)
@@ -54,6 +57,10 @@ void s_Options::ApplyTexts()
     MenuLook::Apply(fullscreenCaption.get(), s_TextData::options_fullscreen);
     MenuLook::Apply(cursorCaption.get(), s_TextData::options_cursor);
     MenuLook::Apply(startAtMapCaption.get(), s_TextData::options_startAtMap);
+    MenuLook::Apply(readabilityCaption.get(), s_TextData::options_readability);
+    MenuLook::Apply(largeMarksCaption.get(), s_TextData::options_largeMarks);
+    MenuLook::Apply(fourColourCaption.get(), s_TextData::options_fourColour);
+    MenuLook::Apply(fastAnimationsCaption.get(), s_TextData::options_fastAnimations);
     MenuLook::Apply(difficultyCaption.get(), s_TextData::options_difficulty);
     MenuLook::Apply(normalCaption.get(), s_TextData::options_normal);
     MenuLook::Apply(timedCaption.get(), s_TextData::options_timed);

@@ -15,8 +15,9 @@ class s_HorizontalTrackBar;
 class s_Panel;
 
 // The options: the three volumes, the tutorial, full screen, the game's pointer, starting at
-// the map, the difficulty (not in the in-game menu's options) and the way to the card backs.
-// Boxes and sliders take effect at once; closing stores the common settings and the profile.
+// the map, the readability of the cards and the pace of the table, the difficulty (not in the in-game menu's options)
+// and the way to the card backs. Boxes and sliders take effect at once; closing stores the common settings and the
+// profile.
 class s_Options : public platform::Component {
 public:
     static inline platform::Ref<s_Options> instance;
@@ -27,6 +28,9 @@ public:
 
     platform::Ref<s_Panel> panel;
     platform::Ref<s_CheckBox> tutorialCheckBox, fullscreenCheckBox, cursorCheckBox, startAtMapCheckBox;
+    // Readability and pace: large corner marks, four-colour suits, fast animations.
+    platform::Ref<s_CheckBox> largeMarksCheckBox, fourColourCheckBox, fastAnimationsCheckBox;
+    platform::Ref<platform::TextLabel> readabilityCaption, largeMarksCaption, fourColourCaption, fastAnimationsCaption;
     // Absent in the in-game menu's options.
     platform::Ref<s_CheckBox> normalCheckBox, hardCheckBox, relaxedCheckBox;
     std::array<platform::Ref<s_HorizontalTrackBar>, 3> volumeSliders;

@@ -122,6 +122,14 @@ std::array<txt_Text, 10> s_TextData::awardsDescriptions;
 txt_Button s_TextData::awards_buttonBack;
 
 std::array<txt_Text, 7> s_TextData::locationNames;
+txt_Text s_TextData::options_readability, s_TextData::options_largeMarks, s_TextData::options_fourColour,
+    s_TextData::options_fastAnimations;
+txt_Button s_TextData::awards_buttonStatistics;
+txt_Text s_TextData::stats_title, s_TextData::stats_levelsPlayed, s_TextData::stats_levelsCleared,
+    s_TextData::stats_streak, s_TextData::stats_bestStreak, s_TextData::stats_bestCombo, s_TextData::stats_cardsPlayed,
+    s_TextData::stats_stars;
+std::array<txt_Button, 3> s_TextData::stats_buttonDifficulty;
+txt_Button s_TextData::stats_buttonBack;
 
 txt_Text s_TextData::ratemyapp_title, s_TextData::ratemyapp_thanks;
 txt_Button s_TextData::ratemyapp_rate, s_TextData::ratemyapp_remindlater, s_TextData::ratemyapp_no;
@@ -276,6 +284,15 @@ const std::vector<Section>& Sections()
                         VM_TEXT_KEY(ratemyapp_no), VM_TEXT_KEY(ratemyapp_thanks)}});
         all.push_back({"Locations", {}});
         AddCollection(all.back().keys, TD::locationNames, "location_", "_name");
+        all.push_back({"Readability",
+                       {VM_TEXT_KEY(options_readability), VM_TEXT_KEY(options_largeMarks),
+                        VM_TEXT_KEY(options_fourColour), VM_TEXT_KEY(options_fastAnimations)}});
+        all.push_back({"Statistics",
+                       {VM_TEXT_KEY(awards_buttonStatistics), VM_TEXT_KEY(stats_title), VM_TEXT_KEY(stats_levelsPlayed),
+                        VM_TEXT_KEY(stats_levelsCleared), VM_TEXT_KEY(stats_streak), VM_TEXT_KEY(stats_bestStreak),
+                        VM_TEXT_KEY(stats_bestCombo), VM_TEXT_KEY(stats_cardsPlayed), VM_TEXT_KEY(stats_stars)}});
+        AddCollection(all.back().keys, TD::stats_buttonDifficulty, "stats_buttonDifficulty_");
+        all.back().keys.push_back(VM_TEXT_KEY(stats_buttonBack));
         return all;
     }();
     return sections;

@@ -137,6 +137,16 @@ public:
     // Locations: the name of each, over its building screen
     static std::array<txt_Text, 7> locationNames;
 
+    // Readability and pace, on the options
+    static txt_Text options_readability, options_largeMarks, options_fourColour, options_fastAnimations;
+
+    // Statistics: the awards' button to them, the page's figures and its difficulty tabs
+    static txt_Button awards_buttonStatistics;
+    static txt_Text stats_title, stats_levelsPlayed, stats_levelsCleared, stats_streak, stats_bestStreak,
+        stats_bestCombo, stats_cardsPlayed, stats_stars;
+    static std::array<txt_Button, 3> stats_buttonDifficulty;
+    static txt_Button stats_buttonBack;
+
     // Mobile
     static txt_Text ratemyapp_title, ratemyapp_thanks;
     static txt_Button ratemyapp_rate, ratemyapp_remindlater, ratemyapp_no;

@@ -35,6 +35,18 @@ void s_CheckBox::SetIsChecked(bool value)
         s_SaveData::startAtMap = value;
         platform::Settings::SetInt("startatmap", value ? 1 : 0);
         break;
+    case TCheckBoxName::LargeMarks:
+        s_SaveData::largeMarks = value;
+        platform::Settings::SetInt("largemarks", value ? 1 : 0);
+        break;
+    case TCheckBoxName::FourColour:
+        s_SaveData::fourColour = value;
+        platform::Settings::SetInt("fourcolour", value ? 1 : 0);
+        break;
+    case TCheckBoxName::FastAnimations:
+        s_SaveData::fastAnimations = value;
+        platform::Settings::SetInt("fastanimations", value ? 1 : 0);
+        break;
     default: break;
     }
 }

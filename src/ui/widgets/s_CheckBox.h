@@ -13,6 +13,10 @@ enum class TCheckBoxName {
     Stretched = 6,
     // The game opens on the map rather than the main menu.
     StartAtMap = 7,
+    // Readability and pace: taller corner marks, four-colour suits, fast table animations.
+    LargeMarks = 8,
+    FourColour = 9,
+    FastAnimations = 10,
 };
 
 // A button with a tick. Setting it writes its setting at once (stored setting, profile flag);

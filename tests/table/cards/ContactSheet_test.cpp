@@ -4,6 +4,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
 #include "profile/s_Player.h"
+#include "profile/s_SaveData.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -183,6 +184,45 @@ TEST_F(ContactSheet, FullAndTableScale)
         EXPECT_FALSE(Light(image, bx, by)) << name;
         ASSERT_TRUE(image.SavePng(OutputFolder() / name)) << name;
     }
+}
+
+TEST_F(ContactSheet, ReadableMarksInFourColours)
+{
+    s_SaveData::largeMarks = true;
+    s_SaveData::fourColour = true;
+    BuildSheet();
+    constexpr float ppu = 100.0f;
+    const platform::Image image = Render(ppu);
+    ASSERT_GT(image.Width(), 0);
+    // The pixels of the large top-left corner number of the jack in column `col` of the court
+    // row that the test says are in its colour.
+    const auto count = [&](int col, const std::function<bool(int, int, int)>& inColour) {
+        const TCornerLayout& corner = s_Card::kLargeCorners;
+        int found = 0;
+        for (float dy = -0.3f; dy <= 0.3f; dy += 0.01f)
+            for (float dx = -0.15f; dx <= 0.15f; dx += 0.01f) {
+                const int x = static_cast<int>((static_cast<float>(col) * kStepX + kStepX / 2 + corner.number.x + dx) *
+                                               ppu);
+                const int y = static_cast<int>((1 * kStepY + kStepY / 2 - corner.number.y - dy) * ppu);
+                const std::uint8_t* p = image.Row(y) + 4 * static_cast<std::size_t>(x);
+                found += inColour(p[0], p[1], p[2]) ? 1 : 0;
+            }
+        return found;
+    };
+    const auto green = [](int r, int g, int b) { return g > r + 60 && g > b - 10; };
+    const auto blue = [](int r, int g, int b) { return b > r + 80 && b > g + 40; };
+    const auto red = [](int r, int g, int b) { return r > g + 80 && r > b + 60; };
+    const auto dark = [](int r, int g, int b) { return r < 70 && g < 70 && b < 90; };
+    // Spades, clubs, diamonds, hearts in columns 0..3.
+    EXPECT_GT(count(0, dark), 100);
+    EXPECT_EQ(count(0, green) + count(0, blue) + count(0, red), 0);
+    EXPECT_GT(count(1, green), 100);
+    EXPECT_EQ(count(1, red) + count(1, blue), 0);
+    EXPECT_GT(count(2, blue), 100);
+    EXPECT_EQ(count(2, red) + count(2, green), 0);
+    EXPECT_GT(count(3, red), 100);
+    EXPECT_EQ(count(3, green) + count(3, blue), 0);
+    ASSERT_TRUE(image.SavePng(OutputFolder() / "cards-readable.png"));
 }
 
 } // namespace

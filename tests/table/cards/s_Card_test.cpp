@@ -2,7 +2,9 @@
 
 #include "core/s_Const.h"
 #include "profile/s_Player.h"
+#include "profile/s_SaveData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -74,6 +76,84 @@ TEST_F(CardDrawing, CornerSuitScaleIsLargerForCourtCards)
         EXPECT_FLOAT_EQ(card.cornerTop_suit->transform().localScale().x, scale) << number;
         EXPECT_FLOAT_EQ(card.cornerBottom_suit->transform().localScale().x, scale) << number;
     }
+}
+
+TEST_F(CardDrawing, FourColourSuitsDrawClubsGreenAndDiamondsBlueOnMarksPipsAndAces)
+{
+    s_SaveData::fourColour = true;
+    struct Case {
+        TCardInfo info;
+        std::string cornerNum, bottomNum, cornerSuit, pip, icon; // pip, icon empty: none
+    };
+    const Case cases[] = {
+        {Card(0, 7), "cards/num_black_top_7", "cards/num_black_bottom_7", "cards/suit_top_0", "cards/suit_top_0", ""},
+        {Card(1, 7), "cards/num_green_top_7", "cards/num_green_bottom_7", "cards/suit4_top_1", "cards/suit4_top_1", ""},
+        {Card(2, 3), "cards/num_blue_top_3", "cards/num_blue_bottom_3", "cards/suit4_top_2", "cards/suit4_top_2", ""},
+        {Card(3, 9), "cards/num_red_top_9", "cards/num_red_bottom_9", "cards/suit_top_3", "cards/suit_top_3", ""},
+        {Card(2, 14), "cards/num_blue_top_14", "cards/num_blue_bottom_14", "cards/suit4_top_2", "", "cards/icon4_14_2"},
+        {Card(3, 14), "cards/num_red_top_14", "cards/num_red_bottom_14", "cards/suit_top_3", "", "cards/icon_14_3"},
+        // The court pictures keep their robes; only the marks change colour.
+        {Card(1, 12), "cards/num_green_top_12", "cards/num_green_bottom_12", "cards/suit4_top_1", "",
+         "cards/icon_12_1"},
+        // A wild card is drawn with suit 0 and stays black.
+        {Card(2, 8, Kind::Wild), "cards/num_black_top_8", "cards/num_black_bottom_8", "cards/suit_top_0", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cornerNum);
+        s_LevelCard& card = MakeCard(c.info);
+        EXPECT_EQ(SpriteName(card.cornerTop_num), c.cornerNum);
+        EXPECT_EQ(SpriteName(card.cornerBottom_num), c.bottomNum);
+        EXPECT_EQ(SpriteName(card.cornerTop_suit), c.cornerSuit);
+        if (!c.pip.empty()) {
+            EXPECT_EQ(SpriteName(card.suitsBigRend.front()), c.pip);
+        }
+        if (!c.icon.empty()) {
+            EXPECT_EQ(SpriteName(card.iconRend), c.icon);
+        }
+    }
+}
+
+TEST_F(CardDrawing, LargeMarksAreTallNumbersAndBiggerSuitsDownTheCornerColumn)
+{
+    s_SaveData::largeMarks = true;
+    s_SaveData::fourColour = true;
+    s_LevelCard& card = MakeCard(Card(1, 10));
+    EXPECT_EQ(SpriteName(card.cornerTop_num), "cards/num_large_green_top_10");
+    EXPECT_EQ(SpriteName(card.cornerBottom_num), "cards/num_large_green_bottom_10");
+    const TCornerLayout& large = s_Card::kLargeCorners;
+    EXPECT_FLOAT_EQ(card.cornerTop_num->transform().localPosition().y, large.number.y);
+    EXPECT_FLOAT_EQ(card.cornerBottom_num->transform().localPosition().y, -large.number.y);
+    EXPECT_FLOAT_EQ(card.cornerTop_suit->transform().localPosition().x, large.suit.x);
+    EXPECT_FLOAT_EQ(card.cornerBottom_suit->transform().localPosition().x, -large.suit.x);
+    EXPECT_FLOAT_EQ(card.cornerTop_suit->transform().localScale().x, large.suitScale);
+    s_LevelCard& king = MakeCard(Card(0, 13));
+    EXPECT_EQ(SpriteName(king.cornerTop_num), "cards/num_large_black_top_13");
+    EXPECT_FLOAT_EQ(king.cornerTop_suit->transform().localScale().x, large.courtSuitScale);
+
+    // The marks stay in the corner column, clear of the pictures (88 px wide about the middle)
+    // and of the card's edge, and the suit's ink (44 of its 48 px) stays below the number's
+    // (which leaves 2.5 px of its box free at the foot).
+    const struct {
+        const TCornerLayout* layout;
+        float numberHeight;
+    } layouts[] = {{&s_Card::kCorners, 0.46f}, {&s_Card::kLargeCorners, 0.64f}};
+    for (const auto& [layout, numberHeight] : layouts) {
+        EXPECT_LE(layout->number.x + 0.16f, -0.44f);
+        EXPECT_GE(layout->number.x - 0.16f, -0.8f);
+        const float suitScale = std::max(layout->suitScale, layout->courtSuitScale);
+        EXPECT_LE(layout->suit.x + 0.24f * suitScale, -0.44f);
+        EXPECT_LE(layout->suit.y + 0.22f * suitScale, layout->number.y - numberHeight / 2 + 0.025f);
+    }
+    EXPECT_GT(s_Card::kLargeCorners.suitScale, s_Card::kCorners.suitScale);
+
+    // Back to the usual marks: the card's redraw puts everything back.
+    s_SaveData::largeMarks = false;
+    s_SaveData::fourColour = false;
+    card.RedrawMarks();
+    EXPECT_EQ(SpriteName(card.cornerTop_num), "cards/num_black_top_10");
+    EXPECT_EQ(SpriteName(card.cornerTop_suit), "cards/suit_top_1");
+    EXPECT_FLOAT_EQ(card.cornerTop_num->transform().localPosition().y, s_Card::kCorners.number.y);
+    EXPECT_FLOAT_EQ(card.cornerTop_suit->transform().localScale().x, s_Card::kCorners.suitScale);
 }
 
 TEST_F(CardDrawing, PipsFollowTheLayoutTableUprightAboveTheMiddle)

@@ -1,8 +1,11 @@
 #include "ui/menus/s_MainMenu.h"
 
 #include "MenuFixture.h"
+#include "campaign/awards/s_Awards.h"
+#include "campaign/awards/s_StatisticsPanel.h"
 #include "platform/io/Files.h"
 #include "profile/ProfileFile.h"
+#include "ui/menus/TableHooks.h"
 #include "ui/menus/s_Credits.h"
 #include "ui/menus/s_NewGame.h"
 #include "ui/menus/s_Options.h"
@@ -97,6 +100,56 @@ TEST_F(MainMenuTest, ClosingTheOptionsStoresWhatTheyChanged)
     EXPECT_FLOAT_EQ(s_SaveData::music, music);
     EXPECT_TRUE(s_SaveData::startAtMap);
     EXPECT_EQ(Stored(s_SaveData::FirstProfilePath()).difficulty, 2);
+}
+
+TEST_F(MainMenuTest, TheReadabilityAndPaceBoxesApplyAtOnceAndAreStored)
+{
+    int redraws = 0;
+    TableHooks::redrawMarks = [&redraws] { ++redraws; };
+    s_MainMenu& menu = ShowMainMenu();
+    s_Options& options = *menu.sOptions;
+    menu.Options();
+    Frames(kSettle);
+    EXPECT_EQ(options.largeMarksCaption->text(), "Large corner marks");
+    EXPECT_EQ(options.fourColourCaption->text(), "Four-colour suits");
+    EXPECT_EQ(options.fastAnimationsCaption->text(), "Fast animations");
+
+    ClickOn(options.largeMarksCheckBox->gameObject());
+    EXPECT_TRUE(s_SaveData::largeMarks);
+    EXPECT_EQ(redraws, 1) << "the table shows the new marks while the options are open";
+    ClickOn(options.fourColourCheckBox->gameObject());
+    EXPECT_TRUE(s_SaveData::fourColour);
+    EXPECT_EQ(redraws, 2);
+    ClickOn(options.fastAnimationsCheckBox->gameObject());
+    EXPECT_TRUE(s_SaveData::fastAnimations);
+    ClickOn(options.largeMarksCheckBox->gameObject());
+    EXPECT_FALSE(s_SaveData::largeMarks);
+    EXPECT_EQ(redraws, 3) << "the pace of the table draws nothing anew";
+    ClickOn(options.buttonApply->gameObject());
+    Frames(kSettle);
+
+    platform::Settings::Reload();
+    platform::Statics::ResetAll();
+    s_SaveData::LoadCommonData();
+    EXPECT_FALSE(s_SaveData::largeMarks);
+    EXPECT_TRUE(s_SaveData::fourColour);
+    EXPECT_TRUE(s_SaveData::fastAnimations);
+}
+
+TEST_F(MainMenuTest, TheAwardsButtonOpensTheAwardsAndTheirStatisticsPage)
+{
+    s_MainMenu& menu = ShowMainMenu();
+    ClickOn(menu.buttonAchievements->gameObject());
+    Frames(kSettle);
+    s_Awards* awards = s_Awards::instance.get();
+    ASSERT_NE(awards, nullptr);
+    ASSERT_TRUE(awards->panel->IsOpen());
+    ClickOn(awards->statisticsButton->gameObject());
+    Frames(kSettle);
+    const s_StatisticsPanel& page = *awards->statistics;
+    EXPECT_TRUE(page.IsOpen());
+    EXPECT_EQ(page.titleCaption->text(), "Statistics");
+    EXPECT_EQ(page.locationCaptions[0]->text(), s_TextData::locationNames[0].text);
 }
 
 TEST_F(MainMenuTest, ClearProgressStartsTheProfileAgainInMemoryAndOnDisk)
