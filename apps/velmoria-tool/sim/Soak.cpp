@@ -23,6 +23,7 @@
 #include <vector>
 
 // The sanitizer's own count of the heap in use, where the program is built with it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own name for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace tool {

@@ -79,9 +79,13 @@ bool s_TutorialObject::Find(const TutorialHooks& iHooks)
     sBtn.clear();
     groupIndex = indexInGroup = wildNumber = mapClickLevel = -1;
     if (target == TTutorialTarget::None) return true;
-    std::optional<TTutorialThing> thing;
-    for (const auto* screen : {&iHooks.table, &iHooks.map, &iHooks.building})
-        if (!thing && screen->find) thing = screen->find(target);
+    // The first screen that knows the thing says where it is.
+    const std::optional<TTutorialThing> thing = [&]() -> std::optional<TTutorialThing> {
+        for (const auto* screen : {&iHooks.table, &iHooks.map, &iHooks.building})
+            if (screen->find)
+                if (auto found = screen->find(target)) return found;
+        return std::nullopt;
+    }();
     if (!thing) return false;
     pointing = true;
     pointAt = thing->at;

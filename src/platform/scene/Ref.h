@@ -37,7 +37,9 @@ public:
         std::swap(line_, other.line_);
         return *this;
     }
-    ~Ref() { Object::Release(line_); }
+    // The analyzer cannot follow the shared count of holders, so it takes a release by one holder
+    // for the block's end.
+    ~Ref() { Object::Release(line_); } // NOLINT(clang-analyzer-cplusplus.NewDelete)
 
     T* get() const { return line_ && line_->target ? static_cast<T*>(line_->target) : nullptr; }
     T* operator->() const { return Target(); }

@@ -31,7 +31,11 @@ std::vector<Key> KeysOf(Uint8 button)
 
 } // namespace
 
-Gamepads::Gamepads()
+struct Gamepads::Open {
+    std::map<int, SDL_GameController*> controllers;
+};
+
+Gamepads::Gamepads() : open_(std::make_unique<Open>())
 {
     // Without the subsystem (no device support here) the game simply has no controllers.
     started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -40,7 +44,7 @@ Gamepads::Gamepads()
 
 Gamepads::~Gamepads()
 {
-    for (auto& [id, controller] : open_) SDL_GameControllerClose(controller);
+    for (auto& [id, controller] : open_->controllers) SDL_GameControllerClose(controller);
     if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -50,19 +54,19 @@ void Gamepads::Translate(const SDL_Event& event, std::vector<InputEvent>& events
     case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
             const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-            if (open_.count(id) != 0) {
+            if (open_->controllers.count(id) != 0) {
                 SDL_GameControllerClose(controller);
                 break;
             }
-            open_[id] = controller;
+            open_->controllers[id] = controller;
             const char* name = SDL_GameControllerName(controller);
             Log::Info(std::string("game controller connected: ") + (name ? name : "unnamed"));
         }
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
-        if (auto it = open_.find(event.cdevice.which); it != open_.end()) {
+        if (auto it = open_->controllers.find(event.cdevice.which); it != open_->controllers.end()) {
             SDL_GameControllerClose(it->second);
-            open_.erase(it);
+            open_->controllers.erase(it);
             sticks_.erase(event.cdevice.which);
             Log::Info("game controller disconnected");
         }

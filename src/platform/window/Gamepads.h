@@ -3,10 +3,10 @@
 #include "platform/input/InputEvent.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 union SDL_Event;
-struct _SDL_GameController;
 
 namespace platform {
 
@@ -35,8 +35,11 @@ private:
     };
     static void Axis(Key& held, float value, Key negative, Key positive, std::vector<InputEvent>& events);
 
+    // The controllers open now, by their joystick's id.
+    struct Open;
+
     bool started_ = false;
-    std::map<int, _SDL_GameController*> open_;
+    std::unique_ptr<Open> open_;
     std::map<int, Stick> sticks_;
 };
 

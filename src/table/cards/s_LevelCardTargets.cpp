@@ -22,7 +22,6 @@
 
 namespace Mathf = platform::Mathf;
 using platform::Quaternion;
-using platform::Time;
 using platform::Vector3;
 
 namespace {
