@@ -2,6 +2,7 @@
 
 #include "platform/math/Vector.h"
 #include "platform/render/TextLabel.h"
+#include "ui/panels/PanelFrame.h"
 #include "ui/text/TextRecords.h"
 
 namespace platform {
@@ -18,11 +19,7 @@ namespace ExtrasLook {
 
 inline constexpr int kOrder = 4000;
 
-struct Frame {
-    platform::GameObject* root = nullptr;
-    s_Panel* panel = nullptr;
-    platform::GameObject* content = nullptr;
-};
+using Frame = PanelFrame;
 
 // A hidden panel below iParent with a plate of iSize world units, opening at iSpeed per second.
 Frame MakeFrame(platform::Transform& iParent, const char* iName, platform::Vector2 iSize, float iSpeed);

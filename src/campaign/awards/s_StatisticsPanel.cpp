@@ -14,16 +14,6 @@ namespace {
 // The most stars one location's levels give: three a level.
 constexpr int kLocationStars = 3 * s_Player::levelsCount / s_Player::locationsCount;
 
-// A record's words and size on a label, which keeps the box and alignment the page gave it.
-void Apply(platform::TextLabel* iLabel, const txt_Text& iText)
-{
-    if (!iLabel) return;
-    const platform::Vector2 box = iLabel->rectSize();
-    const platform::TextAlignment alignment = iLabel->alignment();
-    s_TextData::AssignText(iLabel->gameObject(), iText);
-    iLabel->SetRectSize(box);
-    iLabel->SetAlignment(alignment);
-}
 } // namespace
 
 const txt_Text& s_StatisticsPanel::FigureText(std::size_t i)
@@ -54,11 +44,12 @@ bool s_StatisticsPanel::IsOpen() const
 
 void s_StatisticsPanel::Open()
 {
-    Apply(titleCaption.get(), s_TextData::stats_title);
-    Apply(starsCaption.get(), s_TextData::stats_stars);
-    for (std::size_t i = 0; i < kFigures.size(); ++i) Apply(figureCaptions[i].get(), FigureText(i));
+    s_TextData::AssignTextKeepingBox(titleCaption.get(), s_TextData::stats_title);
+    s_TextData::AssignTextKeepingBox(starsCaption.get(), s_TextData::stats_stars);
+    for (std::size_t i = 0; i < kFigures.size(); ++i)
+        s_TextData::AssignTextKeepingBox(figureCaptions[i].get(), FigureText(i));
     for (std::size_t k = 0; k < locationCaptions.size(); ++k) {
-        Apply(locationCaptions[k].get(), s_TextData::locationNames[k]);
+        s_TextData::AssignTextKeepingBox(locationCaptions[k].get(), s_TextData::locationNames[k]);
         // The names are the building screens' titles; here they are rows like the figures.
         if (auto* name = locationCaptions[k].get()) name->SetFontSize(s_TextData::stats_levelsPlayed.fontSize);
     }

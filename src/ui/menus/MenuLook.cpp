@@ -19,37 +19,9 @@ using platform::GameObject;
 
 namespace MenuLook {
 
-namespace {
-// The shadow's picture is 0.64 x 0.36 units: this covers any screen shape the camera shows.
-constexpr float kShadowScale = 60;
-} // namespace
-
 Frame MakeFrame(platform::Transform& iParent, const char* iName, platform::Vector2 iSize, int iOrder, float iSpeed)
 {
-    Frame frame;
-    frame.order = iOrder;
-    frame.root = GameObject::Create(iName, &iParent);
-    frame.panel = frame.root->AddComponent<s_Panel>();
-    frame.panel->speed = iSpeed;
-    GameObject* shade = GameObject::Create("shadowRend", &frame.root->transform());
-    shade->transform().SetLocalScale({kShadowScale, kShadowScale, 1});
-    auto* shadow = shade->AddComponent<platform::SpriteRenderer>(WidgetTemplates::ShadowSprite());
-    shadow->SetSortingOrder(iOrder - 2);
-    shadow->SetColor({1, 1, 1, 0});
-    frame.panel->shadow = shadow;
-    frame.content = GameObject::Create("objTr", &frame.root->transform());
-    frame.panel->content = frame.content;
-    if (iSize.x > 0 && iSize.y > 0) {
-        GameObject* plate = GameObject::Create("plate", &frame.content->transform());
-        plate
-            ->AddComponent<platform::SpriteRenderer>(WidgetTemplates::PlateSprite(
-                static_cast<int>(std::lround(iSize.x * 100)), static_cast<int>(std::lround(iSize.y * 100))))
-            ->SetSortingOrder(iOrder - 1);
-        // A click on the plate between the widgets is a click on the panel, not beside it.
-        plate->AddComponent<platform::BoxCollider2D>()->size = iSize;
-    }
-    frame.root->SetActive(false);
-    return frame;
+    return PanelFrame::Make(iParent, iName, iSize, iOrder, iSpeed);
 }
 
 s_Button* Button(const Frame& iFrame, const char* iName, platform::Vector3 iAt, platform::Vector2 iSize,
@@ -82,13 +54,8 @@ platform::TextLabel* LeftLabel(const Frame& iFrame, const char* iName, platform:
 
 void Apply(platform::TextLabel* iLabel, const txt_Text& iText)
 {
-    if (!iLabel) return;
     // The panel lays its labels out; the record brings the words, size and spacing.
-    const platform::Vector2 box = iLabel->rectSize();
-    const platform::TextAlignment alignment = iLabel->alignment();
-    s_TextData::AssignText(iLabel->gameObject(), iText);
-    iLabel->SetRectSize(box);
-    iLabel->SetAlignment(alignment);
+    s_TextData::AssignTextKeepingBox(iLabel, iText);
 }
 
 void Apply(s_Button* iButton, const txt_Text& iText)

@@ -2,6 +2,7 @@
 
 #include "platform/math/Vector.h"
 #include "platform/render/TextLabel.h"
+#include "ui/panels/PanelFrame.h"
 #include "ui/text/TextRecords.h"
 
 #include <functional>
@@ -23,13 +24,7 @@ inline constexpr int kPanelOrder = 6000;
 inline constexpr int kSecondPanelOrder = 6100;
 inline constexpr int kThirdPanelOrder = 6200;
 
-struct Frame {
-    platform::GameObject* root = nullptr;
-    s_Panel* panel = nullptr;
-    // What fades and grows as the panel opens; the plate is its first child.
-    platform::GameObject* content = nullptr;
-    int order = kPanelOrder;
-};
+using Frame = PanelFrame;
 
 // A hidden panel named iName below iParent, opening and closing at iSpeed per second; its plate
 // is iSize world units, none when iSize is zero.

@@ -556,6 +556,16 @@ platform::TextAlignment s_TextData::Aligment(int iX, int iY)
     return static_cast<platform::TextAlignment>(iY * 3 + iX);
 }
 
+void s_TextData::AssignTextKeepingBox(platform::TextLabel* iLabel, const txt_Text& iText)
+{
+    if (!iLabel) return;
+    const platform::Vector2 box = iLabel->rectSize();
+    const platform::TextAlignment alignment = iLabel->alignment();
+    AssignText(iLabel->gameObject(), iText);
+    iLabel->SetRectSize(box);
+    iLabel->SetAlignment(alignment);
+}
+
 void s_TextData::AssignText(platform::GameObject& iObject, const txt_Text& iText)
 {
     auto* label = iObject.GetComponent<platform::TextLabel>();

@@ -12,7 +12,8 @@
 
 namespace platform {
 class GameObject;
-}
+class TextLabel;
+} // namespace platform
 
 // The game's texts in the chosen language: one record per text key, in a static field named
 // like the key, filled once at start from the text document (the words) and the parameter
@@ -172,6 +173,8 @@ public:
     // the scale.
     static void AssignText(platform::GameObject& iObject, const txt_Text& iText);
     static void AssignText(platform::GameObject& iObject, const txt_Text& iText, std::string iUpdatedText);
+    // The same on a label whose box and alignment its panel lays out: they stay as they were.
+    static void AssignTextKeepingBox(platform::TextLabel* iLabel, const txt_Text& iText);
     // Copies the txt_Text part of textB into textA.
     static void AssignText(txt_Text& textA, const txt_Text& textB);
     // The text with "{0}" replaced by the argument.
