@@ -5,7 +5,6 @@
 #include "ui/widgets/WidgetTemplates.h"
 #include "ui/widgets/s_Button.h"
 
-
 using platform::GameObject;
 
 namespace ExtrasLook {

@@ -16,8 +16,8 @@
 #include "ui/dialogs/s_Dialog.h"
 #include "ui/messages/s_Message.h"
 #include "ui/panels/s_Panel.h"
-#include "ui/widgets/s_Button.h"
 #include "ui/text/s_TextData.h"
+#include "ui/widgets/s_Button.h"
 
 #include <cstdlib>
 

@@ -33,10 +33,8 @@ TEST_F(ResultsTest, EachButtonLeadsWhereTheRouteSays)
     // then the furthest open one, so Continue deals level 2; level 100 lies behind the front.
     // Replay and the next level read the campaign's own files.
     const Case cases[] = {
-        {0, "continue", "building", false, "Location_0", 0},
-        {1, "continue", "level", true, "Location_0", 2},
-        {100, "map", "map", true, "Map", nullptr},
-        {100, "continue", "map", true, "Map", nullptr},
+        {0, "continue", "building", false, "Location_0", 0}, {1, "continue", "level", true, "Location_0", 2},
+        {100, "map", "map", true, "Map", nullptr},           {100, "continue", "map", true, "Map", nullptr},
         {1, "replay", "level", true, "Location_0", 1},
     };
     for (const auto& row : cases) {
