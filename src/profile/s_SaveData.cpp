@@ -34,6 +34,7 @@ bool s_SaveData::startAtMap = false;
 bool s_SaveData::fastAnimations = false;
 bool s_SaveData::largeMarks = false;
 bool s_SaveData::fourColour = false;
+bool s_SaveData::capDrawing = true;
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
@@ -50,6 +51,7 @@ namespace {
         s_SaveData::fastAnimations = false;
         s_SaveData::largeMarks = false;
         s_SaveData::fourColour = false;
+        s_SaveData::capDrawing = true;
     });
     return true;
 }();
@@ -321,6 +323,7 @@ void s_SaveData::LoadCommonData()
     fastAnimations = GetBool("fastanimations", false);
     largeMarks = GetBool("largemarks", false);
     fourColour = GetBool("fourcolour", false);
+    capDrawing = GetBool("capdrawing", true);
     ambience = GetVolume("ambience", 0.75f);
     s_Common::rated = GetBool("rated", false);
     LoadLastProfileName();
@@ -339,6 +342,7 @@ void s_SaveData::SaveCommonData()
     SetBool("fastanimations", fastAnimations);
     SetBool("largemarks", largeMarks);
     SetBool("fourcolour", fourColour);
+    SetBool("capdrawing", capDrawing);
     SetBool("rated", s_Common::rated);
     static_cast<void>(platform::Settings::Save());
 }

@@ -42,6 +42,8 @@ public:
     // Readability: taller corner marks, and clubs and diamonds in colours of their own.
     static bool largeMarks;
     static bool fourColour;
+    // A screen wider than 1920 pixels is drawn at 1920 and scaled up (on unless the options say no).
+    static bool capDrawing;
 
     static std::filesystem::path SaveFolder();
     // <data folder>/Saves/profile.sav.

@@ -99,6 +99,20 @@ void s_Common::ChangeFullScreen(bool iFullScreen)
     platform::Screen::SetNeverSleep(iFullScreen);
 }
 
+platform::Resolution s_Common::CappedResolution(platform::Resolution iScreen)
+{
+    if (iScreen.width <= kMaxDrawingWidth) return iScreen;
+    const double factor = static_cast<double>(kMaxDrawingWidth) / iScreen.width;
+    return {kMaxDrawingWidth, static_cast<int>(std::lround(iScreen.height * factor))};
+}
+
+void s_Common::ApplyDrawingCap(bool iCap)
+{
+    const platform::Resolution screen = platform::Screen::CurrentResolution();
+    platform::Screen::CapDrawingSize(iCap && screen.width > kMaxDrawingWidth ? CappedResolution(screen)
+                                                                             : platform::Resolution{});
+}
+
 void s_Common::ChangeCursor(bool iCursor)
 {
     // The game's pointer lives on the common object; the system's shows whenever it does not.

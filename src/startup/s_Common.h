@@ -70,6 +70,12 @@ public:
     // Full screen at the display's size and no screen sleep, or a 16:9 window 0.8 of the
     // display wide that lets the system sleep the screen.
     static void ChangeFullScreen(bool iFullScreen);
+    // Drawing wider than this is capped and scaled up, so a very wide screen costs no more.
+    static constexpr int kMaxDrawingWidth = 1920;
+    // The drawing size for a screen: at most kMaxDrawingWidth wide, the height in proportion.
+    static platform::Resolution CappedResolution(platform::Resolution iScreen);
+    // Caps the drawing of the display's screen (iCap) or lets it draw at its own size.
+    static void ApplyDrawingCap(bool iCap);
     // The system pointer shows exactly when the game's own pointer does not.
     static void ChangeCursor(bool iCursor);
     // Neither the system pointer nor the game's own shows (the splash).

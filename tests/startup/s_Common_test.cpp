@@ -104,3 +104,18 @@ TEST(Common, ScreenModeAndPointerFollowTheSettings)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Common, TheDrawingCapFollowsTheOptionOnAWideScreen)
+{
+    platform::Screen::Reset();
+    platform::Screen::SetOffscreenResolution({3440, 1440});
+    s_Common::ApplyDrawingCap(true);
+    EXPECT_EQ(platform::Screen::DrawingCap(), (platform::Resolution{1920, 804}));
+    s_Common::ApplyDrawingCap(false);
+    EXPECT_EQ(platform::Screen::DrawingCap(), (platform::Resolution{}));
+    platform::Screen::Reset();
+}
+
+} // namespace

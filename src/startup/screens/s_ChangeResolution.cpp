@@ -10,15 +10,6 @@
 #include "startup/screens/Screens.h"
 #include "startup/screens/s_SplashScreen.h"
 
-#include <cmath>
-
-platform::Resolution s_ChangeResolution::CappedResolution(platform::Resolution iScreen)
-{
-    if (iScreen.width <= kMaxWidth) return iScreen;
-    const double factor = static_cast<double>(kMaxWidth) / iScreen.width;
-    return {kMaxWidth, static_cast<int>(std::lround(iScreen.height * factor))};
-}
-
 std::string s_ChangeResolution::NextScene()
 {
     if (s_SaveData::startAtMap) return std::string(Screens::kMap);
@@ -39,8 +30,7 @@ void s_ChangeResolution::Start()
     if (auto profile = s_SaveData::LoadProfileData(false)) s_Player::saveData = std::move(*profile);
 
     // The display's mode never changes: the drawing is capped and scaled up, full screen or not.
-    const platform::Resolution screen = platform::Screen::CurrentResolution();
-    if (screen.width > kMaxWidth) platform::Screen::CapDrawingSize(CappedResolution(screen));
+    s_Common::ApplyDrawingCap(s_SaveData::capDrawing);
 
     // Measured again: the window's drawing interface is known by now. Low quality only
     // changes the widgets' looks.

@@ -13,12 +13,6 @@
 class s_ChangeResolution : public platform::Component {
 public:
     static constexpr std::string_view kScene = "ChangeResolution";
-    // The widest drawing; a wider screen shows it scaled up.
-    static constexpr int kMaxWidth = 1920;
-
-    // The drawing size for a screen: at most kMaxWidth wide, the height scaled by the same
-    // factor; a screen no wider is left as it is.
-    static platform::Resolution CappedResolution(platform::Resolution iScreen);
     // Where start-up goes from here: "Map" when the stored startatmap is on, else the splash
     // when it is shown, else "MainMenu".
     static std::string NextScene();

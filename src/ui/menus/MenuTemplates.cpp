@@ -156,8 +156,10 @@ s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficul
          &s_TextData::options_fourColour, true},
         {"fastAnimationsCheckBox", TCheckBoxName::FastAnimations, &options->fastAnimationsCheckBox,
          &options->fastAnimationsCaption, &s_TextData::options_fastAnimations, false},
+        {"capDrawingCheckBox", TCheckBoxName::CapDrawing, &options->capDrawingCheckBox, &options->capDrawingCaption,
+         &s_TextData::options_capDrawing, false},
     };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const auto& entry = readability[i];
         s_CheckBox* box = Check(frame, entry.name, {readabilityX, kFirstBoxY - kBoxStep * static_cast<float>(i + 1)},
                                 entry.kind, *entry.text, 3.8f, *entry.caption);

@@ -39,6 +39,7 @@ void s_Options::Open()
     if (auto* box = largeMarksCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::largeMarks);
     if (auto* box = fourColourCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::fourColour);
     if (auto* box = fastAnimationsCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::fastAnimations);
+    if (auto* box = capDrawingCheckBox.get()) box->SetCheckedWithoutUpdate(s_SaveData::capDrawing);
     InitializeDifficultyCheckboxes();
     ApplyTexts();
     for (const auto& slider : volumeSliders)
@@ -61,6 +62,7 @@ void s_Options::ApplyTexts()
     MenuLook::Apply(largeMarksCaption.get(), s_TextData::options_largeMarks);
     MenuLook::Apply(fourColourCaption.get(), s_TextData::options_fourColour);
     MenuLook::Apply(fastAnimationsCaption.get(), s_TextData::options_fastAnimations);
+    MenuLook::Apply(capDrawingCaption.get(), s_TextData::options_capDrawing);
     MenuLook::Apply(difficultyCaption.get(), s_TextData::options_difficulty);
     MenuLook::Apply(normalCaption.get(), s_TextData::options_normal);
     MenuLook::Apply(timedCaption.get(), s_TextData::options_timed);

@@ -29,8 +29,9 @@ public:
     platform::Ref<s_Panel> panel;
     platform::Ref<s_CheckBox> tutorialCheckBox, fullscreenCheckBox, cursorCheckBox, startAtMapCheckBox;
     // Readability and pace: large corner marks, four-colour suits, fast animations.
-    platform::Ref<s_CheckBox> largeMarksCheckBox, fourColourCheckBox, fastAnimationsCheckBox;
-    platform::Ref<platform::TextLabel> readabilityCaption, largeMarksCaption, fourColourCaption, fastAnimationsCaption;
+    platform::Ref<s_CheckBox> largeMarksCheckBox, fourColourCheckBox, fastAnimationsCheckBox, capDrawingCheckBox;
+    platform::Ref<platform::TextLabel> readabilityCaption, largeMarksCaption, fourColourCaption, fastAnimationsCaption,
+        capDrawingCaption;
     // Absent in the in-game menu's options.
     platform::Ref<s_CheckBox> normalCheckBox, hardCheckBox, relaxedCheckBox;
     std::array<platform::Ref<s_HorizontalTrackBar>, 3> volumeSliders;

@@ -123,7 +123,7 @@ txt_Button s_TextData::awards_buttonBack;
 
 std::array<txt_Text, 7> s_TextData::locationNames;
 txt_Text s_TextData::options_readability, s_TextData::options_largeMarks, s_TextData::options_fourColour,
-    s_TextData::options_fastAnimations;
+    s_TextData::options_fastAnimations, s_TextData::options_capDrawing;
 txt_Button s_TextData::awards_buttonStatistics;
 txt_Text s_TextData::stats_title, s_TextData::stats_levelsPlayed, s_TextData::stats_levelsCleared,
     s_TextData::stats_streak, s_TextData::stats_bestStreak, s_TextData::stats_bestCombo, s_TextData::stats_cardsPlayed,
@@ -284,9 +284,10 @@ const std::vector<Section>& Sections()
                         VM_TEXT_KEY(ratemyapp_no), VM_TEXT_KEY(ratemyapp_thanks)}});
         all.push_back({"Locations", {}});
         AddCollection(all.back().keys, TD::locationNames, "location_", "_name");
-        all.push_back({"Readability",
-                       {VM_TEXT_KEY(options_readability), VM_TEXT_KEY(options_largeMarks),
-                        VM_TEXT_KEY(options_fourColour), VM_TEXT_KEY(options_fastAnimations)}});
+        all.push_back(
+            {"Readability",
+             {VM_TEXT_KEY(options_readability), VM_TEXT_KEY(options_largeMarks), VM_TEXT_KEY(options_fourColour),
+              VM_TEXT_KEY(options_fastAnimations), VM_TEXT_KEY(options_capDrawing)}});
         all.push_back({"Statistics",
                        {VM_TEXT_KEY(awards_buttonStatistics), VM_TEXT_KEY(stats_title), VM_TEXT_KEY(stats_levelsPlayed),
                         VM_TEXT_KEY(stats_levelsCleared), VM_TEXT_KEY(stats_streak), VM_TEXT_KEY(stats_bestStreak),

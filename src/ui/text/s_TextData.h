@@ -139,7 +139,8 @@ public:
     static std::array<txt_Text, 7> locationNames;
 
     // Readability and pace, on the options
-    static txt_Text options_readability, options_largeMarks, options_fourColour, options_fastAnimations;
+    static txt_Text options_readability, options_largeMarks, options_fourColour, options_fastAnimations,
+        options_capDrawing;
 
     // Statistics: the awards' button to them, the page's figures and its difficulty tabs
     static txt_Button awards_buttonStatistics;

@@ -47,6 +47,11 @@ void s_CheckBox::SetIsChecked(bool value)
         s_SaveData::fastAnimations = value;
         platform::Settings::SetInt("fastanimations", value ? 1 : 0);
         break;
+    case TCheckBoxName::CapDrawing:
+        s_SaveData::capDrawing = value;
+        platform::Settings::SetInt("capdrawing", value ? 1 : 0);
+        s_Common::ApplyDrawingCap(value);
+        break;
     default: break;
     }
 }

@@ -17,6 +17,7 @@ enum class TCheckBoxName {
     LargeMarks = 8,
     FourColour = 9,
     FastAnimations = 10,
+    CapDrawing = 11,
 };
 
 // A button with a tick. Setting it writes its setting at once (stored setting, profile flag);

@@ -94,7 +94,7 @@ TEST_F(StartFlowTest, WideScreensDrawAtMost1920WideAndKeepTheirMode)
         {{1280, 720}, {1280, 720}},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(s_ChangeResolution::CappedResolution(row.screen), row.drawn) << row.screen.width;
+        EXPECT_EQ(s_Common::CappedResolution(row.screen), row.drawn) << row.screen.width;
         platform::Screen::Reset();
         platform::Screen::SetOffscreenResolution(row.screen);
         const bool fullScreen = platform::Screen::FullScreen();
