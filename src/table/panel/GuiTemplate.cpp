@@ -58,21 +58,12 @@ platform::TextLabel* Label(GameObject& parent, const char* name, Vector3 at, pla
     return WidgetTemplates::MakeLabel(parent, name, at, color, kLabelOrder, text);
 }
 
-GameObject* Child(GameObject& parent, const std::string& name, Vector3 at = {})
-{
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    object->transform().SetLocalPosition(at);
-    return object;
-}
+using WidgetTemplates::Child;
 
 platform::SpriteRenderer* Picture(GameObject& parent, const std::string& name, const std::string& art, Vector3 at,
                                   int order, float scale = 1)
 {
-    GameObject* object = Child(parent, name, at);
-    object->transform().SetLocalScale({scale, scale, 1});
-    auto* sprite = object->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get(art));
-    sprite->SetSortingOrder(order);
-    return sprite;
+    return WidgetTemplates::ArtPicture(parent, name, art, at, order, scale);
 }
 
 // A titled value: a small title over a larger number, light on the dark plate.

@@ -267,4 +267,21 @@ s_VerticalTrackBar* MakeListSlider(GameObject& parent, const char* name, Vector3
     return slider;
 }
 
+platform::GameObject* Child(platform::GameObject& parent, const std::string& name, platform::Vector3 at)
+{
+    platform::GameObject* object = platform::GameObject::Create(name, &parent.transform());
+    object->transform().SetLocalPosition(at);
+    return object;
+}
+
+platform::SpriteRenderer* ArtPicture(platform::GameObject& parent, const std::string& name, const std::string& art,
+                                     platform::Vector3 at, int order, float scale)
+{
+    platform::GameObject* object = Child(parent, name, at);
+    object->transform().SetLocalScale({scale, scale, 1});
+    auto* sprite = object->AddComponent<platform::SpriteRenderer>(platform::SpriteLibrary::Get(art));
+    sprite->SetSortingOrder(order);
+    return sprite;
+}
+
 } // namespace WidgetTemplates

@@ -35,6 +35,11 @@ platform::SpritePtr ShadowSprite();
 // The press-in of every button, with its middle and end events.
 platform::AnimationClipPtr ButtonClickClip();
 
+// An empty object below parent at a local place.
+platform::GameObject* Child(platform::GameObject& parent, const std::string& name, platform::Vector3 at = {});
+// The art of that name on an object below parent at a local place, scaled evenly.
+platform::SpriteRenderer* ArtPicture(platform::GameObject& parent, const std::string& name, const std::string& art,
+                                     platform::Vector3 at, int order, float scale = 1);
 // A picture below parent, hidden unless shown.
 platform::SpriteRenderer* Picture(platform::GameObject& parent, const char* name, platform::SpritePtr sprite, int order,
                                   bool shown = true);
