@@ -411,13 +411,21 @@ bool Simulation::Idle() const
         !game->updateInput && !(results && results->isOpen) && level && level->GetLevelCardsLeft() > 0)
         return false;
     // A hammer's impulse keeps the table's input off until its last blow.
-    if (!game->GetComponentsInChildren<s_HummerImpulse>(false).empty()) return false;
+    if (game->gameObject().AnyInChildren<s_HummerImpulse>([](const s_HummerImpulse&) { return true; })) return false;
     // A button ignores presses until its click clip has run.
-    for (const s_Button* button : game->GetComponentsInChildren<s_Button>(false))
-        if (button->IsAnimationNow()) return false;
-    for (const s_LevelCard* card : game->GetComponentsInChildren<s_LevelCard>(true))
-        if (card->isAnimating || card->isRotating) return false;
-    return true;
+    if (game->gameObject().AnyInChildren<s_Button>([](const s_Button& button) { return button.IsAnimationNow(); }))
+        return false;
+    return CardsAtRest();
+}
+
+bool Simulation::CardsAtRest() const
+{
+    const auto moving = [](const s_LevelCard& card) { return card.isAnimating || card.isRotating; };
+    for (const auto& card : cards_)
+        if (const s_LevelCard* live = card.get(); live && moving(*live)) return false;
+    cards_.clear();
+    for (s_LevelCard* card : s_Game::instance->GetComponentsInChildren<s_LevelCard>(true)) cards_.emplace_back(card);
+    return std::ranges::none_of(cards_, [&](const auto& card) { return moving(*card); });
 }
 
 int Simulation::WaitIdle()

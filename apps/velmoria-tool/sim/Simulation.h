@@ -3,6 +3,7 @@
 #include "platform/host/Host.h"
 #include "platform/input/Key.h"
 #include "platform/math/Vector.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Runtime.h"
 #include "velmoria-tool/sim/SimBackend.h"
 #include "velmoria-tool/sim/SimRequest.h"
@@ -19,6 +20,7 @@ namespace platform {
 class BoxCollider2D;
 }
 class s_Button;
+class s_LevelCard;
 
 namespace tool {
 
@@ -210,6 +212,8 @@ private:
     // Frames until the condition holds; `what` names what never came.
     void Await(const std::function<bool()>& done, const char* what);
     platform::Vector2 PressShopButton(const s_Button* button, const char* what);
+    // No table card moves or turns.
+    bool CardsAtRest() const;
 
     // The simulation's own profile, settings and log folders; it outlives the scene.
     struct Home {
@@ -224,6 +228,9 @@ private:
     platform::Host host_;
     std::int64_t frames_ = 0;
     std::string folderShown_;
+    // The table's cards as last walked: while one of them still moves, Idle needs no walk of
+    // the whole table, which would cost more than the frame it waits on.
+    mutable std::vector<platform::Ref<s_LevelCard>> cards_;
 };
 
 } // namespace tool

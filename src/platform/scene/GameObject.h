@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Transform.h"
 
 #include <memory>
@@ -56,7 +57,7 @@ public:
     T* GetComponent() const
     {
         for (const auto& c : components_)
-            if (auto* match = dynamic_cast<T*>(c.get())) return match;
+            if (auto* match = ComponentCast<T>(c.get())) return match;
         return nullptr;
     }
     template <class T>
@@ -64,7 +65,7 @@ public:
     {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>(c.get())) found.push_back(match);
         return found;
     }
     // This object first, then its descendants depth first; inactive objects are skipped unless
@@ -84,6 +85,17 @@ public:
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
         return found;
+    }
+    // Whether a component of type T here or below satisfies pred; stops at the first that does.
+    template <class T, class Pred>
+    bool AnyInChildren(Pred pred, bool includeInactive = false) const
+    {
+        if (!includeInactive && !activeInHierarchy_) return false;
+        for (const auto& c : components_)
+            if (auto* match = ComponentCast<T>(c.get()); match && pred(*match)) return true;
+        for (const auto& child : transform_.children())
+            if (child->AnyInChildren<T>(pred, includeInactive)) return true;
+        return false;
     }
     // This object first, then its ancestors; inactive objects are skipped unless includeInactive.
     template <class T>
@@ -116,7 +128,7 @@ private:
     {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
-            if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>(c.get())) found.push_back(match);
         for (const auto& child : transform_.children()) child->CollectInChildren(found, includeInactive);
     }
 
