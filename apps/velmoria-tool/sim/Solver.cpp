@@ -1,5 +1,6 @@
 #include "velmoria-tool/sim/Solver.h"
 
+#include "profile/s_SaveData.h"
 #include "velmoria-tool/json/RecordJson.h"
 #include "velmoria-tool/sim/Choice.h"
 
@@ -144,6 +145,8 @@ Solver::Game Solver::PlayGame(const std::filesystem::path& level, const Options&
     const auto start = std::chrono::steady_clock::now();
     Simulation sim(seed, options.dataFolder);
     sim.SetDifficulty(options.difficulty);
+    // The rules do not hang on the animations' pace: half the frames for the same game.
+    s_SaveData::fastAnimations = true;
     sim.PlayLevelFile(level, std::nullopt);
     Game game;
     game.seed = seed;

@@ -1,12 +1,18 @@
 #include "platform/render/SvgDocument.h"
 
+#include "platform/io/Log.h"
+#include "platform/xml/Xml.h"
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -37,11 +43,42 @@ std::string TakeMessage(GError* error)
 
 } // namespace
 
+namespace {
+
+// A length of the root element in pixels, when it is a plain number (or px).
+std::optional<double> PixelLength(std::string_view text)
+{
+    if (text.ends_with("px")) text.remove_suffix(2);
+    double value = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (fault != std::errc{} || end != text.data() + text.size() || !(value > 0)) return std::nullopt;
+    return value;
+}
+
+// The size the root <svg> element gives in pixels, read without librsvg: its parse costs many
+// times more than the XML's, and at start-up every picture is loaded for its size alone.
+std::optional<Vector2> RootSize(std::span<const std::uint8_t> bytes)
+{
+    const auto xml = XmlDocument::Parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (!xml) return std::nullopt;
+    const XmlNode root = xml->Root();
+    if (root.Name() != "svg") return std::nullopt;
+    const auto w = PixelLength(root.Attribute("width").Value());
+    const auto h = PixelLength(root.Attribute("height").Value());
+    if (!w || !h) return std::nullopt;
+    return Vector2{static_cast<float>(*w), static_cast<float>(*h)};
+}
+
+} // namespace
+
 Result<SvgDocument> SvgDocument::Parse(std::span<const std::uint8_t> bytes)
 {
-    GError* error = nullptr;
     auto handle = std::make_shared<Handle>();
     handle->bytes.assign(bytes.begin(), bytes.end());
+    // Much of the art loaded is never drawn, or not before long: only the bytes wait for it.
+    if (const auto size = RootSize(bytes)) return SvgDocument(std::move(handle), *size);
+    // Other units, a view box only or a fault: librsvg decides, and names the fault.
+    GError* error = nullptr;
     handle->rsvg = rsvg_handle_new_from_data(bytes.data(), bytes.size(), &error);
     if (!handle->rsvg) return Error{"cannot parse SVG: " + TakeMessage(error)};
     gdouble w = 0, h = 0;
@@ -55,7 +92,6 @@ Result<SvgDocument> SvgDocument::Parse(std::span<const std::uint8_t> bytes)
         h = logical.height;
     }
     if (!(w > 0 && h > 0)) return Error{"SVG has no size"};
-    // Much of the art loaded is never drawn, or not before long: only the bytes wait for it.
     handle->Drop();
     return SvgDocument(std::move(handle), Vector2{static_cast<float>(w), static_cast<float>(h)});
 }
@@ -123,9 +159,13 @@ Image SvgDocument::Rasterize(int width, int height) const
     Handle& handle = *handle_;
     const std::lock_guard hold(handle.rasterising);
     if (!handle.rsvg) {
-        // The bytes parsed once already, so only memory running out fails here.
-        handle.rsvg = rsvg_handle_new_from_data(handle.bytes.data(), handle.bytes.size(), nullptr);
-        if (!handle.rsvg) return Image();
+        GError* error = nullptr;
+        handle.rsvg = rsvg_handle_new_from_data(handle.bytes.data(), handle.bytes.size(), &error);
+        if (!handle.rsvg) {
+            // Well-formed XML that librsvg refuses: the picture stays clear.
+            Log::Warning("cannot rasterise SVG: " + TakeMessage(error));
+            return Image();
+        }
     }
     if (handle.width != 0 && (handle.width != width || handle.height != height)) handle.severalSizes = true;
     handle.width = width;
@@ -169,7 +209,11 @@ Image SvgDocument::Draw(int width, int height) const
     cr = cairo_create(target);
     cairo_scale(cr, static_cast<double>(width) / drawnWidth, static_cast<double>(height) / drawnHeight);
     cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    // Bilinear is exact enough down to half size and several times quicker than cairo's
+    // box-filtered GOOD, which a backdrop's first frame waits on.
+    const bool nearSize = static_cast<double>(width) * 2 >= drawnWidth &&
+                          static_cast<double>(height) * 2 >= drawnHeight;
+    cairo_pattern_set_filter(cairo_get_source(cr), nearSize ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint(cr);
     cairo_destroy(cr);

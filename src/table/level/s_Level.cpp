@@ -502,7 +502,8 @@ void s_Level::FinishLevelCardsAnim()
         const auto& cards = group->cards;
         for (std::size_t k = 0; k < cards.size(); ++k) {
             s_LevelCard* card = cards[k].get();
-            if (!card) continue;
+            // A spent tool stays in its group's list, put away.
+            if (!card || !card->gameObject().activeInHierarchy()) continue;
             card->SaveStartPos();
             card->StartRoutine(card->IFinishAnimation(static_cast<float>(k) * 0.35f));
         }
