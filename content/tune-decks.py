@@ -20,6 +20,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 DECKS = os.path.join(HERE, "decks.txt")
 TOOL = os.path.join(ROOT, "build", "default", "apps", "velmoria-tool", "velmoria-tool")
+# The games level-report keeps, so that a level measured here is not played again there.
+CACHE = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "velmoria", "solver")
 
 # A deck card more or less moves each player's clear rate by about this much.
 RATE_PER_CARD = {"greedy": 0.04, "search": 0.06}
@@ -28,10 +30,11 @@ RATE_PER_CARD = {"greedy": 0.04, "search": 0.06}
 def aim(level, player="greedy"):
     """The clear rate the curve aims at: easier just after a location opens, hardest at its end,
     a little harder location by location. The searching player clears roughly twice as often as
-    the greedy one; its aim stays well inside the band of content/README.md."""
+    the greedy one; its aim stays far enough inside the band of content/README.md that 20 deals
+    rarely show a level cleared every time or fewer than a third of the times."""
     k, j = divmod(level, 40)
     if player == "search":
-        return 0.84 - 0.26 * j / 39 + (0.05 if j < 3 else 0) - 0.01 * k
+        return 0.78 - 0.22 * j / 39 + (0.03 if j < 3 else 0) - 0.005 * k
     return 0.44 - 0.16 * j / 39 + (0.04 if j < 3 else 0) - 0.005 * k
 
 
@@ -54,7 +57,8 @@ def deck_of(level):
 
 def rate(level, player, games, jobs):
     path = os.path.join(ROOT, "assets", "Resources", "Locations", "Location_%d" % (level // 40), "%d.bytes" % level)
-    out = subprocess.run([TOOL, "solve", path, "--games", str(games), "--jobs", str(jobs), "--player", player],
+    out = subprocess.run([TOOL, "solve", path, "--games", str(games), "--jobs", str(jobs), "--player", player,
+                          "--cache", CACHE],
                          capture_output=True, text=True, check=True).stdout
     return json.loads(out.strip().splitlines()[-1])["clearRate"]
 

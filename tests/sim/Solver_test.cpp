@@ -73,3 +73,56 @@ TEST(SolverTest, ClearsExactlyTheTablesThatCanBeCleared)
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
+
+TEST(SolverTest, KeptGamesAreNotPlayedAgainUntilTheLevelFileChanges)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmoria-solver-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const std::filesystem::path folder = pattern;
+    const auto file = folder / "last card.bytes";
+    s_levelData level = Table({At(0, 0, 7)}, {13, 13, 13, 8});
+    level.testLevel = 100;
+    ASSERT_TRUE(platform::Files::Write(file, LevelFile::Write(level)));
+    tool::Solver::Options options;
+    options.player = tool::Solver::Player::Greedy;
+    options.games = 2;
+    options.dataFolder = VELMORIA_SOURCE_ASSETS;
+    options.cache = folder / "cache";
+    const auto cacheFiles = [&] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(options.cache))
+            if (entry.is_regular_file()) found.push_back(entry.path());
+        return found;
+    };
+
+    const auto played = tool::Solver::Solve(file, options);
+    ASSERT_EQ(played.size(), 2U);
+    EXPECT_EQ(played[0].outcome.actions, 4);
+    const auto kept = cacheFiles();
+    ASSERT_EQ(kept.size(), 1U);
+    // A kept game is read back as it stands, so a doctored one shows it was not played again.
+    ASSERT_TRUE(platform::Files::WriteText(kept[0], "1 0 1 99 0.5\n2 0 1 99 0.5\n"));
+    auto again = tool::Solver::Solve(file, options);
+    ASSERT_EQ(again.size(), 2U);
+    EXPECT_EQ(again[0].outcome.actions, 99);
+    EXPECT_EQ(again[1].seed, 2U);
+    // A third game is played and kept beside the two.
+    options.games = 3;
+    again = tool::Solver::Solve(file, options);
+    ASSERT_EQ(again.size(), 3U);
+    EXPECT_EQ(again[1].outcome.actions, 99);
+    EXPECT_EQ(again[2].outcome.actions, 4);
+    options.fresh = true;
+    EXPECT_EQ(tool::Solver::Solve(file, options)[0].outcome.actions, 4);
+    options.fresh = false;
+    EXPECT_EQ(tool::Solver::Solve(file, options)[0].outcome.actions, 4) << "a fresh run keeps what it played";
+
+    // Another level file is another entry, even under the same name.
+    level = Table({At(0, 0, 7)}, {13, 13, 8});
+    level.testLevel = 100;
+    ASSERT_TRUE(platform::Files::Write(file, LevelFile::Write(level)));
+    EXPECT_EQ(tool::Solver::Solve(file, options)[0].outcome.actions, 3);
+    EXPECT_EQ(cacheFiles().size(), 2U);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}

@@ -84,7 +84,7 @@ std::string Percent(double rate)
 
 std::vector<LevelReport::Row> LevelReport::Measure(const std::filesystem::path& resources, int games,
                                                    std::uint64_t seed, const std::filesystem::path& dataFolder,
-                                                   int jobs)
+                                                   const Solver::Options& solving, std::ostream& progress)
 {
     std::vector<Row> rows;
     for (int location = 0; location <= s_Common::maxLocation_ce; ++location)
@@ -96,11 +96,10 @@ std::vector<LevelReport::Row> LevelReport::Measure(const std::filesystem::path& 
             const auto level = LevelFile::LoadFile(file);
             if (!level) throw SimError("level '" + file.string() + "': " + level.ErrorMessage());
             Row row = Describe(*level, location, index);
-            Solver::Options options;
+            Solver::Options options = solving;
             options.games = games;
             options.seed = seed;
             options.dataFolder = dataFolder;
-            options.jobs = jobs;
             const auto measure = [&](Solver::Player player, int difficulty) {
                 options.player = player;
                 options.difficulty = difficulty;
@@ -112,6 +111,8 @@ std::vector<LevelReport::Row> LevelReport::Measure(const std::filesystem::path& 
             row.greedy = measure(Solver::Player::Greedy, 0);
             row.search = measure(Solver::Player::Search, 0);
             row.relaxed = measure(Solver::Player::Greedy, 2);
+            progress << "level " << index << ": greedy " << Percent(row.greedy.clearRate) << ", search "
+                     << Percent(row.search.clearRate) << ", relaxed " << Percent(row.relaxed.clearRate) << std::endl;
             rows.push_back(std::move(row));
         }
     return rows;

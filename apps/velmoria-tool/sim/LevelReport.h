@@ -3,6 +3,7 @@
 #include "velmoria-tool/sim/Solver.h"
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,11 @@ public:
         Solver::Summary relaxed; // the greedy player on the relaxed difficulty
     };
 
-    // Every level file under `resources`/Locations, in campaign order, `games` deals each,
-    // `jobs` games at a time (0: one per core).
+    // Every level file under `resources`/Locations, in campaign order, `games` deals each, with
+    // the jobs and cache of `solving`; a line on `progress` as each level is done.
     static std::vector<Row> Measure(const std::filesystem::path& resources, int games, std::uint64_t seed,
-                                    const std::filesystem::path& dataFolder, int jobs = 0);
+                                    const std::filesystem::path& dataFolder, const Solver::Options& solving,
+                                    std::ostream& progress);
     // The Markdown page; `plot` is the picture's name as the page links it.
     static std::string Markdown(const std::vector<Row>& rows, int games, const std::string& plot);
     // Draws the clear rates by level into a PNG with gnuplot; throws SimError when it fails.

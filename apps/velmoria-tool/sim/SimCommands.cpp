@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -38,6 +39,17 @@ struct SimOptions {
     std::string resources = "assets/Resources";
     std::string out = "docs/levels.md";
 };
+
+// The XDG cache folder's own place for the solver's games.
+std::filesystem::path DefaultCache()
+{
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = xdg && *xdg == '/' ? std::filesystem::path(xdg)
+                                       : home && *home    ? std::filesystem::path(home) / ".cache"
+                                                          : std::filesystem::temp_directory_path();
+    return base / "velmoria" / "solver";
+}
 
 void AddCommon(CLI::App& sub, SimOptions& options)
 {
@@ -130,6 +142,9 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
         ->default_str("search");
     solve->add_option("--jobs", options->solve.jobs, "Games at a time (default: one per core)")
         ->check(CLI::NonNegativeNumber);
+    solve->add_option("--cache", options->solve.cache,
+                      "Keep the games played in this folder and play only those not kept there (the same build, "
+                      "level file, player, difficulty and seed play the same game)");
     solve->callback([&run, options] {
         run = [options] {
             Solver::Options solveOptions = options->solve;
@@ -151,10 +166,15 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
         ->capture_default_str();
     report->add_option("--jobs", options->solve.jobs, "Games at a time (default: one per core)")
         ->check(CLI::NonNegativeNumber);
+    report->add_option("--cache", options->solve.cache,
+                       "Where the games played are kept, so that a level is played again only when it or the tool "
+                       "changed (default: $XDG_CACHE_HOME/velmoria/solver)");
+    report->add_flag("--fresh", options->solve.fresh, "Play every game again, whatever the cache keeps");
     report->callback([&run, options] {
+        if (options->solve.cache.empty()) options->solve.cache = DefaultCache();
         run = [options] {
             const auto rows = LevelReport::Measure(options->resources, options->games, options->seed, options->dataDir,
-                                                   options->solve.jobs);
+                                                   options->solve, std::cerr);
             const std::filesystem::path page = options->out;
             const auto png = page.parent_path() / "levels.png";
             LevelReport::Plot(rows, png);

@@ -1,8 +1,10 @@
 #include "velmoria-tool/sim/Solver.h"
 
 #include "profile/s_SaveData.h"
+#include "startup/s_Common.h"
 #include "velmoria-tool/json/RecordJson.h"
 #include "velmoria-tool/sim/Choice.h"
+#include "velmoria-tool/sim/GameCache.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -145,6 +147,10 @@ Solver::Game Solver::PlayGame(const std::filesystem::path& level, const Options&
     const auto start = std::chrono::steady_clock::now();
     Simulation sim(seed, options.dataFolder);
     sim.SetDifficulty(options.difficulty);
+    // A level as a player meets it with the tutorials on, who keeps the designed fixed values,
+    // but without the tutorial's own steps: it holds the table until they are taken, and no
+    // player here follows them.
+    s_Common::showTutorials = false;
     // The rules do not hang on the animations' pace: half the frames for the same game.
     s_SaveData::fastAnimations = true;
     sim.PlayLevelFile(level, std::nullopt);
@@ -160,6 +166,8 @@ std::vector<Solver::Game> Solver::Solve(const std::filesystem::path& level, cons
     const int jobs = options.jobs > 0 ? options.jobs
                                       : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     std::vector<Game> games;
+    std::optional<GameCache> cache;
+    if (!options.cache.empty()) cache.emplace(options.cache, level, options);
     std::deque<std::pair<std::uint64_t, Child>> running;
     const auto collectOldest = [&] {
         const auto [seed, child] = running.front();
@@ -169,14 +177,24 @@ std::vector<Solver::Game> Solver::Solve(const std::filesystem::path& level, cons
         games.push_back({seed, FromReport(*report), report->seconds});
     };
     for (int k = 0; k < options.games; ++k) {
-        if (static_cast<int>(running.size()) >= jobs) collectOldest();
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
+        if (cache && !options.fresh)
+            if (auto kept = cache->Find(seed)) {
+                games.push_back(*kept);
+                continue;
+            }
+        if (static_cast<int>(running.size()) >= jobs) collectOldest();
         running.emplace_back(seed, Fork([&] {
                                  const Game game = PlayGame(level, options, seed);
                                  return ToReport(game.outcome, game.seconds);
                              }));
     }
     while (!running.empty()) collectOldest();
+    if (cache) {
+        for (const Game& game : games) cache->Keep(game);
+        cache->Save();
+    }
+    std::ranges::sort(games, {}, &Game::seed);
     return games;
 }
 

@@ -34,6 +34,10 @@ public:
         // Games played at a time; 0 means one per core.
         int jobs = 0;
         std::filesystem::path dataFolder;
+        // Where the games played are kept (GameCache), so that only new ones are played;
+        // empty: none kept. `fresh` plays every game again and keeps the new outcomes.
+        std::filesystem::path cache;
+        bool fresh = false;
     };
 
     struct Game {
