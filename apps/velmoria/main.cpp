@@ -1,6 +1,7 @@
 #include "HelpFooter.h"
 #include "campaign/shop/s_Shop.h"
 #include "cli/CommandLine.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/Host.h"
 #include "platform/io/Log.h"
@@ -269,6 +270,7 @@ try {
         platform::Log::Info("headless run ended after " + std::to_string(ran) + " frames");
         return 0;
     }
+    platform::AudioDevice::OpenAhead();
     platform::WindowOptions options;
     options.fullScreen = !windowed && (fullscreen || s_SaveData::fullscreen);
     if (!sizeText.empty()) options.size = size;

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <future>
 
 namespace platform {
 
@@ -19,6 +20,8 @@ struct DeviceState {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     Efx efx;
+    // OpenAhead's opening, until the first use waits for it.
+    std::future<void> opening;
 };
 
 DeviceState& State()
@@ -44,11 +47,8 @@ void QuietAlsa()
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsa);
 }
 
-DeviceState& Opened()
+void Open(DeviceState& s)
 {
-    DeviceState& s = State();
-    if (s.tried || s.silent) return s;
-    s.tried = true;
     // OpenAL Soft's own warnings (missing back ends, no server) would reach the terminal; the
     // game logs the outcome itself. Someone who set a level keeps it.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
@@ -56,7 +56,7 @@ DeviceState& Opened()
     s.device = alcOpenDevice(nullptr);
     if (!s.device) {
         Log::Warning("no sound device: the game runs silent");
-        return s;
+        return;
     }
     s.context = alcCreateContext(s.device, nullptr);
     if (!s.context || !alcMakeContextCurrent(s.context)) {
@@ -65,7 +65,7 @@ DeviceState& Opened()
         alcCloseDevice(s.device);
         s.context = nullptr;
         s.device = nullptr;
-        return s;
+        return;
     }
     // Closed when the program ends, after the scenes and their sounds have gone.
     std::atexit(AudioDevice::Shutdown);
@@ -76,6 +76,15 @@ DeviceState& Opened()
         s.efx.filterf = reinterpret_cast<LPALFILTERF>(alGetProcAddress("alFilterf"));
         if (!s.efx.genFilters || !s.efx.deleteFilters || !s.efx.filteri || !s.efx.filterf) s.efx = Efx{};
     }
+}
+
+DeviceState& Opened()
+{
+    DeviceState& s = State();
+    if (s.opening.valid()) s.opening.get();
+    if (s.tried || s.silent) return s;
+    s.tried = true;
+    Open(s);
     return s;
 }
 
@@ -109,9 +118,18 @@ bool AudioDevice::Connected()
     return false;
 }
 
+void AudioDevice::OpenAhead()
+{
+    DeviceState& s = State();
+    if (s.tried || s.silent) return;
+    s.tried = true;
+    s.opening = std::async(std::launch::async, [&s] { Open(s); });
+}
+
 void AudioDevice::Shutdown()
 {
     DeviceState& s = State();
+    if (s.opening.valid()) s.opening.get();
     if (s.context) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(s.context);

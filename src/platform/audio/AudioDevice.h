@@ -13,6 +13,9 @@ public:
     // False once an open device has gone (unplugged, its server stopped): logged once, and
     // from then on every sound is silent while the game goes on.
     static bool Connected();
+    // Starts opening the device on a thread of its own, so that probing the sound servers runs
+    // beside the window's start; the first use waits for it. Not for a process that forks.
+    static void OpenAhead();
     // Closes the device; the next use opens it again. Sources and clips must be gone first.
     static void Shutdown();
     // From now on no device is opened and every sound is silent, by choice rather than by lack:

@@ -37,6 +37,12 @@ struct Gamepads::Open {
 
 Gamepads::Gamepads() : open_(std::make_unique<Open>())
 {
+}
+
+void Gamepads::Start()
+{
+    if (tried_) return;
+    tried_ = true;
     // Without the subsystem (no device support here) the game simply has no controllers.
     started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!started_) Log::Warning(std::string("game controllers are not available: ") + SDL_GetError());

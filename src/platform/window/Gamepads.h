@@ -22,6 +22,11 @@ public:
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
 
+    // Opens the controller subsystem, once; the controllers plugged in already arrive as
+    // events. The window calls it after its first picture, as the scan of input devices
+    // need not hold that picture up.
+    void Start();
+
     // Adds the key events a controller event stands for; other events add nothing.
     void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
 
@@ -38,6 +43,7 @@ private:
     // The controllers open now, by their joystick's id.
     struct Open;
 
+    bool tried_ = false;
     bool started_ = false;
     std::unique_ptr<Open> open_;
     std::map<int, Stick> sticks_;

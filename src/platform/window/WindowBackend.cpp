@@ -181,8 +181,10 @@ void WindowBackend::Present()
     if (!visible_) return;
     window_.GetCanvas().Present();
     // scripts/bench times launch to the first picture by this line.
-    if (!shown_) Log::Info("first frame shown");
+    if (shown_) return;
+    Log::Info("first frame shown");
     shown_ = true;
+    gamepads_.Start();
 }
 
 } // namespace platform

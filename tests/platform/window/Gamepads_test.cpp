@@ -16,6 +16,7 @@ protected:
     void SetUp() override
     {
         pads = std::make_unique<Gamepads>();
+        pads->Start();
         device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                            SDL_CONTROLLER_BUTTON_MAX, 0);
         if (device < 0) GTEST_SKIP() << "no virtual controllers here: " << SDL_GetError();
