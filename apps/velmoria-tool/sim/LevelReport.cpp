@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <iomanip>
 #include <sstream>
 
@@ -103,9 +102,10 @@ std::vector<LevelReport::Row> LevelReport::Measure(const std::filesystem::path& 
             const auto measure = [&](Solver::Player player, int difficulty) {
                 options.player = player;
                 options.difficulty = difficulty;
-                const auto start = std::chrono::steady_clock::now();
                 const auto played = Solver::Solve(file, options);
-                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                // What the games cost when they were played, kept ones included.
+                double seconds = 0;
+                for (const Solver::Game& game : played) seconds += game.seconds;
                 return Solver::Summarise(played, seconds);
             };
             row.greedy = measure(Solver::Player::Greedy, 0);
@@ -127,8 +127,8 @@ std::string LevelReport::Markdown(const std::vector<Row>& rows, int games, const
             "which tries every choice in a copy of the game and plays each on greedily (it sees the deal, so it "
             "stands for a player who plans well); relaxed is the greedy player on the relaxed difficulty, whose "
             "deck is larger. Cards are the table's, the deck is what the card count leaves for it; coins and mana "
-            "are the pieces on the cards, each paid once. The bands the designs aim for are in "
-            "`content/README.md`.\n\n"
+            "are the pieces on the cards, each paid once; seconds are what the level's games took, each in a "
+            "process of its own, added up. The bands the designs aim for are in `content/README.md`.\n\n"
          << "![Clear rates by level](" << plot << ")\n\n"
          << "| location | levels | coins | mana | search (mean) | search (lowest) | search (highest) |\n"
          << "|---|---|---|---|---|---|---|\n";
