@@ -161,21 +161,51 @@ std::string LevelReport::Markdown(const std::vector<Row>& rows, int games, const
     return page.str();
 }
 
+// The mean of a clear rate over the five levels about each one, inside its own location, so that
+// a location's opening dip and closing peak stand out of the deal-to-deal noise.
+static std::vector<double> LocationMean(const std::vector<LevelReport::Row>& rows,
+                                        Solver::Summary LevelReport::Row::*player)
+{
+    std::vector<double> means(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        double sum = 0;
+        int count = 0;
+        for (std::size_t j = i >= 2 ? i - 2 : 0; j < std::min(rows.size(), i + 3); ++j)
+            if (rows[j].location == rows[i].location) {
+                sum += (rows[j].*player).clearRate * 100;
+                ++count;
+            }
+        means[i] = sum / count;
+    }
+    return means;
+}
+
 void LevelReport::Plot(const std::vector<Row>& rows, const std::filesystem::path& png)
 {
     std::ostringstream script;
-    script << "set terminal png size 1200,500\nset output '" << png.string() << "'\n"
-           << "set title 'Clear rate by level (normal difficulty)'\nset xlabel 'level'\n"
-           << "set ylabel 'cleared (%)'\nset yrange [0:100]\nset y2label 'mean stars (search)'\n"
-           << "set y2range [0:3]\nset y2tics\nset ytics nomirror\nset grid\nset key bottom left\n"
+    script << "set terminal png size 1400,560 font ',11'\nset output '" << png.string() << "'\n"
+           << "set title 'Clear rate by level, normal difficulty (the search band is 35 to 99 % after level 10)'\n"
+           << "set xlabel 'level (a grid line where each location opens)'\nset ylabel 'cleared (%)'\n"
+           << "set xrange [0:279]\nset yrange [0:100]\nset xtics 0,40\nset mxtics 4\n"
+           << "set y2label 'mean stars (search)'\nset y2range [0:3]\nset y2tics\nset ytics nomirror\n"
+           << "set grid xtics ytics\nset key outside bottom center horizontal\n"
+           << "set arrow from 10,35 to 279,35 nohead dt 3 lc rgb '#aa3333'\n"
+           << "set arrow from 10,99 to 279,99 nohead dt 3 lc rgb '#aa3333'\n"
            << "$data << EOD\n";
-    for (const Row& row : rows)
+    const auto searchMean = LocationMean(rows, &Row::search);
+    const auto greedyMean = LocationMean(rows, &Row::greedy);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
         script << row.index << ' ' << row.greedy.clearRate * 100 << ' ' << row.search.clearRate * 100 << ' '
-               << row.search.meanStars << ' ' << row.relaxed.clearRate * 100 << '\n';
-    script << "EOD\nplot $data using 1:3 with linespoints lw 2 title 'search', "
-              "$data using 1:2 with linespoints title 'greedy', "
-              "$data using 1:5 with lines title 'greedy (relaxed)', "
-              "$data using 1:4 axes x1y2 with lines dt 2 title 'stars (search)'\n";
+               << row.search.meanStars << ' ' << row.relaxed.clearRate * 100 << ' ' << searchMean[i] << ' '
+               << greedyMean[i] << '\n';
+    }
+    script << "EOD\nplot $data using 1:3 with points pt 7 ps 0.6 lc rgb '#c9a6e0' title 'search', "
+              "$data using 1:6 with lines lw 3 lc rgb '#7a1fa2' title 'search, mean of 5 levels', "
+              "$data using 1:2 with points pt 7 ps 0.5 lc rgb '#9fd3c0' title 'greedy', "
+              "$data using 1:7 with lines lw 2 lc rgb '#1b7f5c' title 'greedy, mean of 5 levels', "
+              "$data using 1:5 with points pt 1 ps 0.5 lc rgb '#6aa8d8' title 'greedy (relaxed)', "
+              "$data using 1:4 axes x1y2 with lines dt 2 lc rgb '#c08a1e' title 'stars (search)'\n";
     const auto file = std::filesystem::temp_directory_path() / ("velmoria-levels-" + std::to_string(getpid()) + ".gp");
     if (auto written = platform::Files::WriteText(file, script.str()); !written)
         throw SimError("cannot write the plot's script: " + written.ErrorMessage());
