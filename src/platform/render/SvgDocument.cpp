@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -111,24 +114,29 @@ Result<SvgDocument> SvgDocument::Load(const std::filesystem::path& path)
 
 namespace {
 
-// Beyond this many pixels a picture is a backdrop: fine repeating patterns in it are slow to
-// rasterise at a fractional scale, so it is rasterised at a whole scale and resampled.
-constexpr long kBackdropPixels = 512L * 512L;
+// librsvg runs its filters on a pool of its own, one thread per core, started on first use and
+// costing a few milliseconds of the first frame; the pictures are already drawn several at a
+// time and in bands, so one pool thread is enough. Set before main, while nothing else runs;
+// someone who set a number keeps it.
+[[maybe_unused]] const bool kLibraryThreads = [] { return setenv("RAYON_NUM_THREADS", "1", 0) == 0; }();
+
+// Beyond this many pixels a picture is drawn in bands on several threads at once.
+constexpr long kBandedPixels = 512L * 512L;
 // Cairo's largest image side.
 constexpr int kLargestSide = 32767;
 
 // A cairo surface drawing straight into an image's bytes (premultiplied native ARGB until
 // Straighten turns them into straight RGBA), so no second copy of the pixels is needed.
-cairo_surface_t* SurfaceOn(Image& image)
+cairo_surface_t* SurfaceOn(Image& image, int y0, int y1)
 {
-    return cairo_image_surface_create_for_data(image.Row(0), CAIRO_FORMAT_ARGB32, image.Width(), image.Height(),
+    return cairo_image_surface_create_for_data(image.Row(y0), CAIRO_FORMAT_ARGB32, image.Width(), y1 - y0,
                                                static_cast<int>(image.Pitch()));
 }
 
 // Cairo keeps premultiplied native-endian ARGB; images keep straight RGBA bytes.
-void Straighten(Image& image)
+void Straighten(Image& image, int y0, int y1)
 {
-    for (int y = 0; y < image.Height(); ++y) {
+    for (int y = y0; y < y1; ++y) {
         std::uint8_t* px = image.Row(y);
         for (int x = 0; x < image.Width(); ++x, px += 4) {
             std::uint32_t p;
@@ -177,49 +185,44 @@ Image SvgDocument::Rasterize(int width, int height) const
 
 Image SvgDocument::Draw(int width, int height) const
 {
-    const double sx = static_cast<double>(width) / size_.x, sy = static_cast<double>(height) / size_.y;
-    const double whole = std::max(1.0, std::round(std::max(sx, sy)));
-    const bool backdrop = static_cast<long>(width) * static_cast<long>(height) > kBackdropPixels &&
-                          (sx != whole || sy != whole) && size_.x * whole <= kLargestSide &&
-                          size_.y * whole <= kLargestSide;
-    const int drawnWidth = backdrop ? static_cast<int>(std::lround(size_.x * whole)) : width;
-    const int drawnHeight = backdrop ? static_cast<int>(std::lround(size_.y * whole)) : height;
-
-    Image drawn(drawnWidth, drawnHeight);
-    cairo_surface_t* surface = SurfaceOn(drawn);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return Image();
-    }
-    cairo_t* cr = cairo_create(surface);
-    // Scale non-uniformly when asked: the picture always fills the requested box.
-    cairo_scale(cr, static_cast<double>(drawnWidth) / size_.x, static_cast<double>(drawnHeight) / size_.y);
-    const RsvgRectangle own{0, 0, size_.x, size_.y};
-    rsvg_handle_render_document(handle_->rsvg, cr, &own, nullptr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    if (!backdrop) {
-        cairo_surface_destroy(surface);
-        Straighten(drawn);
-        return drawn;
-    }
-
     Image image(width, height);
-    cairo_surface_t* target = SurfaceOn(image);
-    cr = cairo_create(target);
-    cairo_scale(cr, static_cast<double>(width) / drawnWidth, static_cast<double>(height) / drawnHeight);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    // Bilinear is exact enough down to half size and several times quicker than cairo's
-    // box-filtered GOOD, which a backdrop's first frame waits on.
-    const bool nearSize = static_cast<double>(width) * 2 >= drawnWidth &&
-                          static_cast<double>(height) * 2 >= drawnHeight;
-    cairo_pattern_set_filter(cairo_get_source(cr), nearSize ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(target);
-    cairo_surface_destroy(surface);
-    Straighten(image);
+    const double sx = static_cast<double>(width) / size_.x, sy = static_cast<double>(height) / size_.y;
+    const RsvgRectangle own{0, 0, size_.x, size_.y};
+    // Rows y0..y1 of the picture, drawn by `rsvg` into their own part of the image.
+    const auto drawRows = [&](RsvgHandle* rsvg, int y0, int y1) {
+        cairo_surface_t* surface = SurfaceOn(image, y0, y1);
+        if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+            cairo_t* cr = cairo_create(surface);
+            cairo_translate(cr, 0, -y0);
+            // Scale non-uniformly when asked: the picture always fills the requested box.
+            cairo_scale(cr, sx, sy);
+            rsvg_handle_render_document(rsvg, cr, &own, nullptr);
+            cairo_destroy(cr);
+            cairo_surface_flush(surface);
+        }
+        cairo_surface_destroy(surface);
+        Straighten(image, y0, y1);
+    };
+    const long pixels = static_cast<long>(width) * static_cast<long>(height);
+    const int bands = pixels > kBandedPixels ? static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U))
+                                             : 1;
+    const int rows = (height + bands - 1) / bands;
+    // A backdrop alone would keep one core busy for tens of milliseconds while the first frame
+    // waits: its bands are drawn at once, each by a tree parsed from the bytes of its own, as a
+    // librsvg handle draws on one thread at a time. Pixels do not depend on where a band ends.
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band) {
+        const int y0 = band * rows, y1 = std::min(height, y0 + rows);
+        if (y0 >= y1) break;
+        others.push_back(std::async(std::launch::async, [&, y0, y1] {
+            if (RsvgHandle* rsvg = rsvg_handle_new_from_data(handle_->bytes.data(), handle_->bytes.size(), nullptr)) {
+                drawRows(rsvg, y0, y1);
+                g_object_unref(rsvg);
+            }
+        }));
+    }
+    drawRows(handle_->rsvg, 0, std::min(height, rows));
+    for (auto& other : others) other.get();
     return image;
 }
 

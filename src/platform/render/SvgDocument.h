@@ -20,9 +20,8 @@ public:
     Vector2 Size() const { return size_; }
 
     // The whole picture scaled into width x height pixels; an empty image when a side is
-    // beyond what cairo can draw. Large pictures are rasterised at a whole scale and
-    // resampled, as fine patterns are slow to rasterise at a fractional one. Safe on several
-    // threads at once.
+    // beyond what cairo can draw. Large pictures are drawn in bands on several threads at
+    // once. Safe on several threads at once.
     Image Rasterize(int width, int height) const;
 
 private:
