@@ -7,6 +7,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/Paths.h"
 #include "platform/io/Settings.h"
+#include "platform/render/SvgDocument.h"
 #include "platform/window/OffscreenBackend.h"
 #include "platform/window/WindowBackend.h"
 #include "profile/s_Player.h"
@@ -64,6 +65,7 @@ constexpr int kResultsOpenFrames = 150;
 
 int main(int argc, char** argv)
 try {
+    platform::SvgDocument::LimitLibraryThreads();
     CLI::App app{"Velmoria: a solitaire adventure in seven locations. With no options the game starts as a "
                  "player starts it: studio logo, loading screen, main menu."};
     cli::AddVersionFlag(app, "velmoria");

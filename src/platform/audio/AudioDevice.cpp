@@ -47,11 +47,16 @@ void QuietAlsa()
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsa);
 }
 
+// OpenAL Soft's own warnings (missing back ends, no server) would reach the terminal; the game
+// logs the outcome itself. Someone who set a level keeps it. Called on the thread that started
+// the others, never beside them: setenv races every getenv.
+void QuietOpenAl()
+{
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
 void Open(DeviceState& s)
 {
-    // OpenAL Soft's own warnings (missing back ends, no server) would reach the terminal; the
-    // game logs the outcome itself. Someone who set a level keeps it.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
     QuietAlsa();
     s.device = alcOpenDevice(nullptr);
     if (!s.device) {
@@ -84,6 +89,7 @@ DeviceState& Opened()
     if (s.opening.valid()) s.opening.get();
     if (s.tried || s.silent) return s;
     s.tried = true;
+    QuietOpenAl();
     Open(s);
     return s;
 }
@@ -123,6 +129,7 @@ void AudioDevice::OpenAhead()
     DeviceState& s = State();
     if (s.tried || s.silent) return;
     s.tried = true;
+    QuietOpenAl();
     s.opening = std::async(std::launch::async, [&s] { Open(s); });
 }
 

@@ -125,14 +125,12 @@ Canvas::Shape MeasureShape(const Image& image)
 // The quad as an upright rectangle the size of its texture part, when it is one: then it can
 // be copied pixel for pixel instead of sampled. Mirrored ones are left to the general path
 // (SDL's software renderer flips through a temporary surface).
-bool AsCopy(SDL_Texture* texture, const std::array<Vector2, 4>& c, UvRect uv, SDL_Rect& src, SDL_Rect& dst)
+bool AsCopy(int w, int h, const std::array<Vector2, 4>& c, UvRect uv, SDL_Rect& src, SDL_Rect& dst)
 {
     constexpr float kSlack = 0.01f, kHalfPixel = 0.5f;
     auto near = [&](float a, float b) { return std::abs(a - b) <= kSlack; };
     if (!near(c[0].y, c[1].y) || !near(c[2].y, c[3].y) || !near(c[0].x, c[3].x) || !near(c[1].x, c[2].x)) return false;
     if (c[1].x < c[0].x || c[3].y < c[0].y || uv.u1 < uv.u0 || uv.v1 < uv.v0) return false;
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     const float u0 = uv.u0 * static_cast<float>(w), u1 = uv.u1 * static_cast<float>(w);
     const float v0 = uv.v0 * static_cast<float>(h), v1 = uv.v1 * static_cast<float>(h);
     src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), static_cast<int>(std::lround(u1 - u0)),
@@ -330,7 +328,7 @@ void Canvas::MakeShown(size_t from, size_t to, int width, int height)
             if (!step.texture) break; // nothing under a clear shows
             Entry* entry = EntryOf(step.texture);
             SDL_Rect src, dst;
-            if (!entry || !AsCopy(step.texture, step.corners, step.uv, src, dst)) {
+            if (!entry || !AsCopy(entry->width, entry->height, step.corners, step.uv, src, dst)) {
                 if (entry && entry->pending) want(entry);
                 continue;
             }
@@ -362,7 +360,12 @@ void Canvas::MakeShown(size_t from, size_t to, int width, int height)
             for (size_t k = 0; k < helping; ++k) helpers.emplace_back(work);
             work();
         }
-        for (size_t k = 0; k < wanted.size(); ++k) Finish(*wanted[k], images[k]);
+        // Each picture's pixels go as soon as its texture has them: the first frame's peak of
+        // memory is where every texture and picture would otherwise stand at once.
+        for (size_t k = 0; k < wanted.size(); ++k) {
+            Finish(*wanted[k], images[k]);
+            images[k] = Image();
+        }
     }
 }
 
@@ -385,7 +388,8 @@ void Canvas::PlanRun(size_t from, size_t to, int width, int height)
             continue;
         }
         SDL_Rect src, dst;
-        if (!EntryOf(step.texture) || !AsCopy(step.texture, step.corners, step.uv, src, dst)) {
+        const Entry* known = EntryOf(step.texture);
+        if (!known || !AsCopy(known->width, known->height, step.corners, step.uv, src, dst)) {
             Ready(step.texture);
             continue;
         }
@@ -532,7 +536,7 @@ SDL_Texture* Canvas::Store(Key key, const Image& image)
         if (!texture) Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
     }
     Entry& entry = textures_[key];
-    entry = {texture, frame_, {}, {}};
+    entry = {texture, frame_, {}, {}, image.Width(), image.Height()};
     if (texture && !Upload(entry, image)) {
         SDL_DestroyTexture(texture);
         entry.texture = nullptr;
@@ -542,11 +546,10 @@ SDL_Texture* Canvas::Store(Key key, const Image& image)
 
 SDL_Texture* Canvas::Pend(Key key, int width, int height, std::function<Image()> make)
 {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             std::max(width, 1), std::max(height, 1));
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (!texture) Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
     Entry& entry = textures_[key];
-    entry = {texture, frame_, {}, std::move(make)};
+    entry = {texture, frame_, {}, std::move(make), std::max(width, 1), std::max(height, 1)};
     if (texture) {
         entry.shape.serial = NextSerial();
         SDL_SetTextureUserData(texture, &entry);
@@ -570,12 +573,28 @@ Canvas::Entry* Canvas::Ready(SDL_Texture* texture)
 
 void Canvas::Finish(Entry& entry, const Image& image)
 {
+    if (image.Width() != entry.width || image.Height() != entry.height) {
+        Log::Error("a picture came out " + std::to_string(image.Width()) + " x " + std::to_string(image.Height()) +
+                   " for a texture of " + std::to_string(entry.width) + " x " + std::to_string(entry.height));
+        return;
+    }
     int w = 0, h = 0;
     SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
-    if (image.Width() == w && image.Height() == h) Upload(entry, image);
-    else
-        Log::Error("a picture came out " + std::to_string(image.Width()) + " x " + std::to_string(image.Height()) +
-                   " for a texture of " + std::to_string(w) + " x " + std::to_string(h));
+    if (w != entry.width || h != entry.height) {
+        SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, entry.width,
+                                              entry.height);
+        if (!made) {
+            Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+            return;
+        }
+        SDL_Texture* standIn = entry.texture;
+        for (Step& step : steps_)
+            if (step.texture == standIn) step.texture = made;
+        SDL_DestroyTexture(standIn);
+        entry.texture = made;
+        SDL_SetTextureUserData(made, &entry);
+    }
+    Upload(entry, image);
 }
 
 bool Canvas::Upload(Entry& entry, const Image& image)

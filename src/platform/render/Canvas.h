@@ -119,6 +119,10 @@ private:
         std::uint64_t lastFrame = 0;
         Shape shape;
         std::function<Image()> pending; // the pixels, while they are still to be made
+        // The size the texture stands for. While its pixels are still to be made it is a
+        // one-pixel stand-in: a texture's memory is taken when it is made, and much art
+        // (the tabletop under the felt) never shows.
+        int width = 0, height = 0;
     };
     struct Key {
         std::uint64_t owner, variant;
@@ -173,12 +177,13 @@ private:
     SDL_Texture* Pend(Key key, int width, int height, std::function<Image()> make);
     // Makes (once) and uploads the pixels of a texture from LazyTexture(); null when the
     // texture is none of this canvas's.
-    static Entry* Ready(SDL_Texture* texture);
+    Entry* Ready(SDL_Texture* texture);
     static Entry* EntryOf(SDL_Texture* texture);
     // The image into the entry's texture, and its shape measured; false when it cannot be.
     static bool Upload(Entry& entry, const Image& image);
-    // Uploads a made picture, if it has the texture's size.
-    static void Finish(Entry& entry, const Image& image);
+    // Uploads a made picture, if it has the texture's size, into a texture of that size that
+    // takes the stand-in's place, in the steps recorded too.
+    void Finish(Entry& entry, const Image& image);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_; // offscreen only

@@ -99,6 +99,12 @@ Result<SvgDocument> SvgDocument::Parse(std::span<const std::uint8_t> bytes)
     return SvgDocument(std::move(handle), Vector2{static_cast<float>(w), static_cast<float>(h)});
 }
 
+void SvgDocument::LimitLibraryThreads()
+{
+    // Someone who set a number keeps it.
+    setenv("RAYON_NUM_THREADS", "1", 0);
+}
+
 Result<SvgDocument> SvgDocument::Load(const std::filesystem::path& path)
 {
     GError* error = nullptr;
@@ -113,12 +119,6 @@ Result<SvgDocument> SvgDocument::Load(const std::filesystem::path& path)
 }
 
 namespace {
-
-// librsvg runs its filters on a pool of its own, one thread per core, started on first use and
-// costing a few milliseconds of the first frame; the pictures are already drawn several at a
-// time and in bands, so one pool thread is enough. Set before main, while nothing else runs;
-// someone who set a number keeps it.
-[[maybe_unused]] const bool kLibraryThreads = [] { return setenv("RAYON_NUM_THREADS", "1", 0) == 0; }();
 
 // Beyond this many pixels a picture is drawn in bands on several threads at once.
 constexpr long kBandedPixels = 512L * 512L;
