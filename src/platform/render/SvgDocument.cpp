@@ -120,7 +120,8 @@ Result<SvgDocument> SvgDocument::Load(const std::filesystem::path& path)
 
 namespace {
 
-// Beyond this many pixels a picture is drawn in bands on several threads at once.
+// Beyond this many pixels a picture is drawn in bands on several threads at once, and one
+// scaled by a fraction is drawn at a whole scale and resampled.
 constexpr long kBandedPixels = 512L * 512L;
 // Cairo's largest image side.
 constexpr int kLargestSide = 32767;
@@ -185,34 +186,42 @@ Image SvgDocument::Rasterize(int width, int height) const
 
 Image SvgDocument::Draw(int width, int height) const
 {
-    Image image(width, height);
+    // A large picture scaled by a fraction is drawn at a whole scale and resampled: fine
+    // repeating patterns (the tabletop's planks) are slow in cairo at a fractional scale.
     const double sx = static_cast<double>(width) / size_.x, sy = static_cast<double>(height) / size_.y;
+    const double whole = std::max(1.0, std::round(std::max(sx, sy)));
+    const bool backdrop = static_cast<long>(width) * static_cast<long>(height) > kBandedPixels &&
+                          (sx != whole || sy != whole) && size_.x * whole <= kLargestSide &&
+                          size_.y * whole <= kLargestSide;
+    const int drawnWidth = backdrop ? static_cast<int>(std::lround(size_.x * whole)) : width;
+    const int drawnHeight = backdrop ? static_cast<int>(std::lround(size_.y * whole)) : height;
+    Image drawn(drawnWidth, drawnHeight);
     const RsvgRectangle own{0, 0, size_.x, size_.y};
     // Rows y0..y1 of the picture, drawn by `rsvg` into their own part of the image.
     const auto drawRows = [&](RsvgHandle* rsvg, int y0, int y1) {
-        cairo_surface_t* surface = SurfaceOn(image, y0, y1);
+        cairo_surface_t* surface = SurfaceOn(drawn, y0, y1);
         if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
             cairo_t* cr = cairo_create(surface);
             cairo_translate(cr, 0, -y0);
             // Scale non-uniformly when asked: the picture always fills the requested box.
-            cairo_scale(cr, sx, sy);
+            cairo_scale(cr, static_cast<double>(drawnWidth) / size_.x, static_cast<double>(drawnHeight) / size_.y);
             rsvg_handle_render_document(rsvg, cr, &own, nullptr);
             cairo_destroy(cr);
             cairo_surface_flush(surface);
         }
         cairo_surface_destroy(surface);
-        Straighten(image, y0, y1);
+        if (!backdrop) Straighten(drawn, y0, y1);
     };
-    const long pixels = static_cast<long>(width) * static_cast<long>(height);
+    const long pixels = static_cast<long>(drawnWidth) * static_cast<long>(drawnHeight);
     const int bands = pixels > kBandedPixels ? static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U))
                                              : 1;
-    const int rows = (height + bands - 1) / bands;
+    const int rows = (drawnHeight + bands - 1) / bands;
     // A backdrop alone would keep one core busy for tens of milliseconds while the first frame
     // waits: its bands are drawn at once, each by a tree parsed from the bytes of its own, as a
     // librsvg handle draws on one thread at a time. Pixels do not depend on where a band ends.
     std::vector<std::future<void>> others;
     for (int band = 1; band < bands; ++band) {
-        const int y0 = band * rows, y1 = std::min(height, y0 + rows);
+        const int y0 = band * rows, y1 = std::min(drawnHeight, y0 + rows);
         if (y0 >= y1) break;
         others.push_back(std::async(std::launch::async, [&, y0, y1] {
             if (RsvgHandle* rsvg = rsvg_handle_new_from_data(handle_->bytes.data(), handle_->bytes.size(), nullptr)) {
@@ -221,8 +230,26 @@ Image SvgDocument::Draw(int width, int height) const
             }
         }));
     }
-    drawRows(handle_->rsvg, 0, std::min(height, rows));
+    drawRows(handle_->rsvg, 0, std::min(drawnHeight, rows));
     for (auto& other : others) other.get();
+    if (!backdrop) return drawn;
+
+    Image image(width, height);
+    cairo_surface_t* source = SurfaceOn(drawn, 0, drawnHeight);
+    cairo_surface_t* target = SurfaceOn(image, 0, height);
+    cairo_t* cr = cairo_create(target);
+    cairo_scale(cr, static_cast<double>(width) / drawnWidth, static_cast<double>(height) / drawnHeight);
+    cairo_set_source_surface(cr, source, 0, 0);
+    // Bilinear is exact enough down to half size and several times quicker than cairo's
+    // box-filtered GOOD.
+    const bool nearSize = width * 2 >= drawnWidth && height * 2 >= drawnHeight;
+    cairo_pattern_set_filter(cairo_get_source(cr), nearSize ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+    cairo_surface_destroy(source);
+    Straighten(image, 0, height);
     return image;
 }
 
