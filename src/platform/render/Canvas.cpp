@@ -297,6 +297,8 @@ void Canvas::Cut(Box box)
     if (!box.Empty()) cut_.push_back(box);
     for (const Box& above : occluders_) {
         if (cut_.empty()) break;
+        // Most opaque art lies elsewhere on the table, and leaves every part as it is.
+        if (Intersect(above, box).Empty()) continue;
         uncut_.clear();
         for (const Box& part : cut_) Subtract(part, above, uncut_);
         if (uncut_.size() <= kMaxPieces) std::swap(cut_, uncut_);
