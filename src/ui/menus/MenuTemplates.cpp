@@ -143,21 +143,21 @@ s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficul
                                                       s_TextData::options_readability, 4);
     const struct {
         const char* name;
-        TCheckBoxName kind;
         Ref<s_CheckBox>* box;
         Ref<platform::TextLabel>* caption;
         const txt_Text* text;
+        TCheckBoxName kind;
         // The cards on the table change with it.
         bool redrawsMarks;
     } readability[] = {
-        {"largeMarksCheckBox", TCheckBoxName::LargeMarks, &options->largeMarksCheckBox, &options->largeMarksCaption,
-         &s_TextData::options_largeMarks, true},
-        {"fourColourCheckBox", TCheckBoxName::FourColour, &options->fourColourCheckBox, &options->fourColourCaption,
-         &s_TextData::options_fourColour, true},
-        {"fastAnimationsCheckBox", TCheckBoxName::FastAnimations, &options->fastAnimationsCheckBox,
-         &options->fastAnimationsCaption, &s_TextData::options_fastAnimations, false},
-        {"capDrawingCheckBox", TCheckBoxName::CapDrawing, &options->capDrawingCheckBox, &options->capDrawingCaption,
-         &s_TextData::options_capDrawing, false},
+        {"largeMarksCheckBox", &options->largeMarksCheckBox, &options->largeMarksCaption,
+         &s_TextData::options_largeMarks, TCheckBoxName::LargeMarks, true},
+        {"fourColourCheckBox", &options->fourColourCheckBox, &options->fourColourCaption,
+         &s_TextData::options_fourColour, TCheckBoxName::FourColour, true},
+        {"fastAnimationsCheckBox", &options->fastAnimationsCheckBox, &options->fastAnimationsCaption,
+         &s_TextData::options_fastAnimations, TCheckBoxName::FastAnimations, false},
+        {"capDrawingCheckBox", &options->capDrawingCheckBox, &options->capDrawingCaption,
+         &s_TextData::options_capDrawing, TCheckBoxName::CapDrawing, false},
     };
     for (int i = 0; i < 4; ++i) {
         const auto& entry = readability[i];
