@@ -26,8 +26,9 @@ struct DeviceState {
 
 DeviceState& State()
 {
-    static DeviceState state;
-    return state;
+    // Never destroyed: Shutdown runs at exit and must find it whatever ends first.
+    static DeviceState* state = new DeviceState;
+    return *state;
 }
 
 // ALSA prints its own complaints (no card, no default device) straight to the terminal when
@@ -72,8 +73,6 @@ void Open(DeviceState& s)
         s.device = nullptr;
         return;
     }
-    // Closed when the program ends, after the scenes and their sounds have gone.
-    std::atexit(AudioDevice::Shutdown);
     if (alcIsExtensionPresent(s.device, "ALC_EXT_EFX")) {
         s.efx.genFilters = reinterpret_cast<LPALGENFILTERS>(alGetProcAddress("alGenFilters"));
         s.efx.deleteFilters = reinterpret_cast<LPALDELETEFILTERS>(alGetProcAddress("alDeleteFilters"));
@@ -91,6 +90,8 @@ DeviceState& Opened()
     s.tried = true;
     QuietOpenAl();
     Open(s);
+    // Closed when the program ends, after the scenes and their sounds have gone.
+    if (s.context) std::atexit(AudioDevice::Shutdown);
     return s;
 }
 
@@ -130,6 +131,9 @@ void AudioDevice::OpenAhead()
     if (s.tried || s.silent) return;
     s.tried = true;
     QuietOpenAl();
+    // Registered here, on the main thread, so that an exit before the first sound still waits
+    // for the opening and closes what it opened.
+    std::atexit(AudioDevice::Shutdown);
     s.opening = std::async(std::launch::async, [&s] { Open(s); });
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 
 namespace platform {
@@ -23,7 +24,11 @@ T* ComponentCast(Component* component)
     };
     constexpr std::size_t kSlots = 256;
     constexpr std::size_t kProbes = 8;
-    static thread_local std::array<Answer, kSlots> answers;
+    // Made on a thread's first lookup of T: a table held in place would be part of every
+    // thread's start, the many drawing threads' too, for each T.
+    static thread_local std::unique_ptr<std::array<Answer, kSlots>> table;
+    if (!table) table = std::make_unique<std::array<Answer, kSlots>>();
+    std::array<Answer, kSlots>& answers = *table;
 
     const std::type_info* type = &typeid(*component);
     const std::size_t home = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(type) >> 4U);
