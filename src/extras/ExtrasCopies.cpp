@@ -24,15 +24,10 @@ struct TCopyMark {
     bool operator==(const TCopyMark&) const = default;
 };
 
-// FNV-1a: the copies guard against the player's own edits, not against tampering.
+// The copies guard against the player's own edits, not against tampering.
 TCopyMark Mark(const Files::Bytes& iBytes)
 {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (std::uint8_t byte : iBytes) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
-    }
-    return {iBytes.size(), hash};
+    return {iBytes.size(), Files::Hash(iBytes)};
 }
 
 using Manifest = std::map<std::string, TCopyMark>;

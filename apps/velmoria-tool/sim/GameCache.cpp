@@ -11,17 +11,6 @@ namespace tool {
 
 namespace {
 
-// FNV-1a: a cache's name only needs to change when its input does.
-std::uint64_t Hash(std::span<const std::uint8_t> bytes)
-{
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const std::uint8_t byte : bytes) {
-        hash ^= byte;
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
-
 std::string Hex(std::uint64_t value)
 {
     char text[17];
@@ -34,7 +23,7 @@ const std::string& BuildId()
 {
     static const std::string id = [] {
         const auto self = platform::Files::ReadBytes("/proc/self/exe");
-        return self ? Hex(Hash(*self)) : std::string("unknown");
+        return self ? Hex(platform::Files::Hash(*self)) : std::string("unknown");
     }();
     return id;
 }
@@ -47,7 +36,8 @@ GameCache::GameCache(const std::filesystem::path& folder, const std::filesystem:
     const auto bytes = platform::Files::ReadBytes(level);
     if (!bytes) throw SimError("level '" + level.string() + "': " + bytes.ErrorMessage());
     const char* player = options.player == Solver::Player::Greedy ? "greedy" : "search";
-    file_ = folder / BuildId() / (Hex(Hash(*bytes)) + "-" + player + "-" + std::to_string(options.difficulty) + ".txt");
+    file_ = folder / BuildId() /
+            (Hex(platform::Files::Hash(*bytes)) + "-" + player + "-" + std::to_string(options.difficulty) + ".txt");
     const auto text = platform::Files::ReadText(file_);
     if (!text) return; // nothing kept yet
     std::istringstream lines(*text);

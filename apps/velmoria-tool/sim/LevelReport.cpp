@@ -79,10 +79,27 @@ std::string Percent(double rate)
     return text.str();
 }
 
+// The mean of a clear rate over the five levels about each one, inside its own location, so that
+// a location's opening dip and closing peak stand out of the deal-to-deal noise.
+std::vector<double> LocationMean(const std::vector<LevelReport::Row>& rows, Solver::Summary LevelReport::Row::*player)
+{
+    std::vector<double> means(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        double sum = 0;
+        int count = 0;
+        for (std::size_t j = i >= 2 ? i - 2 : 0; j < std::min(rows.size(), i + 3); ++j)
+            if (rows[j].location == rows[i].location) {
+                sum += (rows[j].*player).clearRate * 100;
+                ++count;
+            }
+        means[i] = sum / count;
+    }
+    return means;
+}
+
 } // namespace
 
-std::vector<LevelReport::Row> LevelReport::Measure(const std::filesystem::path& resources, int games,
-                                                   std::uint64_t seed, const std::filesystem::path& dataFolder,
+std::vector<LevelReport::Row> LevelReport::Measure(const std::filesystem::path& resources,
                                                    const Solver::Options& solving, std::ostream& progress)
 {
     std::vector<Row> rows;
@@ -96,9 +113,6 @@ std::vector<LevelReport::Row> LevelReport::Measure(const std::filesystem::path& 
             if (!level) throw SimError("level '" + file.string() + "': " + level.ErrorMessage());
             Row row = Describe(*level, location, index);
             Solver::Options options = solving;
-            options.games = games;
-            options.seed = seed;
-            options.dataFolder = dataFolder;
             const auto measure = [&](Solver::Player player, int difficulty) {
                 options.player = player;
                 options.difficulty = difficulty;
@@ -159,25 +173,6 @@ std::string LevelReport::Markdown(const std::vector<Row>& rows, int games, const
              << " | " << std::setprecision(1) << row.greedy.seconds + row.search.seconds + row.relaxed.seconds
              << " |\n";
     return page.str();
-}
-
-// The mean of a clear rate over the five levels about each one, inside its own location, so that
-// a location's opening dip and closing peak stand out of the deal-to-deal noise.
-static std::vector<double> LocationMean(const std::vector<LevelReport::Row>& rows,
-                                        Solver::Summary LevelReport::Row::*player)
-{
-    std::vector<double> means(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        double sum = 0;
-        int count = 0;
-        for (std::size_t j = i >= 2 ? i - 2 : 0; j < std::min(rows.size(), i + 3); ++j)
-            if (rows[j].location == rows[i].location) {
-                sum += (rows[j].*player).clearRate * 100;
-                ++count;
-            }
-        means[i] = sum / count;
-    }
-    return means;
 }
 
 void LevelReport::Plot(const std::vector<Row>& rows, const std::filesystem::path& png)

@@ -27,10 +27,10 @@ public:
         Solver::Summary relaxed; // the greedy player on the relaxed difficulty
     };
 
-    // Every level file under `resources`/Locations, in campaign order, `games` deals each, with
-    // the jobs and cache of `solving`; a line on `progress` as each level is done.
-    static std::vector<Row> Measure(const std::filesystem::path& resources, int games, std::uint64_t seed,
-                                    const std::filesystem::path& dataFolder, const Solver::Options& solving,
+    // Every level file under `resources`/Locations, in campaign order, played as `solving` says
+    // (its deals, seed, data, jobs and cache) by each player; a line on `progress` as each
+    // level is done.
+    static std::vector<Row> Measure(const std::filesystem::path& resources, const Solver::Options& solving,
                                     std::ostream& progress);
     // The Markdown page; `plot` is the picture's name as the page links it.
     static std::string Markdown(const std::vector<Row>& rows, int games, const std::string& plot);

@@ -8,10 +8,10 @@
 #include "velmoria-tool/sim/Solver.h"
 
 #include "platform/io/Files.h"
+#include "platform/io/Paths.h"
 
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -39,17 +39,6 @@ struct SimOptions {
     std::string resources = "assets/Resources";
     std::string out = "docs/levels.md";
 };
-
-// The XDG cache folder's own place for the solver's games.
-std::filesystem::path DefaultCache()
-{
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    const char* home = std::getenv("HOME");
-    const std::filesystem::path base = xdg && *xdg == '/' ? std::filesystem::path(xdg)
-                                       : home && *home    ? std::filesystem::path(home) / ".cache"
-                                                          : std::filesystem::temp_directory_path();
-    return base / "velmoria" / "solver";
-}
 
 void AddCommon(CLI::App& sub, SimOptions& options)
 {
@@ -171,10 +160,13 @@ void AddSimCommands(CLI::App& app, std::function<void()>& run)
                        "changed (default: $XDG_CACHE_HOME/velmoria/solver)");
     report->add_flag("--fresh", options->solve.fresh, "Play every game again, whatever the cache keeps");
     report->callback([&run, options] {
-        if (options->solve.cache.empty()) options->solve.cache = DefaultCache();
+        if (options->solve.cache.empty()) options->solve.cache = platform::Paths::CacheFolder() / "solver";
         run = [options] {
-            const auto rows = LevelReport::Measure(options->resources, options->games, options->seed, options->dataDir,
-                                                   options->solve, std::cerr);
+            Solver::Options solving = options->solve;
+            solving.games = options->games;
+            solving.seed = options->seed;
+            solving.dataFolder = options->dataDir;
+            const auto rows = LevelReport::Measure(options->resources, solving, std::cerr);
             const std::filesystem::path page = options->out;
             const auto png = page.parent_path() / "levels.png";
             LevelReport::Plot(rows, png);

@@ -104,7 +104,8 @@ platform::Vector2 Simulation::CopyExtras(ExtrasPanel panel, int track)
 void Simulation::SetDocumentsFolder(const std::filesystem::path& folder)
 {
     platform::Paths::Roots roots{platform::Paths::DataFolder(), platform::Paths::ConfigFolder(),
-                                 platform::Paths::StateFolder(), std::filesystem::absolute(folder)};
+                                 platform::Paths::StateFolder(), std::filesystem::absolute(folder),
+                                 platform::Paths::CacheFolder()};
     platform::Paths::SetRoots(std::move(roots));
 }
 

@@ -415,16 +415,16 @@ bool Simulation::Idle() const
     // A button ignores presses until its click clip has run.
     if (game->gameObject().AnyInChildren<s_Button>([](const s_Button& button) { return button.IsAnimationNow(); }))
         return false;
-    return CardsAtRest();
+    return CardsAtRest(*game);
 }
 
-bool Simulation::CardsAtRest() const
+bool Simulation::CardsAtRest(const s_Game& game) const
 {
     const auto moving = [](const s_LevelCard& card) { return card.isAnimating || card.isRotating; };
     for (const auto& card : cards_)
         if (const s_LevelCard* live = card.get(); live && moving(*live)) return false;
     cards_.clear();
-    for (s_LevelCard* card : s_Game::instance->GetComponentsInChildren<s_LevelCard>(true)) cards_.emplace_back(card);
+    for (s_LevelCard* card : game.GetComponentsInChildren<s_LevelCard>(true)) cards_.emplace_back(card);
     return std::ranges::none_of(cards_, [&](const auto& card) { return moving(*card); });
 }
 

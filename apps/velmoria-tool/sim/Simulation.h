@@ -20,6 +20,7 @@ namespace platform {
 class BoxCollider2D;
 }
 class s_Button;
+class s_Game;
 class s_LevelCard;
 
 namespace tool {
@@ -212,8 +213,8 @@ private:
     // Frames until the condition holds; `what` names what never came.
     void Await(const std::function<bool()>& done, const char* what);
     platform::Vector2 PressShopButton(const s_Button* button, const char* what);
-    // No table card moves or turns.
-    bool CardsAtRest() const;
+    // No card of the game moves or turns.
+    bool CardsAtRest(const s_Game& game) const;
 
     // The simulation's own profile, settings and log folders; it outlives the scene.
     struct Home {

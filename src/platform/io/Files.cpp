@@ -163,6 +163,16 @@ Result<std::vector<fs::path>> Files::List(const fs::path& folder, std::string_vi
     return found;
 }
 
+std::uint64_t Files::Hash(std::span<const std::uint8_t> content)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const std::uint8_t byte : content) {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
 Result<Files::Bytes> Files::ReadBytes(const fs::path& file)
 {
     return ReadWhole<Bytes>(file);

@@ -29,6 +29,8 @@ public:
 
     static Result<Bytes> ReadBytes(const std::filesystem::path& file);
     static Result<std::string> ReadText(const std::filesystem::path& file);
+    // A 64-bit FNV-1a hash of the content: tells contents apart, does not guard against tampering.
+    static std::uint64_t Hash(std::span<const std::uint8_t> content);
 
     // Replaces the file as one step: the content goes to a temporary file in the same folder,
     // is flushed to disk, and is renamed over the old file, whose folder is then flushed too.

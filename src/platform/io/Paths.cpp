@@ -63,7 +63,7 @@ fs::path FindGameData()
 
 struct PathState {
     std::mutex mutex;
-    std::optional<fs::path> data, config, state, documents, gameData;
+    std::optional<fs::path> data, config, state, documents, cache, gameData;
 };
 
 PathState& State()
@@ -99,6 +99,11 @@ fs::path Paths::StateFolder()
     return Resolve(&PathState::state, [] { return XdgFolder("XDG_STATE_HOME", ".local/state") / kGameFolder; });
 }
 
+fs::path Paths::CacheFolder()
+{
+    return Resolve(&PathState::cache, [] { return XdgFolder("XDG_CACHE_HOME", ".cache") / kGameFolder; });
+}
+
 fs::path Paths::DocumentsFolder()
 {
     return Resolve(&PathState::documents, FindDocuments);
@@ -126,12 +131,13 @@ void Paths::SetRoots(Roots roots)
     state.config = std::move(roots.config);
     state.state = std::move(roots.state);
     state.documents = std::move(roots.documents);
+    state.cache = std::move(roots.cache);
 }
 
 Paths::Roots Paths::RootsUnder(const fs::path& base)
 {
     return {base / "data" / kGameFolder, base / "config" / kGameFolder, base / "state" / kGameFolder,
-            base / "Documents"};
+            base / "Documents", base / "cache" / kGameFolder};
 }
 
 void Paths::Reset()
@@ -142,6 +148,7 @@ void Paths::Reset()
     state.config.reset();
     state.state.reset();
     state.documents.reset();
+    state.cache.reset();
     state.gameData.reset();
 }
 

@@ -13,6 +13,7 @@ public:
         std::filesystem::path config;    // stored settings
         std::filesystem::path state;     // the log
         std::filesystem::path documents; // the user's documents folder (extras copies)
+        std::filesystem::path cache;     // what can be made again: the solver's games
     };
 
     // $XDG_DATA_HOME/velmoria (default ~/.local/share/velmoria).
@@ -21,6 +22,8 @@ public:
     static std::filesystem::path ConfigFolder();
     // $XDG_STATE_HOME/velmoria (default ~/.local/state/velmoria).
     static std::filesystem::path StateFolder();
+    // $XDG_CACHE_HOME/velmoria (default ~/.cache/velmoria).
+    static std::filesystem::path CacheFolder();
     // `xdg-user-dir DOCUMENTS`, else ~/Documents.
     static std::filesystem::path DocumentsFolder();
 
@@ -32,7 +35,7 @@ public:
     static void SetGameDataFolder(std::filesystem::path folder);
 
     static void SetRoots(Roots roots);
-    // Roots for a test: data/, config/, state/ and Documents/ below one folder.
+    // Roots for a test: data/, config/, state/, Documents/ and cache/ below one folder.
     static Roots RootsUnder(const std::filesystem::path& base);
     // Forgets every override; the environment is read again on next use.
     static void Reset();

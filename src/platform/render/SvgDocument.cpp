@@ -44,10 +44,6 @@ std::string TakeMessage(GError* error)
     return message;
 }
 
-} // namespace
-
-namespace {
-
 // A length of the root element in pixels, when it is a plain number (or px).
 std::optional<double> PixelLength(std::string_view text)
 {

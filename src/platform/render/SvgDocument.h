@@ -14,12 +14,12 @@ namespace platform {
 class SvgDocument {
 public:
     static Result<SvgDocument> Load(const std::filesystem::path& path);
+    static Result<SvgDocument> Parse(std::span<const std::uint8_t> bytes);
     // librsvg runs its filters on a pool of its own, one thread per core, which costs the first
     // frame a few milliseconds to start; pictures are already drawn several at a time and in
     // bands, so one pool thread does. It sets the environment, so it belongs at the start of
     // main, before any other thread runs.
     static void LimitLibraryThreads();
-    static Result<SvgDocument> Parse(std::span<const std::uint8_t> bytes);
 
     // The picture's own size in pixels (its width and height attributes).
     Vector2 Size() const { return size_; }

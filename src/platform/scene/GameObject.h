@@ -126,10 +126,12 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const
     {
-        if (!includeInactive && !activeInHierarchy_) return;
-        for (const auto& c : components_)
-            if (auto* match = ComponentCast<T>(c.get())) found.push_back(match);
-        for (const auto& child : transform_.children()) child->CollectInChildren(found, includeInactive);
+        AnyInChildren<T>(
+            [&](T& match) {
+            found.push_back(&match);
+            return false;
+            },
+            includeInactive);
     }
 
     std::string name_;

@@ -59,10 +59,14 @@ s_CheckBox* Check(const Frame& frame, const char* name, Vector2 at, TCheckBoxNam
     return box;
 }
 
+// The panel's own component on the frame: it holds the panel and closes when the frame asks.
 template <class Panel>
-void CloseAsked(const Frame& frame, Panel& owner)
+Panel* AddOwner(const Frame& frame)
 {
-    frame.panel->onCloseAsked = [&owner] { owner.Close(); };
+    auto* owner = frame.root->AddComponent<Panel>();
+    owner->panel = frame.panel;
+    frame.panel->onCloseAsked = [owner] { owner->Close(); };
+    return owner;
 }
 } // namespace
 
@@ -76,9 +80,7 @@ s_Options* MakeOptionsPanel(platform::Transform& iScreenRoot, bool iWithDifficul
     const float sliderX = iWithDifficulties ? 0.0f : 1.9f;
     Frame frame = MenuLook::MakeFrame(iScreenRoot, "Options", {11.6f + (iWithDifficulties ? kThirdColumn : 0), 9.4f},
                                       MenuLook::kSecondPanelOrder, s_Const::panelSpeedFast);
-    auto* options = frame.root->AddComponent<s_Options>();
-    options->panel = frame.panel;
-    CloseAsked(frame, *options);
+    auto* options = AddOwner<s_Options>(frame);
     options->titleCaption = MenuLook::Label(frame, "titleCaption", {0, 4.05f, 0}, s_TextData::options_title, 10,
                                             WidgetTemplates::kCaptionColor);
 
@@ -185,9 +187,7 @@ s_BacksPanel* MakeBacksPanel(platform::Transform& iScreenRoot)
 {
     Frame frame = MenuLook::MakeFrame(iScreenRoot, "BacksPanel", {12.4f, 6.6f}, MenuLook::kThirdPanelOrder,
                                       s_Const::panelSpeedFast);
-    auto* backs = frame.root->AddComponent<s_BacksPanel>();
-    backs->panel = frame.panel;
-    CloseAsked(frame, *backs);
+    auto* backs = AddOwner<s_BacksPanel>(frame);
     backs->titleCaption = MenuLook::Label(frame, "titleCaption", {0, 2.65f, 0}, s_TextData::backsPanel_title, 11,
                                           WidgetTemplates::kCaptionColor);
     constexpr Vector2 kBack{1.6f, 2.24f};
@@ -226,9 +226,7 @@ s_Options* MakeOptionsWithBacks(platform::Transform& iScreenRoot, bool iWithDiff
 s_NewGame* MakeNewGamePanel(platform::Transform& iScreenRoot)
 {
     Frame frame = MenuLook::MakeFrame(iScreenRoot, "NewGame", {13, 8}, MenuLook::kPanelOrder, s_Const::panelSpeedFast);
-    auto* newGame = frame.root->AddComponent<s_NewGame>();
-    newGame->panel = frame.panel;
-    CloseAsked(frame, *newGame);
+    auto* newGame = AddOwner<s_NewGame>(frame);
     newGame->titleCaption = MenuLook::Label(frame, "titleCaption", {0, 3.3f, 0}, s_TextData::newGame_title, 12,
                                             WidgetTemplates::kCaptionColor);
     newGame->hintCaption = MenuLook::Label(frame, "hintCaption", {0, 2.45f, 0}, s_TextData::newGame_hint, 11.4f,
@@ -265,9 +263,7 @@ s_ChoosePlayer* MakeChoosePlayerPanel(platform::Transform& iScreenRoot)
 {
     Frame frame = MenuLook::MakeFrame(iScreenRoot, "ChoosePlayer", {9.4f, 9.6f}, MenuLook::kPanelOrder,
                                       s_Const::panelSpeedSlow);
-    auto* list = frame.root->AddComponent<s_ChoosePlayer>();
-    list->panel = frame.panel;
-    CloseAsked(frame, *list);
+    auto* list = AddOwner<s_ChoosePlayer>(frame);
     list->titleCaption = MenuLook::Label(frame, "titleCaption", {0, 4.05f, 0}, s_TextData::choosePlayer_title, 8.6f,
                                          WidgetTemplates::kCaptionColor);
     list->areaMin = {-4.0f, -2.3f};
@@ -321,9 +317,7 @@ s_EnterName* MakeEnterNamePanel(platform::Transform& iScreenRoot)
 {
     Frame frame = MenuLook::MakeFrame(iScreenRoot, "EnterName", {9.4f, 5.0f}, MenuLook::kSecondPanelOrder,
                                       s_Const::panelSpeedSlow);
-    auto* entry = frame.root->AddComponent<s_EnterName>();
-    entry->panel = frame.panel;
-    CloseAsked(frame, *entry);
+    auto* entry = AddOwner<s_EnterName>(frame);
     entry->titleCaption = MenuLook::Label(frame, "titleCaption", {0, 1.7f, 0}, s_TextData::enterName_title, 8.6f,
                                           WidgetTemplates::kCaptionColor);
     Picture(*frame.content, "field", "menu/field", {0, 0.35f, 0}, frame.order);
@@ -353,9 +347,7 @@ s_Credits* MakeCreditsPanel(platform::Transform& iScreenRoot)
     frame.panel->shadowAlpha = 0.96f;
     // The credits cover the screen: nothing lies beside them.
     frame.panel->closeOnClickOutside = false;
-    auto* credits = frame.root->AddComponent<s_Credits>();
-    credits->panel = frame.panel;
-    CloseAsked(frame, *credits);
+    auto* credits = AddOwner<s_Credits>(frame);
     // Outside the faded content: the lines keep their own alpha as they rise.
     GameObject* column = GameObject::Create("sTr", &frame.root->transform());
     credits->sTr = &column->transform();
@@ -373,9 +365,7 @@ s_Pause* MakePause(platform::Transform& iScreenRoot)
                                       s_Const::panelSpeedSlow);
     // Only its buttons leave the in-game menu; the cancel key goes back to the game.
     frame.panel->closeOnClickOutside = false;
-    auto* menu = frame.root->AddComponent<s_IGM>();
-    menu->panel = frame.panel;
-    CloseAsked(frame, *menu);
+    auto* menu = AddOwner<s_IGM>(frame);
     const struct {
         const char* name;
         const txt_Button* text;

@@ -51,22 +51,27 @@ TEST(Paths, XdgFoldersFollowTheEnvironmentOrTheirDefaults)
     const std::string absolute = (folder.path() / "xdg").string();
     struct Case {
         const char* value; // of every XDG variable
-        fs::path data, config, state;
+        fs::path data, config, state, cache;
     } cases[] = {
-        {nullptr, home / ".local/share/velmoria", home / ".config/velmoria", home / ".local/state/velmoria"},
-        {"", home / ".local/share/velmoria", home / ".config/velmoria", home / ".local/state/velmoria"},
-        {"relative/dir", home / ".local/share/velmoria", home / ".config/velmoria", home / ".local/state/velmoria"},
+        {nullptr, home / ".local/share/velmoria", home / ".config/velmoria", home / ".local/state/velmoria",
+         home / ".cache/velmoria"},
+        {"", home / ".local/share/velmoria", home / ".config/velmoria", home / ".local/state/velmoria",
+         home / ".cache/velmoria"},
+        {"relative/dir", home / ".local/share/velmoria", home / ".config/velmoria", home / ".local/state/velmoria",
+         home / ".cache/velmoria"},
         {absolute.c_str(), fs::path(absolute) / "velmoria", fs::path(absolute) / "velmoria",
-         fs::path(absolute) / "velmoria"},
+         fs::path(absolute) / "velmoria", fs::path(absolute) / "velmoria"},
     };
     for (const Case& c : cases) {
         Environment environment;
         environment.Set("HOME", home.c_str());
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) environment.Set(name, c.value);
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+            environment.Set(name, c.value);
         Paths::Reset();
         EXPECT_EQ(Paths::DataFolder(), c.data) << (c.value ? c.value : "unset");
         EXPECT_EQ(Paths::ConfigFolder(), c.config);
         EXPECT_EQ(Paths::StateFolder(), c.state);
+        EXPECT_EQ(Paths::CacheFolder(), c.cache);
     }
 }
 
@@ -85,6 +90,7 @@ TEST(Paths, EnvironmentIsReadOnceAndRootsCanBeReplaced)
     EXPECT_EQ(Paths::ConfigFolder(), folder.path() / "config/velmoria");
     EXPECT_EQ(Paths::StateFolder(), folder.path() / "state/velmoria");
     EXPECT_EQ(Paths::DocumentsFolder(), folder.path() / "Documents");
+    EXPECT_EQ(Paths::CacheFolder(), folder.path() / "cache/velmoria");
 }
 
 TEST(Paths, DocumentsFolderAsksXdgUserDirElseHomeDocuments)
