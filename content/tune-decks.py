@@ -21,7 +21,9 @@ ROOT = os.path.dirname(HERE)
 DECKS = os.path.join(HERE, "decks.txt")
 TOOL = os.path.join(ROOT, "build", "default", "apps", "velmoria-tool", "velmoria-tool")
 # The games level-report keeps, so that a level measured here is not played again there.
-CACHE = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "velmoria", "solver")
+# As the game reads XDG_CACHE_HOME: only an absolute path counts.
+_XDG = os.environ.get("XDG_CACHE_HOME", "")
+CACHE = os.path.join(_XDG if _XDG.startswith("/") else os.path.expanduser("~/.cache"), "velmoria", "solver")
 
 # A deck card more or less moves each player's clear rate by about this much.
 RATE_PER_CARD = {"greedy": 0.04, "search": 0.06}
